@@ -1,0 +1,17 @@
+#include "platform/files.h"
+
+#include <climits>
+#include <unistd.h>
+
+namespace tallyvane::platform {
+
+std::filesystem::path executableDirectory() {
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) {
+        return std::filesystem::current_path();
+    }
+    return std::filesystem::path(std::string(buffer, static_cast<std::size_t>(n))).parent_path();
+}
+
+} // namespace tallyvane::platform

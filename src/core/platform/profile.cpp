@@ -1,0 +1,228 @@
+#include "platform/profile.h"
+
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+#include <vector>
+
+namespace tallyvane::platform {
+
+namespace {
+
+constexpr std::string_view kUtf16Bom = "\xFF\xFE";
+
+// One line of a profile file: its text without the line end, and the line end.
+struct Line {
+    std::string_view text;
+    std::string_view end;
+};
+
+std::vector<Line> splitLines(std::string_view contents) {
+    std::vector<Line> lines;
+    std::size_t pos = 0;
+    while (pos < contents.size()) {
+        std::size_t stop = pos;
+        while (stop < contents.size() && contents[stop] != '\r' && contents[stop] != '\n') {
+            ++stop;
+        }
+        std::size_t endLen = 0;
+        if (stop < contents.size()) {
+            endLen = (contents[stop] == '\r' && stop + 1 < contents.size() &&
+                      contents[stop + 1] == '\n')
+                         ? 2
+                         : 1;
+        }
+        lines.push_back({contents.substr(pos, stop - pos), contents.substr(stop, endLen)});
+        pos = stop + endLen;
+    }
+    return lines;
+}
+
+// The section name of a header line "[name]", or nothing.
+std::optional<std::string_view> sectionOf(std::string_view line) {
+    const std::string_view t = trim(line);
+    if (t.empty() || t.front() != '[') {
+        return std::nullopt;
+    }
+    const std::size_t close = t.find(']');
+    if (close == std::string_view::npos) {
+        return trim(t.substr(1));
+    }
+    return trim(t.substr(1, close - 1));
+}
+
+// The key of an entry line "key=value", or nothing for lines without "=".
+std::optional<std::string_view> keyOf(std::string_view line) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return trim(line.substr(0, eq));
+}
+
+std::string_view valueOf(std::string_view line) {
+    std::string_view v = trim(line.substr(line.find('=') + 1));
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+        v = v.substr(1, v.size() - 2);
+    }
+    return v;
+}
+
+// Profile text as UTF-8, whatever the file's own encoding.
+std::string decode(std::string_view raw, bool& utf16) {
+    utf16 = raw.substr(0, 2) == kUtf16Bom;
+    if (utf16) {
+        return utf16leToUtf8(raw.substr(2));
+    }
+    return std::string(raw);
+}
+
+} // namespace
+
+std::optional<std::string> profileLookup(std::string_view contents, std::string_view section,
+                                         std::string_view key, std::size_t maxChars) {
+    bool inSection = false;
+    bool seenSection = false;
+    for (const Line& line : splitLines(contents)) {
+        if (auto name = sectionOf(line.text)) {
+            if (inSection) {
+                return std::nullopt; // the first matching section decides
+            }
+            inSection = equalsNoCase(*name, section) && !seenSection;
+            seenSection = seenSection || inSection;
+            continue;
+        }
+        if (!inSection) {
+            continue;
+        }
+        if (auto k = keyOf(line.text); k && equalsNoCase(*k, key)) {
+            return std::string(firstCharacters(valueOf(line.text), maxChars));
+        }
+    }
+    return std::nullopt;
+}
+
+std::string profileAssign(std::string_view contents, std::string_view section,
+                          std::string_view key, std::string_view value) {
+    const std::vector<Line> lines = splitLines(contents);
+    std::string entry = std::string(key) + "=" + std::string(value);
+
+    // Locate the first matching section, the key in it, and its last entry line.
+    std::optional<std::size_t> header;
+    std::optional<std::size_t> keyLine;
+    std::size_t lastEntry = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (auto name = sectionOf(lines[i].text)) {
+            if (header) {
+                break;
+            }
+            if (equalsNoCase(*name, section)) {
+                header = i;
+                lastEntry = i;
+            }
+            continue;
+        }
+        if (!header) {
+            continue;
+        }
+        if (!trim(lines[i].text).empty()) {
+            lastEntry = i;
+        }
+        if (auto k = keyOf(lines[i].text); k && equalsNoCase(*k, key)) {
+            keyLine = i;
+            entry = std::string(*k) + "=" + std::string(value);
+            break;
+        }
+    }
+
+    std::string out;
+    out.reserve(contents.size() + entry.size() + section.size() + 8);
+    auto appendLine = [&](const Line& line) {
+        out.append(line.text);
+        out.append(line.end);
+    };
+
+    if (!header) {
+        out.append(contents);
+        if (!out.empty() && out.back() != '\n' && out.back() != '\r') {
+            out.append("\r\n");
+        }
+        out.append("[").append(section).append("]\r\n").append(entry).append("\r\n");
+        return out;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (keyLine && i == *keyLine) {
+            out.append(entry);
+            out.append(lines[i].end.empty() ? std::string_view("\r\n") : lines[i].end);
+            continue;
+        }
+        appendLine(lines[i]);
+        if (!keyLine && i == lastEntry) {
+            if (lines[i].end.empty()) {
+                out.append("\r\n");
+            }
+            out.append(entry).append("\r\n");
+        }
+    }
+    return out;
+}
+
+bool ProfileFile::exists() const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path_, ec);
+}
+
+ProfileContents ProfileContents::load(const std::filesystem::path& path) {
+    const auto raw = readWholeFile(path);
+    if (!raw) {
+        return ProfileContents(std::string());
+    }
+    bool utf16 = false;
+    return ProfileContents(decode(*raw, utf16));
+}
+
+std::string ProfileContents::readString(std::string_view section, std::string_view key,
+                                        std::string_view fallback, std::size_t maxChars) const {
+    if (auto value = profileLookup(text_, section, key, maxChars)) {
+        return *value;
+    }
+    return std::string(fallback);
+}
+
+int ProfileContents::readInteger(std::string_view section, std::string_view key,
+                                 int fallback) const {
+    if (auto value = profileLookup(text_, section, key)) {
+        return parseIntegerOr(*value, fallback);
+    }
+    return fallback;
+}
+
+std::string ProfileFile::readString(std::string_view section, std::string_view key,
+                                    std::string_view fallback, std::size_t maxChars) const {
+    return ProfileContents::load(path_).readString(section, key, fallback, maxChars);
+}
+
+int ProfileFile::readInteger(std::string_view section, std::string_view key, int fallback) const {
+    return ProfileContents::load(path_).readInteger(section, key, fallback);
+}
+
+bool ProfileFile::writeString(std::string_view section, std::string_view key,
+                              std::string_view value) const {
+    std::string raw;
+    std::error_code ec;
+    if (std::filesystem::exists(path_, ec)) {
+        auto existing = readWholeFile(path_);
+        if (!existing) {
+            return false; // never overwrite a file we could not read
+        }
+        raw = std::move(*existing);
+    }
+    bool utf16 = false;
+    const std::string contents = decode(raw, utf16);
+    const std::string updated = profileAssign(contents, section, key, value);
+    const std::string bytes = utf16 ? std::string(kUtf16Bom) + utf8ToUtf16le(updated) : updated;
+    return writeWholeFile(path_, bytes);
+}
+
+} // namespace tallyvane::platform

@@ -1,0 +1,87 @@
+// End-to-end tests of tallyvane-cli on fixture registries and folders.
+#include "support/fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+using tallyvane::test::TempDir;
+using tallyvane::test::writeFile;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs the command line with the given environment prefix; captures standard output.
+Result run(const std::string& env, const std::string& args) {
+    const std::string command = env + " '" + TALLYVANE_CLI + "' " + args + " 2>/dev/null";
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        result.out.append(buffer.data(), n);
+    }
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+} // namespace
+
+TEST(CliVersions, ListsVersionsThenTheCatalogue) {
+    TempDir dir;
+    writeFile(dir / "reg.reg", "Windows Registry Editor Version 5.00\r\n\r\n"
+                               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ 15.00\\KVZR]\r\n"
+                               "\"Directory\"=\"/sim/kvz15/\"\r\n"
+                               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ 12.00\\KVZR]\r\n"
+                               "\"Directory\"=\"/sim/kvz12\"\r\n"
+                               "[HKEY_CURRENT_USER\\Software\\Quelt\\KVZ_DeridaDurived\\Settings]\r\n"
+                               "\"Data\"=\"/sim/katalog/\"\r\n");
+    const Result r = run("TALLYVANE_REGISTRY='" + (dir / "reg.reg").string() + "'", "versions");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "KVZ 12\t/sim/kvz12\nKVZ 15\t/sim/kvz15/\ncatalogue\t/sim/katalog/\n");
+}
+
+TEST(CliVersions, NothingInstalledIsNotAnError) {
+    TempDir dir;
+    // An empty Wine prefix and no registry file: nothing is installed.
+    const Result r = run("TALLYVANE_REGISTRY= WINEPREFIX='" + dir.path().string() + "'", "versions");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(CliVersions, ReadsAWinePrefix) {
+    TempDir prefix;
+    std::filesystem::create_directories(prefix / "drive_c" / "KVZ" / "Version17");
+    std::filesystem::create_directories(prefix / "dosdevices");
+    std::filesystem::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");
+    writeFile(prefix / "system.reg",
+              "WINE REGISTRY Version 2\n[Software\\\\Varnel\\\\KVZ 17.00\\\\KVZR] 1\n"
+              "\"Directory\"=\"C:\\\\kvz\\\\VERSION17\\\\\"\n");
+    writeFile(prefix / "user.reg",
+              "WINE REGISTRY Version 2\n"
+              "[Software\\\\Quelt\\\\KVZ_DeridaDurived\\\\Settings] 1\n\"Data\"=\"xx\"\n");
+    const Result r =
+        run("TALLYVANE_REGISTRY= WINEPREFIX='" + prefix.path().string() + "'", "versions");
+    EXPECT_EQ(r.exitCode, 0);
+    const auto drive = std::filesystem::weakly_canonical(prefix / "drive_c").string();
+    EXPECT_EQ(r.out, "KVZ 17\t" + drive + "/KVZ/Version17/\n");
+}
+
+TEST(CliUsage, UnknownCommandsAndArgumentsAreUsageErrors) {
+    EXPECT_EQ(run("", "").exitCode, 1);
+    EXPECT_EQ(run("", "frobnicate").exitCode, 1);
+    EXPECT_EQ(run("", "versions extra").exitCode, 1);
+    EXPECT_EQ(run("", "--help").exitCode, 0);
+}
