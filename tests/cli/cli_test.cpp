@@ -41,13 +41,14 @@ Result run(const std::string& env, const std::string& args) {
 
 TEST(CliVersions, ListsVersionsThenTheCatalogue) {
     TempDir dir;
-    writeFile(dir / "reg.reg", "Windows Registry Editor Version 5.00\r\n\r\n"
-                               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ 15.00\\KVZR]\r\n"
-                               "\"Directory\"=\"/sim/kvz15/\"\r\n"
-                               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ 12.00\\KVZR]\r\n"
-                               "\"Directory\"=\"/sim/kvz12\"\r\n"
-                               "[HKEY_CURRENT_USER\\Software\\Quelt\\KVZ_DeridaDurived\\Settings]\r\n"
-                               "\"Data\"=\"/sim/katalog/\"\r\n");
+    writeFile(dir / "reg.reg",
+              "Windows Registry Editor Version 5.00\r\n\r\n"
+              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ 15.00\\KVZR]\r\n"
+              "\"Directory\"=\"/sim/kvz15/\"\r\n"
+              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ 12.00\\KVZR]\r\n"
+              "\"Directory\"=\"/sim/kvz12\"\r\n"
+              "[HKEY_CURRENT_USER\\Software\\Quelt\\KVZ_DeridaDurived\\Settings]\r\n"
+              "\"Data\"=\"/sim/katalog/\"\r\n");
     const Result r = run("TALLYVANE_REGISTRY='" + (dir / "reg.reg").string() + "'", "versions");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "KVZ 12\t/sim/kvz12\nKVZ 15\t/sim/kvz15/\ncatalogue\t/sim/katalog/\n");
@@ -56,7 +57,8 @@ TEST(CliVersions, ListsVersionsThenTheCatalogue) {
 TEST(CliVersions, NothingInstalledIsNotAnError) {
     TempDir dir;
     // An empty Wine prefix and no registry file: nothing is installed.
-    const Result r = run("TALLYVANE_REGISTRY= WINEPREFIX='" + dir.path().string() + "'", "versions");
+    const Result r =
+        run("TALLYVANE_REGISTRY= WINEPREFIX='" + dir.path().string() + "'", "versions");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "");
 }

@@ -26,8 +26,8 @@ TEST(Colors, NamesBecomeHexadecimalForTheFile) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"clRed", "$000000FF"},   {"clWhite", "$00FFFFFF"}, {"clBlack", "$00000000"},
-        {"clNavy", "$00800000"},  {"clBtnFace", "$00F0F0F0"}, {"clWindow", "$00FFFFFF"},
+        {"clRed", "$000000FF"},     {"clWhite", "$00FFFFFF"},   {"clBlack", "$00000000"},
+        {"clNavy", "$00800000"},    {"clBtnFace", "$00F0F0F0"}, {"clWindow", "$00FFFFFF"},
         {"$00FFF1E6", "$00FFF1E6"}, {"clUnknown", "clUnknown"}, {"CLRED", "CLRED"},
         {"12345", "12345"},
     };

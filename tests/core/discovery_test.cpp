@@ -54,8 +54,8 @@ TEST(Discovery, CatalogueDataDecidesWhetherTheToolIsPresent) {
         const char* root;
     } cases[] = {
         {"no key", "", false, ""},
-        {"key without Data", "[HKEY_CURRENT_USER\\Software\\Quelt\\KVZ_DeridaDurived\\Settings]\r\n",
-         false, ""},
+        {"key without Data",
+         "[HKEY_CURRENT_USER\\Software\\Quelt\\KVZ_DeridaDurived\\Settings]\r\n", false, ""},
         {"Data is xx",
          "[HKEY_CURRENT_USER\\Software\\Quelt\\KVZ_DeridaDurived\\Settings]\r\n\"Data\"=\"xx\"\r\n",
          false, ""},

@@ -37,11 +37,12 @@ TEST(ProfileAssign, ReplacesAddsOrCreatesAndKeepsEveryOtherLine) {
         const char* after;
     } cases[] = {
         {"creates the file", "", "[User]\r\nUseHints=0\r\n"},
-        {"replaces the line, keeping the key's spelling",
-         "[User]\r\nUSEHINTS = 1 \r\nOther=x\r\n", "[User]\r\nUSEHINTS=0\r\nOther=x\r\n"},
-        {"adds the key after the section's last entry",
-         "[User]\r\nA=1\r\n\r\n[Next]\r\nB=2\r\n", "[User]\r\nA=1\r\nUseHints=0\r\n\r\n[Next]\r\nB=2\r\n"},
-        {"adds the section at the end", "; comment\n[Other]\nkey=v", "; comment\n[Other]\nkey=v\r\n[User]\r\nUseHints=0\r\n"},
+        {"replaces the line, keeping the key's spelling", "[User]\r\nUSEHINTS = 1 \r\nOther=x\r\n",
+         "[User]\r\nUSEHINTS=0\r\nOther=x\r\n"},
+        {"adds the key after the section's last entry", "[User]\r\nA=1\r\n\r\n[Next]\r\nB=2\r\n",
+         "[User]\r\nA=1\r\nUseHints=0\r\n\r\n[Next]\r\nB=2\r\n"},
+        {"adds the section at the end", "; comment\n[Other]\nkey=v",
+         "; comment\n[Other]\nkey=v\r\n[User]\r\nUseHints=0\r\n"},
         {"keeps unknown lines byte for byte",
          "junk line\n[User]\r\n  odd  = spacing \n; note\r\nUseHints=1\r\nTail=1",
          "junk line\n[User]\r\n  odd  = spacing \n; note\r\nUseHints=0\r\nTail=1"},

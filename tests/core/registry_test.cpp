@@ -32,16 +32,17 @@ TEST(RegFile, ReadsAnExportInEitherFormatAndEncoding) {
                            "\"Number\"=dword:00000001\r\n"
                            "[HKEY_CURRENT_USER\\Software\\Quelt]\r\n"
                            "@=\"default \\\"quoted\\\"\"\r\n";
-    const std::string regedit4 = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ 17.00\\KVZR]\n"
-                                 "\"Directory\"=\"D:\\\\Sim 17\\\\\"\n"
-                                 "\"Expand\"=hex(2):25,41,25,5c,78,00\n";
+    const std::string regedit4 =
+        "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ 17.00\\KVZR]\n"
+        "\"Directory\"=\"D:\\\\Sim 17\\\\\"\n"
+        "\"Expand\"=hex(2):25,41,25,5c,78,00\n";
     for (const std::string& bytes :
          {v5, regedit4, std::string("\xFF\xFE") + utf8ToUtf16le(v5), "\xEF\xBB\xBF" + v5}) {
         RegistryData reg;
         ASSERT_TRUE(reg.addRegFile(bytes));
-        EXPECT_EQ(textAt(reg, RootKey::LocalMachine, "\\software\\VARNEL\\KVZ 17.00\\KVZR",
-                         "directory"),
-                  "D:\\Sim 17\\");
+        EXPECT_EQ(
+            textAt(reg, RootKey::LocalMachine, "\\software\\VARNEL\\KVZ 17.00\\KVZR", "directory"),
+            "D:\\Sim 17\\");
         EXPECT_EQ(textAt(reg, RootKey::LocalMachine, "SOFTWARE\\Varnel\\KVZ 17.00\\KVZR", "Expand"),
                   "%A%\\x");
         auto key = reg.open(RootKey::LocalMachine, "\\SOFTWARE\\Varnel", kKeyAllAccess);
@@ -111,9 +112,9 @@ TEST(WineRegistry, ReadsWineFilesAndMapsDrivePathsCaseInsensitively) {
 
     const auto expected =
         std::filesystem::weakly_canonical(prefix / "drive_c").string() + "/Games/kvz17/";
-    EXPECT_EQ(textAt(reg, RootKey::LocalMachine, "\\SOFTWARE\\Varnel\\KVZ 17.00\\KVZR",
-                     "Directory"),
-              expected);
+    EXPECT_EQ(
+        textAt(reg, RootKey::LocalMachine, "\\SOFTWARE\\Varnel\\KVZ 17.00\\KVZR", "Directory"),
+        expected);
     EXPECT_EQ(textAt(reg, RootKey::LocalMachine, "\\SOFTWARE\\Varnel\\KVZ 17.00\\KVZR", "Other"),
               std::filesystem::weakly_canonical(prefix / "drive_c").string() +
                   "/Games/missing/dir");

@@ -12,9 +12,9 @@ TEST(TextUpper, MapsEachCharacterToItsSingleCapital) {
         {"haus_01.3dm", "HAUS_01.3DM"},
         {"äpfel öl über", "ÄPFEL ÖL ÜBER"},
         {"éèçà", "ÉÈÇÀ"},
-        {"straße", "STRAßE"},    // no single-character capital: unchanged
-        {"ŉ ﬀ", "ŉ ﬀ"},          // the same
-        {"ÿ", "Ÿ"},              // capital outside Latin-1
+        {"straße", "STRAßE"}, // no single-character capital: unchanged
+        {"ŉ ﬀ", "ŉ ﬀ"},       // the same
+        {"ÿ", "Ÿ"},           // capital outside Latin-1
         {"already UP", "ALREADY UP"},
         {"", ""},
     };
@@ -46,7 +46,8 @@ TEST(TextUtf16, RoundTripsThroughUtf8) {
     const std::string text = "Zug äÖ € 𝄞";
     EXPECT_EQ(utf16leToUtf8(utf8ToUtf16le(text)), text);
     // An unpaired surrogate and an odd trailing byte do not break decoding.
-    EXPECT_EQ(utf16leToUtf8(std::string("\x00\xD8\x41\x00\x42", 5)), "\xEF\xBF\xBD" "A");
+    EXPECT_EQ(utf16leToUtf8(std::string("\x00\xD8\x41\x00\x42", 5)), "\xEF\xBF\xBD"
+                                                                     "A");
 }
 
 TEST(TextTrim, RemovesBlanksAndControlCharacters) {

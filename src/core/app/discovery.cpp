@@ -14,7 +14,9 @@ std::string simulatorKeyPath(int version) {
     return "\\SOFTWARE\\Varnel\\KVZ " + std::to_string(version) + ".00\\KVZR";
 }
 
-std::string versionLabel(int version) { return "KVZ " + std::to_string(version); }
+std::string versionLabel(int version) {
+    return "KVZ " + std::to_string(version);
+}
 
 Installation discoverInstallation(const platform::Registry& registry) {
     Installation found;

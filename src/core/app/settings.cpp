@@ -18,7 +18,9 @@ SettingsFile SettingsFile::besideExecutable() {
     return SettingsFile(platform::executableDirectory() / kSettingsFileName);
 }
 
-bool SettingsFile::exists() const { return platform::fileExists(path_); }
+bool SettingsFile::exists() const {
+    return platform::fileExists(path_);
+}
 
 bool SettingsFile::readSplash(Settings& settings) const {
     if (!exists()) {

@@ -42,6 +42,8 @@ bool directoryExists(const std::filesystem::path& path) {
     return std::filesystem::is_directory(path, ec);
 }
 
-std::string lastErrorText() { return std::strerror(errno); }
+std::string lastErrorText() {
+    return std::strerror(errno);
+}
 
 } // namespace tallyvane::platform

@@ -28,10 +28,10 @@ std::vector<Line> splitLines(std::string_view contents) {
         }
         std::size_t endLen = 0;
         if (stop < contents.size()) {
-            endLen = (contents[stop] == '\r' && stop + 1 < contents.size() &&
-                      contents[stop + 1] == '\n')
-                         ? 2
-                         : 1;
+            endLen =
+                (contents[stop] == '\r' && stop + 1 < contents.size() && contents[stop + 1] == '\n')
+                    ? 2
+                    : 1;
         }
         lines.push_back({contents.substr(pos, stop - pos), contents.substr(stop, endLen)});
         pos = stop + endLen;
@@ -103,8 +103,8 @@ std::optional<std::string> profileLookup(std::string_view contents, std::string_
     return std::nullopt;
 }
 
-std::string profileAssign(std::string_view contents, std::string_view section,
-                          std::string_view key, std::string_view value) {
+std::string profileAssign(std::string_view contents, std::string_view section, std::string_view key,
+                          std::string_view value) {
     const std::vector<Line> lines = splitLines(contents);
     std::string entry = std::string(key) + "=" + std::string(value);
 

@@ -29,8 +29,8 @@ std::optional<std::string> profileLookup(std::string_view contents, std::string_
                                          std::size_t maxChars = kProfileValueLimit);
 
 // Returns contents with the key set to value (see the rules above).
-std::string profileAssign(std::string_view contents, std::string_view section,
-                          std::string_view key, std::string_view value);
+std::string profileAssign(std::string_view contents, std::string_view section, std::string_view key,
+                          std::string_view value);
 
 // The decoded contents of a profile file, read once for several lookups. A missing
 // or unreadable file reads as empty, so every lookup gives its fallback.

@@ -9,7 +9,9 @@ namespace tallyvane::platform {
 
 namespace {
 
-std::string_view rootTag(RootKey root) { return root == RootKey::CurrentUser ? "hkcu:" : "hklm:"; }
+std::string_view rootTag(RootKey root) {
+    return root == RootKey::CurrentUser ? "hkcu:" : "hklm:";
+}
 
 // Splits text into lines, joining lines that end in a backslash (hex value lists).
 std::vector<std::string> logicalLines(std::string_view text, bool joinContinuations) {
@@ -90,14 +92,30 @@ std::optional<std::string> readQuoted(std::string_view text, std::size_t& pos, b
             continue;
         }
         switch (e) {
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case 't': out.push_back('\t'); break;
-        case 'a': out.push_back('\a'); break;
-        case 'b': out.push_back('\b'); break;
-        case 'e': out.push_back('\x1B'); break;
-        case 'f': out.push_back('\f'); break;
-        case 'v': out.push_back('\v'); break;
+        case 'n':
+            out.push_back('\n');
+            break;
+        case 'r':
+            out.push_back('\r');
+            break;
+        case 't':
+            out.push_back('\t');
+            break;
+        case 'a':
+            out.push_back('\a');
+            break;
+        case 'b':
+            out.push_back('\b');
+            break;
+        case 'e':
+            out.push_back('\x1B');
+            break;
+        case 'f':
+            out.push_back('\f');
+            break;
+        case 'v':
+            out.push_back('\v');
+            break;
         case 'x': {
             char32_t cp = 0;
             int digits = 0;
@@ -219,8 +237,8 @@ bool splitEntry(std::string_view line, bool wine, std::string& name, std::string
 }
 
 bool looksLikeDrivePath(const std::string& text) {
-    return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
-           (text.size() == 2 || text[2] == '\\' || text[2] == '/');
+    return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) &&
+           text[1] == ':' && (text.size() == 2 || text[2] == '\\' || text[2] == '/');
 }
 
 } // namespace
@@ -245,7 +263,8 @@ std::string registryLookupPath(RootKey root, std::string_view path) {
 void RegistryData::addKey(RootKey root, std::string_view keyPath) {
     const std::string full = registryLookupPath(root, keyPath);
     // Every ancestor of a key exists too.
-    for (std::size_t pos = full.find('\\'); pos != std::string::npos; pos = full.find('\\', pos + 1)) {
+    for (std::size_t pos = full.find('\\'); pos != std::string::npos;
+         pos = full.find('\\', pos + 1)) {
         keys_.try_emplace(full.substr(0, pos));
     }
     keys_.try_emplace(full);

@@ -41,7 +41,7 @@ public:
 
 private:
     using KeyValues = std::map<std::string, Value>; // by lower-case value name
-    std::map<std::string, KeyValues> keys_;          // by root tag + lower-case path
+    std::map<std::string, KeyValues> keys_;         // by root tag + lower-case path
 };
 
 // Normalises a key path for lookup: separators collapsed, leading and trailing "\"

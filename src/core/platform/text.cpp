@@ -76,7 +76,8 @@ void appendUpper(std::string& out, std::string_view text) {
     while (pos < text.size()) {
         const auto b = static_cast<unsigned char>(text[pos]);
         if (b < 0x80) {
-            out.push_back((b >= 'a' && b <= 'z') ? static_cast<char>(b - 32) : static_cast<char>(b));
+            out.push_back((b >= 'a' && b <= 'z') ? static_cast<char>(b - 32)
+                                                 : static_cast<char>(b));
             ++pos;
             continue;
         }

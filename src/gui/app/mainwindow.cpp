@@ -14,4 +14,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     connect(BClose, &QPushButton::clicked, this, &TForm1::BCloseClick);
 }
 
-void TForm1::BCloseClick() { close(); }
+void TForm1::BCloseClick() {
+    close();
+}
