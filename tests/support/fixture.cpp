@@ -48,6 +48,16 @@ void writeFile(const std::filesystem::path& file, std::string_view bytes) {
     }
 }
 
+void makeTree(const std::filesystem::path& root, std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) {
+        if (path.ends_with('/')) {
+            std::filesystem::create_directories(root / path);
+        } else {
+            writeFile(root / path, "");
+        }
+    }
+}
+
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream ss;

@@ -26,6 +26,10 @@ private:
 // Writes bytes to a file, creating missing folders.
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Creates empty files under root, with the folders they need; a path ending in "/"
+// makes just the folder.
+void makeTree(const std::filesystem::path& root, std::initializer_list<std::string_view> paths);
+
 // The file's bytes; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& file);
 

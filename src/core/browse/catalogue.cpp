@@ -1,0 +1,68 @@
+#include "browse/catalogue.h"
+
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace tallyvane {
+
+namespace {
+
+constexpr std::string_view kResourceWord = "Resourcen";
+
+std::string cataloguePicture(std::string_view root, std::string_view folderWord,
+                             std::string_view path, std::string_view modelname) {
+    std::string picture(root);
+    picture += folderWord;
+    picture += resourceSubPath(path);
+    picture += platform::kPathSeparator;
+    picture += modelStem(modelname);
+    picture += ".jpg";
+    return picture;
+}
+
+} // namespace
+
+std::string resourceSubPath(std::string_view path) {
+    std::string out;
+    out.reserve(path.size());
+    std::size_t pos = 0;
+    while (pos < path.size()) {
+        if (path.size() - pos >= kResourceWord.size() &&
+            platform::equalsNoCase(path.substr(pos, kResourceWord.size()), kResourceWord)) {
+            pos += kResourceWord.size();
+            continue;
+        }
+        out.push_back(path[pos++]);
+    }
+    return out;
+}
+
+std::string_view modelStem(std::string_view modelname) {
+    const std::size_t chars = platform::characterCount(modelname);
+    if (chars <= 4) {
+        return {};
+    }
+    return platform::firstCharacters(modelname, chars - 4);
+}
+
+std::string smallCataloguePicture(std::string_view catalogueRoot, std::string_view path,
+                                  std::string_view modelname) {
+    return cataloguePicture(catalogueRoot, "ImgKlein", path, modelname);
+}
+
+std::string largeCataloguePicture(std::string_view catalogueRoot, std::string_view path,
+                                  std::string_view modelname) {
+    return cataloguePicture(catalogueRoot, "ImgGross", path, modelname);
+}
+
+std::string textureFile(std::string_view baseDirectory, std::string_view path,
+                        std::string_view modelname) {
+    std::string file(baseDirectory);
+    file += platform::kPathSeparator;
+    file += path;
+    file += platform::kPathSeparator;
+    file += modelname;
+    return file;
+}
+
+} // namespace tallyvane

@@ -1,0 +1,251 @@
+#include "browse/query.h"
+
+#include "browse/like.h"
+#include "inventory/kinds.h"
+#include "platform/text.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace tallyvane {
+
+namespace {
+
+struct SortItem {
+    std::uint32_t rank; // the row's place among the column's values: equal texts, equal ranks
+    std::uint32_t row;
+};
+
+// Sorts ascending by rank with the program's quicksort. Its handling of equal values is
+// part of the result (it is not stable): two equal rows swap places, three come out
+// reversed. The middle element of each range is the pivot; the left part of a partition
+// waits on an explicit stack instead of a recursive call, which changes nothing in the
+// result (the parts are disjoint) and keeps deep partitions off the call stack.
+void quicksort(std::vector<SortItem>& items) {
+    if (items.size() < 2) {
+        return;
+    }
+    std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> pending;
+    pending.emplace_back(0, static_cast<std::ptrdiff_t>(items.size()) - 1);
+    while (!pending.empty()) {
+        auto [left, right] = pending.back();
+        pending.pop_back();
+        std::ptrdiff_t i;
+        do {
+            i = left;
+            std::ptrdiff_t j = right;
+            const std::uint32_t pivot = items[static_cast<std::size_t>((left + right) / 2)].rank;
+            do {
+                while (items[static_cast<std::size_t>(i)].rank < pivot) {
+                    ++i;
+                }
+                while (items[static_cast<std::size_t>(j)].rank > pivot) {
+                    --j;
+                }
+                if (i <= j) {
+                    std::swap(items[static_cast<std::size_t>(i)],
+                              items[static_cast<std::size_t>(j)]);
+                    ++i;
+                    --j;
+                }
+            } while (i <= j);
+            if (left < j) {
+                pending.emplace_back(left, j);
+            }
+            left = i;
+        } while (i < right);
+    }
+}
+
+[[noreturn]] void syntaxError(const SqlToken& at) {
+    throw QueryError(queryErrorMessage("syntax error", at));
+}
+
+std::size_t columnOf(const InventoryTable& table, const SqlToken& name) {
+    const int field = fieldIndex(table.layout(), name.text);
+    if (field < 0) {
+        syntaxError(name);
+    }
+    return static_cast<std::size_t>(field);
+}
+
+} // namespace
+
+std::string_view RowView::value(std::size_t field) const {
+    if (table_ == nullptr || field >= table_->fieldCount()) {
+        return {};
+    }
+    return table_->value(row_, field);
+}
+
+std::string_view RowView::value(std::string_view fieldName) const {
+    if (table_ == nullptr) {
+        return {};
+    }
+    const int field = fieldIndex(table_->layout(), fieldName);
+    if (field < 0) {
+        throw std::invalid_argument("Field '" + std::string(fieldName) + "' not found");
+    }
+    return table_->value(row_, static_cast<std::size_t>(field));
+}
+
+Snapshot evaluateStatement(std::string_view statement,
+                           std::shared_ptr<const InventoryTable> table) {
+    const SqlStatement parsed = parseStatement(statement);
+    if (!platform::equalsNoCase(parsed.table.text, kTableAlias)) {
+        syntaxError(parsed.table);
+    }
+    struct Condition {
+        std::size_t field;
+        LikePattern pattern;
+    };
+    std::vector<Condition> conditions;
+    for (const SqlPredicate& p : parsed.conditions) {
+        Condition c{columnOf(*table, p.column), LikePattern(p.pattern)};
+        if (!c.pattern.matchesEverything()) {
+            conditions.push_back(std::move(c));
+        }
+    }
+    const std::size_t orderField =
+        parsed.orderBy ? columnOf(*table, *parsed.orderBy) : table->fieldCount();
+
+    std::vector<std::uint32_t> kept;
+    const std::size_t rows = table->rowCount();
+    kept.reserve(conditions.empty() ? rows : rows / 4);
+    for (std::size_t row = 0; row < rows; ++row) {
+        bool holds = true;
+        for (const Condition& c : conditions) {
+            if (!c.pattern.matches(table->upperValue(row, c.field))) {
+                holds = false;
+                break;
+            }
+        }
+        if (holds) {
+            kept.push_back(static_cast<std::uint32_t>(row));
+        }
+    }
+
+    if (orderField < table->fieldCount() && kept.size() > 1) {
+        const std::vector<std::uint32_t>& ranks = table->sortRanks(orderField);
+        std::vector<SortItem> items(kept.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            items[i] = {ranks[kept[i]], kept[i]};
+        }
+        quicksort(items);
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            kept[i] = items[i].row;
+        }
+    }
+    return Snapshot(std::move(table), std::move(kept));
+}
+
+Query::Query(RecordLayout layout)
+    : layout_(layout), table_(InventoryTable::emptyTable(layout)),
+      statement_(
+          kindInfo(layout == RecordLayout::Model ? InventoryKind::Models : InventoryKind::Documents)
+              .initialStatement) {}
+
+void Query::setTable(std::shared_ptr<const InventoryTable> table) {
+    if (!table || table->layout() != layout_) {
+        throw std::invalid_argument("The table does not have the query's record layout");
+    }
+    table_ = std::move(table);
+}
+
+void Query::setStatement(std::string statement) {
+    close();
+    statement_ = std::move(statement);
+}
+
+void Query::open() {
+    close();
+    snapshot_ = evaluateStatement(statement_, table_);
+    open_ = true;
+    recNo_ = snapshot_.empty() ? 0 : 1;
+    notify(QueryEvent::Opened);
+}
+
+void Query::close() {
+    if (!open_) {
+        return;
+    }
+    open_ = false;
+    snapshot_ = Snapshot();
+    recNo_ = 0;
+    notify(QueryEvent::Closed);
+}
+
+bool Query::setRecNo(std::size_t recNo) {
+    if (!open_ || recNo == 0 || recNo > snapshot_.size() || recNo == recNo_) {
+        return false;
+    }
+    recNo_ = recNo;
+    notify(QueryEvent::CurrentRowChanged);
+    return true;
+}
+
+bool Query::first() {
+    return setRecNo(1);
+}
+
+bool Query::last() {
+    return setRecNo(snapshot_.size());
+}
+
+bool Query::next() {
+    return setRecNo(recNo_ + 1);
+}
+
+bool Query::prior() {
+    return recNo_ > 1 && setRecNo(recNo_ - 1);
+}
+
+bool Query::moveTo(std::size_t recNo) {
+    return setRecNo(recNo);
+}
+
+RowView Query::currentRow() const {
+    return rowAt(recNo_);
+}
+
+RowView Query::rowAt(std::size_t recNo) const {
+    if (!open_ || recNo == 0 || recNo > snapshot_.size()) {
+        return {};
+    }
+    return snapshot_.row(recNo - 1);
+}
+
+std::string_view Query::fieldValue(std::string_view fieldName) const {
+    if (tallyvane::fieldIndex(layout_, fieldName) < 0) {
+        throw std::invalid_argument("Field '" + std::string(fieldName) + "' not found");
+    }
+    return currentRow().value(fieldName);
+}
+
+std::string_view Query::fieldValue(std::size_t field) const {
+    return currentRow().value(field);
+}
+
+std::span<const std::string_view> Query::fieldNames() const {
+    return tallyvane::fieldNames(layout_);
+}
+
+Query::ListenerId Query::addListener(Listener listener) {
+    const ListenerId id = nextListenerId_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Query::removeListener(ListenerId id) {
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Query::notify(QueryEvent event) {
+    // A copy, so that a listener may add or remove listeners while being told.
+    const auto listeners = listeners_;
+    for (const auto& [id, listener] : listeners) {
+        listener(event);
+    }
+}
+
+} // namespace tallyvane

@@ -1,0 +1,57 @@
+#include "inventory/kinds.h"
+
+#include <array>
+
+namespace tallyvane {
+
+namespace {
+
+constexpr std::array<std::string_view, 1> kModelMasks = {"*.3dm"};
+constexpr std::array<std::string_view, 4> kTextureMasks = {"*.dds", "*.png", "*.tga", "*.bmp"};
+constexpr std::array<std::string_view, 1> kDocumentMasks = {"*.pdf"};
+constexpr std::array<std::string_view, 1> kScriptMasks = {"*.lua"};
+constexpr std::array<std::string_view, 1> kGbsMasks = {"*.gbs"};
+
+constexpr std::string_view kModelStatement = "SELECT * FROM Models ORDER BY Modelname";
+constexpr std::string_view kDocumentStatement = "SELECT * FROM Models ORDER BY Docname";
+
+const std::array<KindInfo, kKindCount> kKinds = {{
+    {InventoryKind::Models, 'M', 0, RecordLayout::Model, "models", true, kModelMasks,
+     kModelStatement, "Modelname", "Path"},
+    {InventoryKind::Textures, 'T', 1, RecordLayout::Model, "textures", true, kTextureMasks,
+     kModelStatement, "Modelname", "Path"},
+    {InventoryKind::Documents, 'D', 2, RecordLayout::Document, "docs", false, kDocumentMasks,
+     kDocumentStatement, "Docname", "Directory"},
+    {InventoryKind::Scripts, 'L', 3, RecordLayout::Document, "scripts", false, kScriptMasks,
+     kDocumentStatement, "Docname", "Directory"},
+    {InventoryKind::Gbs, 'G', 4, RecordLayout::Document, "gbs", false, kGbsMasks,
+     kDocumentStatement, "Docname", "Directory"},
+}};
+
+} // namespace
+
+const KindInfo& kindInfo(InventoryKind kind) {
+    return kKinds[static_cast<std::size_t>(kind)];
+}
+
+std::span<const KindInfo> allKinds() {
+    return kKinds;
+}
+
+std::optional<InventoryKind> kindFromPage(int pageIndex) {
+    if (pageIndex < 0 || pageIndex >= static_cast<int>(kKindCount)) {
+        return std::nullopt;
+    }
+    return static_cast<InventoryKind>(pageIndex);
+}
+
+std::optional<InventoryKind> kindFromCliName(std::string_view name) {
+    for (const KindInfo& info : kKinds) {
+        if (info.cliName == name) {
+            return info.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace tallyvane

@@ -1,0 +1,196 @@
+#include "inventory/scanner.h"
+
+#include "browse/catalogue.h"
+#include "inventory/walker.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/wildcard.h"
+
+#include <array>
+
+namespace tallyvane {
+
+namespace {
+
+constexpr std::array<std::string_view, 15> kExclusionWords = {
+    "Anlagen",       "Blocks",      "Bodenbilder", "Cabins",     "Categories",
+    "Doc",           "Environment", "Filters",     "HeightMaps", "Horizons",
+    "MissingModels", "Omegas",      "Parallels",   "Sounds",     "SysModels"};
+
+// Collects the records of one scan root, one list of rows per mask, into a shared
+// builder; the scan joins the lists in the order of the inventory.
+class RecordCollector : public FolderVisitor {
+public:
+    RecordCollector(InventoryKind kind, const ScanOptions& options, InventoryTableBuilder& builder,
+                    std::size_t maskCount)
+        : kind_(kind), modelLayout_(kindInfo(kind).layout == RecordLayout::Model),
+          options_(options), builder_(builder), rows_(maskCount) {
+        baseWithSeparator_ = options.baseDirectory;
+        baseWithSeparator_ += platform::kPathSeparator;
+    }
+
+    bool enterFolder(const std::string& folder) override {
+        if (options_.onFolder) {
+            options_.onFolder();
+        }
+        folder_ = folder;
+        folderStored_ = false;
+        pathStored_ = false;
+        if (modelLayout_) {
+            // The folder relative to the base directory, without the separator at its end.
+            std::string_view relative = folder;
+            if (relative.starts_with(baseWithSeparator_)) {
+                relative.remove_prefix(baseWithSeparator_.size());
+            }
+            if (!relative.empty()) {
+                relative.remove_suffix(1);
+            }
+            path_ = platform::firstCharacters(relative, kFieldCharacters);
+            pathWasCut_ = path_.size() != relative.size();
+        }
+        return kind_ != InventoryKind::Textures || !isExcludedTextureFolder(folder);
+    }
+
+    void file(std::size_t mask, std::string_view name, platform::EntryKind entryKind) override {
+        std::vector<FieldRef>& rows = rows_[mask];
+        // The folder texts are stored once, with the folder's first record.
+        if (!folderStored_) {
+            folderRef_ = builder_.addText(folder_);
+            folderStored_ = true;
+        }
+        if (!pathStored_ && modelLayout_) {
+            pathRef_ = builder_.addText(path_);
+            pathStored_ = true;
+        }
+        const FieldRef nameRef = builder_.addText(name);
+        switch (kind_) {
+        case InventoryKind::Models: {
+            FieldRef link{};
+            if (options_.useCatalogue && !options_.catalogueRoot.empty()) {
+                const std::string picture =
+                    largeCataloguePicture(options_.catalogueRoot, path_,
+                                          platform::firstCharacters(name, kFieldCharacters));
+                if (platform::fileExists(picture)) {
+                    link = builder_.addText(picture);
+                }
+            }
+            rows.insert(rows.end(), {nameRef, pathRef_, folderRef_, link});
+            break;
+        }
+        case InventoryKind::Textures: {
+            FieldRef link{};
+            if (options_.useCatalogue) {
+                const std::string own = textureFile(options_.baseDirectory, path_, name);
+                // The walk has just listed the file: unless the stored path was cut, its
+                // kind already says whether it exists as a file.
+                const bool exists = pathWasCut_ ? platform::fileExists(own)
+                                                : entryKind == platform::EntryKind::File;
+                if (exists) {
+                    link = builder_.addText(own);
+                }
+            }
+            rows.insert(rows.end(), {nameRef, pathRef_, folderRef_, link});
+            break;
+        }
+        default: {
+            std::string full = folder_;
+            full += name;
+            rows.insert(rows.end(), {nameRef, folderRef_, builder_.addText(full)});
+            break;
+        }
+        }
+    }
+
+    const std::vector<FieldRef>& rows(std::size_t mask) const { return rows_[mask]; }
+
+private:
+    InventoryKind kind_;
+    bool modelLayout_;
+    const ScanOptions& options_;
+    InventoryTableBuilder& builder_;
+    std::vector<std::vector<FieldRef>> rows_;
+    std::string baseWithSeparator_;
+    std::string folder_;
+    FieldRef folderRef_;
+    bool folderStored_ = false;
+    std::string path_;
+    FieldRef pathRef_;
+    bool pathStored_ = false;
+    bool pathWasCut_ = false;
+};
+
+} // namespace
+
+std::vector<std::string> scanRoots(InventoryKind kind, std::string_view baseDirectory,
+                                   ResourceSource source) {
+    const auto root = [&](std::string_view folder) {
+        std::string path(baseDirectory);
+        path += platform::kPathSeparator;
+        if (!folder.empty()) {
+            path += folder;
+            path += platform::kPathSeparator;
+        }
+        return path;
+    };
+    if (!kindInfo(kind).scansResourceFolders) {
+        return {root("")};
+    }
+    std::vector<std::string> roots;
+    if (source == ResourceSource::Resourcen || source == ResourceSource::Both) {
+        roots.push_back(root("Resourcen"));
+    }
+    if (source == ResourceSource::ResourcenUnp || source == ResourceSource::Both) {
+        roots.push_back(root("Resourcen.unp"));
+    }
+    return roots;
+}
+
+std::shared_ptr<const InventoryTable> scanInventory(InventoryKind kind,
+                                                    const ScanOptions& options) {
+    const KindInfo& info = kindInfo(kind);
+    std::vector<platform::WildcardPattern> masks;
+    for (const std::string_view mask : info.masks) {
+        masks.emplace_back(mask);
+    }
+    InventoryTableBuilder builder(info.layout);
+    std::vector<std::unique_ptr<RecordCollector>> collectors;
+    for (const std::string& root : scanRoots(kind, options.baseDirectory, options.source)) {
+        collectors.push_back(
+            std::make_unique<RecordCollector>(kind, options, builder, masks.size()));
+        walkFolderTree(root, masks, *collectors.back());
+    }
+    // Mask by mask, root by root: all DDS textures of both sources before the PNG ones.
+    for (std::size_t m = 0; m < masks.size(); ++m) {
+        for (const auto& collector : collectors) {
+            const std::vector<FieldRef>& rows = collector->rows(m);
+            for (std::size_t i = 0; i < rows.size(); i += builder.fieldCount()) {
+                builder.appendRow(std::span<const FieldRef>(rows.data() + i, builder.fieldCount()));
+            }
+        }
+    }
+    return builder.build();
+}
+
+std::span<const std::string_view> textureExclusionWords() {
+    return kExclusionWords;
+}
+
+bool isExcludedTextureFolder(std::string_view folderPath) {
+    static const std::vector<std::string> upperWords = [] {
+        std::vector<std::string> words;
+        for (const std::string_view word : kExclusionWords) {
+            words.push_back(platform::toUpper(word));
+        }
+        return words;
+    }();
+    const std::string upper = platform::toUpper(folderPath);
+    for (const std::string& word : upperWords) {
+        if (upper.find(word) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace tallyvane

@@ -1,0 +1,44 @@
+// Scans: building one inventory table from the simulator's folders.
+#pragma once
+
+#include "inventory/kinds.h"
+#include "inventory/table.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyvane {
+
+// The source choice of the models and textures tabs.
+enum class ResourceSource { Resourcen = 1, ResourcenUnp = 2, Both = 3 };
+
+struct ScanOptions {
+    std::string baseDirectory;                         // as discovery stored it
+    ResourceSource source = ResourceSource::Resourcen; // models and textures only
+    bool useCatalogue = false;      // the setting UseCatalogue is 1: models and textures get links
+    std::string catalogueRoot;      // the catalogue tool's folder; empty when it is absent
+    std::function<void()> onFolder; // called for every folder the walk enters (may be empty)
+};
+
+// Walks the kind's folders and returns the new table generation, its rows in scan
+// order: for every mask of the kind in turn, the files of each scan root in turn
+// (Resourcen before Resourcen.unp), each root walked depth first. A base directory or
+// root that does not exist contributes nothing.
+std::shared_ptr<const InventoryTable> scanInventory(InventoryKind kind, const ScanOptions& options);
+
+// The folders a scan of the kind starts in, each ending with the separator.
+std::vector<std::string> scanRoots(InventoryKind kind, std::string_view baseDirectory,
+                                   ResourceSource source);
+
+// The fifteen words that keep a folder's textures out of the texture inventory.
+std::span<const std::string_view> textureExclusionWords();
+
+// Whether a folder's full path contains one of the exclusion words, without regard to
+// letter case. Its subfolders are walked all the same (and excluded by the same word).
+bool isExcludedTextureFolder(std::string_view folderPath);
+
+} // namespace tallyvane

@@ -1,0 +1,168 @@
+#include "inventory/table.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace tallyvane {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kModelFields = {"Modelname", "Path", "Directory", "Link"};
+constexpr std::array<std::string_view, 3> kDocumentFields = {"Docname", "Directory", "Link"};
+
+// Appends text to an arena and returns where it lies; the arena's offsets are 32-bit.
+FieldRef appendToArena(std::string& arena, std::string_view text) {
+    if (arena.size() + text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("The inventory is too large to be held in memory");
+    }
+    const FieldRef ref{static_cast<std::uint32_t>(arena.size()),
+                       static_cast<std::uint32_t>(text.size())};
+    arena.append(text);
+    return ref;
+}
+
+// The first eight bytes of a text as a big-endian number, zero-padded: a smaller
+// number means a smaller text in byte-wise unsigned order.
+std::uint64_t prefixKey(std::string_view text) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        key = (key << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    }
+    return key;
+}
+
+} // namespace
+
+std::span<const std::string_view> fieldNames(RecordLayout layout) {
+    if (layout == RecordLayout::Model) {
+        return kModelFields;
+    }
+    return kDocumentFields;
+}
+
+int fieldIndex(RecordLayout layout, std::string_view name) {
+    const auto names = fieldNames(layout);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (platform::equalsNoCase(names[i], name)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+InventoryTable::InventoryTable(RecordLayout layout, std::string arena, std::vector<FieldRef> refs)
+    : layout_(layout), fieldCount_(fieldNames(layout).size()), arena_(std::move(arena)),
+      refs_(std::move(refs)) {}
+
+std::shared_ptr<const InventoryTable> InventoryTable::emptyTable(RecordLayout layout) {
+    return std::make_shared<const InventoryTable>(layout, std::string(), std::vector<FieldRef>());
+}
+
+const InventoryTable::UpperColumn& InventoryTable::upperColumn(std::size_t field) const {
+    std::call_once(upperOnce_[field], [this, field] {
+        UpperColumn& column = upper_[field];
+        const std::size_t rows = rowCount();
+        column.refs.resize(rows);
+        FieldRef previous{};
+        std::string upper;
+        for (std::size_t row = 0; row < rows; ++row) {
+            const FieldRef ref = refs_[row * fieldCount_ + field];
+            // Rows of one folder share their folder texts: upper-case those once.
+            if (row > 0 && ref == previous) {
+                column.refs[row] = column.refs[row - 1];
+                continue;
+            }
+            previous = ref;
+            upper.clear();
+            platform::appendUpper(upper, std::string_view(arena_).substr(ref.offset, ref.length));
+            column.refs[row] = appendToArena(column.arena, upper);
+        }
+        column.arena.shrink_to_fit();
+    });
+    return upper_[field];
+}
+
+std::string_view InventoryTable::upperValue(std::size_t row, std::size_t field) const {
+    const UpperColumn& column = upperColumn(field);
+    const FieldRef r = column.refs[row];
+    return std::string_view(column.arena).substr(r.offset, r.length);
+}
+
+const std::vector<std::uint32_t>& InventoryTable::sortRanks(std::size_t field) const {
+    std::call_once(rankOnce_[field], [this, field] {
+        const std::size_t rows = rowCount();
+        struct Item {
+            std::uint64_t prefix;
+            std::uint32_t row;
+        };
+        std::vector<Item> items(rows);
+        for (std::size_t row = 0; row < rows; ++row) {
+            items[row] = {prefixKey(value(row, field)), static_cast<std::uint32_t>(row)};
+        }
+        std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+            if (a.prefix != b.prefix) {
+                return a.prefix < b.prefix;
+            }
+            return value(a.row, field) < value(b.row, field);
+        });
+        std::vector<std::uint32_t>& ranks = ranks_[field];
+        ranks.resize(rows);
+        std::uint32_t rank = 0;
+        for (std::size_t i = 0; i < rows; ++i) {
+            if (i > 0 && (items[i].prefix != items[i - 1].prefix ||
+                          value(items[i].row, field) != value(items[i - 1].row, field))) {
+                ++rank;
+            }
+            ranks[items[i].row] = rank;
+        }
+    });
+    return ranks_[field];
+}
+
+std::size_t InventoryTable::textBytes() const {
+    std::size_t total = 0;
+    for (const FieldRef& r : refs_) {
+        total += r.length;
+    }
+    return total;
+}
+
+InventoryTableBuilder::InventoryTableBuilder(RecordLayout layout)
+    : layout_(layout), fieldCount_(fieldNames(layout).size()) {}
+
+FieldRef InventoryTableBuilder::addText(std::string_view text) {
+    return appendToArena(arena_, platform::firstCharacters(text, kFieldCharacters));
+}
+
+void InventoryTableBuilder::appendRow(std::span<const FieldRef> fields) {
+    for (std::size_t i = 0; i < fieldCount_; ++i) {
+        refs_.push_back(i < fields.size() ? fields[i] : FieldRef{});
+    }
+}
+
+void InventoryTableBuilder::appendRow(std::initializer_list<std::string_view> texts) {
+    std::array<FieldRef, InventoryTable::kMaxFields> refs{};
+    std::size_t i = 0;
+    for (const std::string_view text : texts) {
+        if (i == fieldCount_) {
+            break;
+        }
+        refs[i++] = addText(text);
+    }
+    appendRow(std::span<const FieldRef>(refs.data(), fieldCount_));
+}
+
+std::shared_ptr<const InventoryTable> InventoryTableBuilder::build() {
+    arena_.shrink_to_fit();
+    refs_.shrink_to_fit();
+    auto table =
+        std::make_shared<const InventoryTable>(layout_, std::move(arena_), std::move(refs_));
+    arena_.clear();
+    refs_.clear();
+    return table;
+}
+
+} // namespace tallyvane

@@ -1,0 +1,128 @@
+// Inventory tables: the records one scan found, kept as an immutable generation.
+//
+// A scan builds a table with InventoryTableBuilder and hands it out as
+// std::shared_ptr<const InventoryTable>. Nothing changes a built table; a rescan
+// builds a new generation, so a query snapshot taken earlier keeps its rows.
+//
+// Field texts live in one character arena; every row holds an (offset, length) pair
+// per field, and rows of one folder share their folder texts.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyvane {
+
+// The two record layouts: the model layout (models, textures) and the document layout
+// (documentation, scripts, GBS files).
+enum class RecordLayout { Model, Document };
+
+// Every stored field is cut to its first 500 characters (characters, not bytes).
+inline constexpr std::size_t kFieldCharacters = 500;
+
+// Field names in their order: Modelname, Path, Directory, Link or Docname, Directory, Link.
+std::span<const std::string_view> fieldNames(RecordLayout layout);
+
+// Position of a field by name (compared without regard to ASCII letter case); -1 when
+// the layout has no such field.
+int fieldIndex(RecordLayout layout, std::string_view name);
+
+// Where one field text lies in a table's arena.
+struct FieldRef {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+    bool operator==(const FieldRef&) const = default;
+};
+
+class InventoryTable {
+public:
+    static constexpr std::size_t kMaxFields = 4;
+
+    RecordLayout layout() const { return layout_; }
+    std::size_t fieldCount() const { return fieldCount_; }
+    std::size_t rowCount() const { return fieldCount_ == 0 ? 0 : refs_.size() / fieldCount_; }
+    bool empty() const { return refs_.empty(); }
+
+    // The stored text of one field of one row (row and field counted from 0).
+    std::string_view value(std::size_t row, std::size_t field) const {
+        const FieldRef r = refs_[row * fieldCount_ + field];
+        return std::string_view(arena_).substr(r.offset, r.length);
+    }
+
+    // The upper-cased text of one field (the shared single-character case mapping).
+    // The column is upper-cased once, on first use, and kept with the table.
+    std::string_view upperValue(std::size_t row, std::size_t field) const;
+
+    // For each row, the rank of the field's stored value among all values of that field
+    // in byte-wise unsigned order: equal texts have equal ranks. Computed once, on first
+    // use; comparing ranks gives the same answers as comparing the texts.
+    const std::vector<std::uint32_t>& sortRanks(std::size_t field) const;
+
+    // Sum of the lengths of all field texts, as if every text were stored on its own.
+    std::size_t textBytes() const;
+
+    // An empty table of the given layout.
+    static std::shared_ptr<const InventoryTable> emptyTable(RecordLayout layout);
+
+    InventoryTable(RecordLayout layout, std::string arena, std::vector<FieldRef> refs);
+    InventoryTable(const InventoryTable&) = delete;
+    InventoryTable& operator=(const InventoryTable&) = delete;
+
+private:
+    struct UpperColumn {
+        std::string arena;
+        std::vector<FieldRef> refs;
+    };
+    const UpperColumn& upperColumn(std::size_t field) const;
+
+    RecordLayout layout_;
+    std::size_t fieldCount_;
+    std::string arena_;
+    std::vector<FieldRef> refs_; // row-major: row * fieldCount_ + field
+
+    // Caches filled on first use; the table stays logically unchanged.
+    mutable std::array<std::once_flag, kMaxFields> upperOnce_;
+    mutable std::array<UpperColumn, kMaxFields> upper_;
+    mutable std::array<std::once_flag, kMaxFields> rankOnce_;
+    mutable std::array<std::vector<std::uint32_t>, kMaxFields> ranks_;
+};
+
+// Fills a new table generation row by row.
+class InventoryTableBuilder {
+public:
+    explicit InventoryTableBuilder(RecordLayout layout);
+
+    RecordLayout layout() const { return layout_; }
+    std::size_t fieldCount() const { return fieldCount_; }
+
+    // Stores a text (cut to its first 500 characters) and returns where it lies; the
+    // same reference may serve several rows.
+    FieldRef addText(std::string_view text);
+
+    // Appends one row from references made by addText; missing trailing fields stay
+    // empty.
+    void appendRow(std::span<const FieldRef> fields);
+
+    // Appends one row from texts; missing trailing fields stay empty.
+    void appendRow(std::initializer_list<std::string_view> texts);
+
+    std::size_t rowCount() const { return refs_.size() / fieldCount_; }
+
+    // Hands out the finished generation; the builder is empty afterwards.
+    std::shared_ptr<const InventoryTable> build();
+
+private:
+    RecordLayout layout_;
+    std::size_t fieldCount_;
+    std::string arena_;
+    std::vector<FieldRef> refs_;
+};
+
+} // namespace tallyvane

@@ -1,0 +1,38 @@
+// Depth-first walk of a folder tree in the order the inventories are built in.
+#pragma once
+
+#include "platform/direnum.h"
+#include "platform/wildcard.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tallyvane {
+
+class FolderVisitor {
+public:
+    virtual ~FolderVisitor() = default;
+
+    // The walk has entered a folder (its path ends with the separator). Return false
+    // to skip the folder's files; its subfolders are walked all the same.
+    virtual bool enterFolder(const std::string& folder) = 0;
+
+    // A file of the folder last entered whose name matches the mask at position mask.
+    // Files come in the platform's listing order; a name matching several masks is
+    // reported once per mask.
+    virtual void file(std::size_t mask, std::string_view name, platform::EntryKind kind) = 0;
+};
+
+// Walks root (a folder path ending with the separator) and everything below it: first
+// the files of a folder, then, for each of its subfolders in listing order, everything
+// under that subfolder. Files are the entries that are not folders (hidden ones
+// included, system ones not); a subfolder is entered unless it is hidden, a system
+// folder or its name starts with ".". A folder that cannot be read contributes nothing.
+// The walk keeps its own stack, so the depth of the tree is not limited, and it never
+// enters a folder that is already on the path from root to the current folder (a link
+// leading back up the tree).
+void walkFolderTree(const std::string& root, std::span<const platform::WildcardPattern> masks,
+                    FolderVisitor& visitor);
+
+} // namespace tallyvane

@@ -1,0 +1,71 @@
+// Reading the entries of one folder, as the folder walkers need them.
+//
+// The platform's own enumeration (FindFirstFile and its family on Windows, getdents
+// elsewhere) is read in one go and the folder closed again at once, so a walk keeps at
+// most one folder open at a time. A listing object is reused from folder to folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyvane::platform {
+
+enum class EntryKind : std::uint8_t {
+    File,      // a file, or a link to one
+    Directory, // a folder, or a link to one
+    Other      // anything else (a link to nowhere, a device, a pipe): neither of the above
+};
+
+// Identifies a folder whatever path or link leads to it.
+struct FolderId {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+    bool operator==(const FolderId&) const = default;
+};
+
+class FolderListing {
+public:
+    // Reads every entry of the folder (but "." and ".."). False, with no entries, when
+    // the folder cannot be opened or read.
+    bool read(const std::string& folder);
+
+    std::size_t size() const { return entries_.size(); }
+    std::string_view name(std::size_t i) const {
+        return std::string_view(names_).substr(entries_[i].nameOffset, entries_[i].nameLength);
+    }
+    EntryKind kind(std::size_t i) const { return entries_[i].kind; }
+    // Hidden entry: the hidden attribute on Windows, a name starting with "." elsewhere.
+    bool hidden(std::size_t i) const { return (entries_[i].flags & kHidden) != 0; }
+    // System entry: the system attribute on Windows; there is none elsewhere.
+    bool system(std::size_t i) const { return (entries_[i].flags & kSystem) != 0; }
+    // The folder that was read.
+    FolderId id() const { return id_; }
+
+    // Puts the given entry positions into the order in which the platform lists a
+    // folder: on Windows the file system's own order; elsewhere ascending byte order of
+    // the upper-cased names (ties by the names as stored), the order NTFS returns.
+    void sortAsListed(std::vector<std::uint32_t>& positions) const;
+
+private:
+    static constexpr std::uint8_t kHidden = 1;
+    static constexpr std::uint8_t kSystem = 2;
+    struct Entry {
+        std::uint32_t nameOffset;
+        std::uint32_t nameLength;
+        EntryKind kind;
+        std::uint8_t flags;
+    };
+    void add(std::string_view name, EntryKind kind, std::uint8_t flags);
+
+    std::string names_;
+    std::vector<Entry> entries_;
+    FolderId id_;
+    // Scratch space reused between folders.
+    std::vector<char> buffer_;
+    mutable std::string keys_;
+    mutable std::vector<std::uint32_t> keyOffsets_;
+};
+
+} // namespace tallyvane::platform

@@ -1,0 +1,114 @@
+#include "platform/direnum.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tallyvane::platform {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+
+// Closes a descriptor when the read ends, however it ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+EntryKind kindOf(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) {
+        return EntryKind::Directory;
+    }
+    return S_ISREG(st.st_mode) ? EntryKind::File : EntryKind::Other;
+}
+
+} // namespace
+
+bool FolderListing::read(const std::string& folder) {
+    names_.clear();
+    entries_.clear();
+    id_ = {};
+    const Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd < 0) {
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(dir.fd, &st) != 0) {
+        return false;
+    }
+    id_ = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    buffer_.resize(kBufferSize);
+    for (;;) {
+        const ssize_t n = ::getdents64(dir.fd, buffer_.data(), buffer_.size());
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            names_.clear();
+            entries_.clear();
+            return false;
+        }
+        for (ssize_t pos = 0; pos < n;) {
+            auto* d = reinterpret_cast<struct dirent64*>(buffer_.data() + pos);
+            pos += d->d_reclen;
+            const std::string_view name(d->d_name);
+            if (name == "." || name == "..") {
+                continue;
+            }
+            EntryKind kind;
+            switch (d->d_type) {
+            case DT_DIR:
+                kind = EntryKind::Directory;
+                break;
+            case DT_REG:
+                kind = EntryKind::File;
+                break;
+            case DT_LNK:
+            case DT_UNKNOWN: {
+                // Links count as what they point to, as the Windows enumeration reports
+                // a link to a folder with the folder attribute.
+                struct stat target {};
+                kind = ::fstatat(dir.fd, d->d_name, &target, 0) == 0 ? kindOf(target)
+                                                                     : EntryKind::Other;
+                break;
+            }
+            default:
+                kind = EntryKind::Other;
+                break;
+            }
+            add(name, kind, name.front() == '.' ? kHidden : 0);
+        }
+    }
+    return true;
+}
+
+void FolderListing::sortAsListed(std::vector<std::uint32_t>& positions) const {
+    if (positions.size() < 2) {
+        return;
+    }
+    keys_.clear();
+    keyOffsets_.resize(entries_.size() + 1);
+    // Only the chosen entries get a key; keyOffsets_[i] .. [i + 1] is not used for others.
+    for (const std::uint32_t i : positions) {
+        keyOffsets_[i] = static_cast<std::uint32_t>(keys_.size());
+        appendUpper(keys_, name(i));
+        keys_.push_back('\0');
+    }
+    auto key = [this](std::uint32_t i) { return std::string_view(keys_.data() + keyOffsets_[i]); };
+    std::sort(positions.begin(), positions.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int byKey = key(a).compare(key(b));
+        return byKey != 0 ? byKey < 0 : name(a) < name(b);
+    });
+}
+
+} // namespace tallyvane::platform

@@ -1,0 +1,284 @@
+// The query engine: the statement subset, LIKE, the sort and the snapshot.
+#include "browse/like.h"
+#include "browse/query.h"
+#include "support/tables.h"
+
+#include <gtest/gtest.h>
+
+using namespace tallyvane;
+using test::columnOf;
+using test::makeModelTable;
+
+namespace {
+
+// The Modelname column of the snapshot a statement gives over a table.
+std::vector<std::string> select(const std::string& statement,
+                                std::shared_ptr<const InventoryTable> table) {
+    return columnOf(evaluateStatement(statement, std::move(table)), 0);
+}
+
+std::shared_ptr<const InventoryTable> namesTable(std::initializer_list<std::string> names) {
+    test::Rows rows;
+    for (const auto& n : names) {
+        rows.push_back({n, "Resourcen"});
+    }
+    return test::makeTable(RecordLayout::Model, rows);
+}
+
+std::string errorOf(const std::string& statement) {
+    try {
+        evaluateStatement(statement, InventoryTable::emptyTable(RecordLayout::Model));
+    } catch (const QueryError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(Like, PercentIsAnyRunUnderscoreIsOneCharacter) {
+    const struct {
+        const char* pattern;
+        const char* value;
+        bool matches;
+    } cases[] = {
+        {"%A_C%", "XABCY.3DM", true},
+        {"%A_C%", "XACY.3DM", false},
+        {"%A_C%", "XABBCY.3DM", false},
+        {"%A_C%", "XAÄCY.3DM", true}, // one character, two bytes
+        {"%B%A%", "BA.3DM", true},
+        {"%B%A%", "ABA.3DM", true},
+        {"%B%A%", "AB.3DM", false},
+        {"%ÄPFEL%", "ÄPFEL.3DM", true},
+        {"%%", "", true},
+        {"%", "X", true},
+        {"", "", true},
+        {"", "A", false},
+        {"ABC", "ABC", true},
+        {"ABC", "ABCD", false},
+        {"A%", "AXY", true},
+        {"A%", "XA", false},
+        {"%A", "XA", true},
+        {"%A", "AX", false},
+        {"_", "Ä", true},
+        {"_", "", false},
+        {"__", "Ä", false},
+        {"A%B%C", "AXBYC", true},
+        {"A%B%C", "AXBYCX", false},
+        {"%A%A", "AA", true},
+        {"%A%A", "A", false},
+        {"%A_", "XAB", true},
+        {"%A_", "XABC", false},
+        {"%_A_%", "A", false},
+        {"%\"\"%", "A\"\"B", true},
+        {"%Immobilien%", "RESOURCEN/IMMOBILIEN", false},
+        {"%GLEISOBJEKTE\\GLEISE%", "RESOURCEN\\GLEISOBJEKTE\\GLEISE\\X", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LikePattern(c.pattern).matches(c.value), c.matches)
+            << c.pattern << " / " << c.value;
+    }
+}
+
+TEST(Query, UpperAndLikeFilterTheStoredValues) {
+    const auto table = namesTable({"XABCY.3DM", "xabcy.3dm", "XACY.3DM", "XABBCY.3DM", "BA.3dm",
+                                   "ABA.3dm", "AB.3dm", "äpfel.3dm", "", "Straße.3dm"});
+    const auto where = [&](const std::string& pattern) {
+        return select("SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"" + pattern + "\"",
+                      table);
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(where("%A_C%"), (V{"XABCY.3DM", "xabcy.3dm"}));
+    EXPECT_EQ(where("%B%A%"), (V{"BA.3dm", "ABA.3dm"}));
+    EXPECT_EQ(where("%ÄPFEL%"), (V{"äpfel.3dm"}));
+    EXPECT_EQ(where("%STRAßE%"), (V{"Straße.3dm"})); // ß has no single capital and stays
+    EXPECT_EQ(where("%%").size(), 10u);              // every row, the empty value too
+    EXPECT_EQ(where("%abc%"), V{});                  // small letters never match capitals
+    // The doubled quote stays in the literal: it looks for two quotes, finds nothing and
+    // reports no error.
+    EXPECT_EQ(where("%\"\"%"), V{});
+}
+
+TEST(Query, OrderByComparesStoredBytesWithTheProgramsQuicksort) {
+    EXPECT_EQ(select("SELECT * FROM Models ORDER BY Modelname",
+                     namesTable({"äpfel.3dm", "auto.3dm", "Zug.3dm", "Zug", ""})),
+              (std::vector<std::string>{"", "Zug", "Zug.3dm", "auto.3dm", "äpfel.3dm"}));
+
+    // Equal sort values: the quicksort's own order, no tie-breaking.
+    const auto samePath = [](std::initializer_list<std::string> names) {
+        test::Rows rows;
+        for (const auto& n : names) {
+            rows.push_back({n, "Resourcen/X"});
+        }
+        return test::makeTable(RecordLayout::Model, rows);
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(select("SELECT * FROM Models ORDER BY Path", samePath({"A", "B"})), (V{"B", "A"}));
+    EXPECT_EQ(select("SELECT * FROM Models ORDER BY Path", samePath({"A", "B", "C"})),
+              (V{"C", "B", "A"}));
+    EXPECT_EQ(select("SELECT * FROM Models ORDER BY Path", samePath({"A", "B", "C", "D", "E"})),
+              (V{"D", "E", "C", "A", "B"}));
+    EXPECT_EQ(select("SELECT * FROM Models ORDER BY Path", samePath({"A", "B", "C", "D"})),
+              (V{"C", "D", "A", "B"}));
+    // Mixed: ties keep the quicksort's placement within the sorted result.
+    const auto mixed = makeModelTable({{"1", "b"}, {"2", "a"}, {"3", "b"}, {"4", "a"}, {"5", "c"}});
+    EXPECT_EQ(select("SELECT * FROM Models ORDER BY Path", mixed), (V{"2", "4", "3", "1", "5"}));
+    // Without ORDER BY the rows keep the table's order.
+    EXPECT_EQ(select("SELECT * FROM Models", mixed), (V{"1", "2", "3", "4", "5"}));
+}
+
+TEST(Query, StatementsInAnyLetterCaseWithBothQuotesAndDoubleSpaces) {
+    const auto table = makeModelTable({{"gleis.3dm", "Resourcen/Gleisobjekte/Gleise"},
+                                       {"haus.3dm", "Resourcen/Immobilien"},
+                                       {"weiche.3dm", "Resourcen/Gleisobjekte/Gleise"}});
+    using V = std::vector<std::string>;
+    EXPECT_EQ(select("select * from models where upper(path) like '%GLEISE%' and "
+                     "UPPER(Modelname) LIKE \"%EI%\" order by modelname",
+                     table),
+              (V{"gleis.3dm", "weiche.3dm"}));
+    EXPECT_EQ(select("SELECT  *  FROM Models WHERE  UPPER(Modelname) LIKE \"%HAUS%\"   AND  "
+                     "UPPER( Path )LIKE \"%IMMO%\"  ORDER BY Path",
+                     table),
+              (V{"haus.3dm"}));
+    EXPECT_EQ(select("SELECT * FROM Models WHERE UPPER(Modelname) LIKE 'IT''S%'",
+                     namesTable({"IT'S", "it''s", "IT''S.3DM"})),
+              (V{"it''s", "IT''S.3DM"}));
+    EXPECT_EQ(select("SELECT*FROM Models\nORDER BY\tModelname", namesTable({"b", "a"})),
+              (V{"a", "b"}));
+    const auto docs = test::makeTable(RecordLayout::Document, {{"b.pdf", "/x/"}, {"a.pdf", "/y/"}});
+    EXPECT_EQ(select("SELECT * FROM Models ORDER BY Docname", docs), (V{"a.pdf", "b.pdf"}));
+    EXPECT_EQ(select("SELECT * FROM Models WHERE UPPER(Directory) LIKE \"%X%\"", docs),
+              (V{"b.pdf"}));
+}
+
+TEST(Query, BadStatementsNameTheTokenWhereReadingStopped) {
+    const std::string cutShort =
+        "SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%AB\"C%\" ORDER BY Modelname";
+    const struct {
+        std::string statement;
+        std::string message;
+    } cases[] = {
+        // A double quote typed into the filter ends the literal early.
+        {cutShort, " syntax error at line : 1, Column: " +
+                       std::to_string(cutShort.find("\"C") + 2) + ", token: C"},
+        {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%Ä\"Ö%\" ORDER BY Modelname",
+         " syntax error at line : 1, Column: 54, token: Ö"},
+        {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%AB\"%\" ORDER BY Modelname",
+         " syntax error at line : 1, Column: 55, token: %"},
+        {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%AB",
+         " syntax error at line : 1, Column: 50, token: \"%AB"},
+        {"SELECT * FROM Textures", " syntax error at line : 1, Column: 15, token: Textures"},
+        {"SELECT * FROM Models ORDER BY Docname",
+         " syntax error at line : 1, Column: 31, token: Docname"},
+        {"SELECT * FROM Models ORDER BY Path DESC",
+         " syntax error at line : 1, Column: 36, token: DESC"},
+        {"SELECT Modelname FROM Models", " syntax error at line : 1, Column: 8, token: Modelname"},
+        {"SELECT * FROM Models WHERE Modelname LIKE \"%A%\"",
+         " syntax error at line : 1, Column: 28, token: Modelname"},
+        {"SELECT * FROM Models WHERE UPPER(Modelname) = \"A\"",
+         " syntax error at line : 1, Column: 45, token: ="},
+        {"SELECT * FROM Models\nWHERE UPPER(Path) LIKE %",
+         " syntax error at line : 2, Column: 24, token: %"},
+        {"SELECT * FROM", " syntax error at line : 1, Column: 14, token: "},
+        {"", " syntax error at line : 1, Column: 1, token: "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(errorOf(c.statement), c.message) << c.statement;
+    }
+}
+
+TEST(Query, OverlongStatementsAreRefusedAsQueryErrors) {
+    const std::string longPattern(kMaxStatementBytes, 'A');
+    const std::string error =
+        errorOf("SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%" + longPattern + "%\"");
+    EXPECT_EQ(error.rfind(" statement too long at line : 1, Column: 50, token: \"%AAA", 0), 0u)
+        << error;
+    EXPECT_EQ(errorOf("SELECT * FROM Models" + std::string(kMaxStatementBytes, ' ') + "X")
+                  .rfind(" statement too long", 0),
+              0u);
+}
+
+TEST(Query, OpensNavigatesAndTellsItsListeners) {
+    Query query(RecordLayout::Model);
+    EXPECT_EQ(query.statement(), "SELECT * FROM Models ORDER BY Modelname");
+    std::vector<QueryEvent> events;
+    query.addListener([&](QueryEvent e) { events.push_back(e); });
+
+    // An empty table opens with no rows and no current row.
+    query.setStatement("SELECT * FROM Models ORDER BY Path");
+    query.open();
+    EXPECT_TRUE(query.isOpen());
+    EXPECT_EQ(query.recordCount(), 0u);
+    EXPECT_EQ(query.recNo(), 0u);
+    EXPECT_EQ(query.fieldValue("Modelname"), "");
+
+    query.setTable(makeModelTable({{"c", "1"}, {"a", "2"}, {"b", "3"}}));
+    query.setStatement("SELECT * FROM Models ORDER BY Modelname");
+    EXPECT_FALSE(query.isOpen());
+    query.open();
+    EXPECT_EQ(query.recNo(), 1u);
+    EXPECT_EQ(query.fieldValue("Modelname"), "a");
+    EXPECT_EQ(query.fieldValue("path"), "2");
+    EXPECT_TRUE(query.next());
+    EXPECT_TRUE(query.last());
+    EXPECT_FALSE(query.next()); // already on the last row
+    EXPECT_EQ(query.fieldValue(std::size_t{0}), "c");
+    EXPECT_TRUE(query.prior());
+    EXPECT_FALSE(query.moveTo(0));
+    EXPECT_FALSE(query.moveTo(4));
+    EXPECT_TRUE(query.first());
+    EXPECT_FALSE(query.first());
+    EXPECT_EQ(query.rowAt(3).value("Modelname"), "c");
+    EXPECT_EQ(query.recNo(), 1u);
+    EXPECT_THROW(query.fieldValue("Docname"), std::invalid_argument);
+
+    using E = QueryEvent;
+    EXPECT_EQ(events,
+              (std::vector<E>{E::Opened, E::Closed, E::Opened, E::CurrentRowChanged,
+                              E::CurrentRowChanged, E::CurrentRowChanged, E::CurrentRowChanged}));
+
+    // A failed open leaves the query closed and tells nobody it opened.
+    events.clear();
+    query.setStatement("SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%\"X%\"");
+    EXPECT_THROW(query.open(), QueryError);
+    EXPECT_FALSE(query.isOpen());
+    EXPECT_EQ(query.recordCount(), 0u);
+    EXPECT_EQ(events, std::vector<E>{E::Closed});
+}
+
+TEST(Query, KeepCurrentRowPutsTheCursorBackAfterAWalk) {
+    Query query(RecordLayout::Model);
+    query.setTable(makeModelTable({{"a", ""}, {"b", ""}, {"c", ""}}));
+    query.open();
+    query.moveTo(2);
+    {
+        KeepCurrentRow keep(query);
+        std::string seen;
+        query.first();
+        do {
+            seen += query.fieldValue("Modelname");
+        } while (query.next());
+        EXPECT_EQ(seen, "abc");
+    }
+    EXPECT_EQ(query.recNo(), 2u);
+}
+
+TEST(Query, ASnapshotSurvivesARescanUntilReopened) {
+    Query query(RecordLayout::Model);
+    auto first = makeModelTable({{"alt.3dm", "Resourcen"}});
+    query.setTable(first);
+    query.open();
+    const std::weak_ptr<const InventoryTable> firstGeneration = first;
+    first.reset();
+    query.setTable(makeModelTable({{"neu.3dm", "Resourcen"}, {"neu2.3dm", "Resourcen"}}));
+    EXPECT_FALSE(firstGeneration.expired()); // the snapshot holds its generation
+    EXPECT_TRUE(query.isOpen());
+    EXPECT_EQ(query.recordCount(), 1u);
+    EXPECT_EQ(query.fieldValue("Modelname"), "alt.3dm");
+    query.setStatement(query.statement());
+    EXPECT_TRUE(firstGeneration.expired());
+    query.open();
+    EXPECT_EQ(columnOf(query.snapshot(), 0), (std::vector<std::string>{"neu.3dm", "neu2.3dm"}));
+    EXPECT_THROW(query.setTable(InventoryTable::emptyTable(RecordLayout::Document)),
+                 std::invalid_argument);
+}

@@ -1,0 +1,243 @@
+// The scans on small fixture installations: record order and field values.
+#include "browse/catalogue.h"
+#include "inventory/scanner.h"
+#include "platform/text.h"
+#include "support/fixture.h"
+#include "support/tables.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace tallyvane;
+using test::makeTree;
+using test::Rows;
+using test::rowsOf;
+using test::TempDir;
+
+namespace {
+
+std::shared_ptr<const InventoryTable> scan(InventoryKind kind, const std::string& base,
+                                           ResourceSource source = ResourceSource::Resourcen,
+                                           bool useCatalogue = false,
+                                           const std::string& catalogueRoot = "") {
+    ScanOptions options;
+    options.baseDirectory = base;
+    options.source = source;
+    options.useCatalogue = useCatalogue;
+    options.catalogueRoot = catalogueRoot;
+    return scanInventory(kind, options);
+}
+
+std::vector<std::string> names(const InventoryTable& table) {
+    return test::columnOf(table, 0);
+}
+
+} // namespace
+
+TEST(ModelScan, FilesOfAFolderThenEachSubfolderDepthFirst) {
+    TempDir dir;
+    const std::string base = (dir / "KVZ17").string();
+    makeTree(dir / "KVZ17",
+             {"Resourcen/Zeta.3dm", "Resourcen/alpha.3DM", "Resourcen/.hidden.3dm",
+              "Resourcen/A_B.3dm", "Resourcen/AB.3dm", "Resourcen/readme.txt",
+              "Resourcen/Immobilien/Haus/Haus_01.3dm", "Resourcen/Immobilien/Haus/haus.dds",
+              "Resourcen/.git/x.3dm", "Resourcen/b/c.3dm", "Resourcen/b/sub.3dm/inner.3dm",
+              "Resourcen.unp/u.3dm"});
+    const std::string res = base + "/Resourcen/";
+    const Rows expected = {
+        {".hidden.3dm", "Resourcen", res, ""}, // hidden files are listed
+        {"AB.3dm", "Resourcen", res, ""},
+        {"alpha.3DM", "Resourcen", res, ""},
+        {"A_B.3dm", "Resourcen", res, ""},
+        {"Zeta.3dm", "Resourcen", res, ""},
+        {"c.3dm", "Resourcen/b", res + "b/", ""},
+        // A folder named like a model is walked, not listed; ".git" is not entered.
+        {"inner.3dm", "Resourcen/b/sub.3dm", res + "b/sub.3dm/", ""},
+        {"Haus_01.3dm", "Resourcen/Immobilien/Haus", res + "Immobilien/Haus/", ""},
+    };
+    EXPECT_EQ(rowsOf(*scan(InventoryKind::Models, base)), expected);
+
+    Rows both = expected;
+    both.push_back({"u.3dm", "Resourcen.unp", base + "/Resourcen.unp/", ""});
+    EXPECT_EQ(rowsOf(*scan(InventoryKind::Models, base, ResourceSource::Both)), both);
+    EXPECT_EQ(rowsOf(*scan(InventoryKind::Models, base, ResourceSource::ResourcenUnp)),
+              Rows(both.end() - 1, both.end()));
+}
+
+TEST(ModelScan, LinksBackUpTheWalkPathAreNotEnteredOtherLinksAre) {
+    TempDir dir;
+    const std::string base = (dir / "KVZ").string();
+    makeTree(dir / "KVZ", {"Resourcen/a/m.3dm", "Resourcen/z/h.3dm"});
+    std::filesystem::create_directory_symlink("..", dir / "KVZ/Resourcen/a/up");
+    std::filesystem::create_directory_symlink(dir / "KVZ/Resourcen", dir / "KVZ/Resourcen/a/root");
+    std::filesystem::create_directory_symlink("../z", dir / "KVZ/Resourcen/a/toz");
+    std::filesystem::create_directory_symlink(".", dir / "KVZ/Resourcen/z/self");
+    EXPECT_EQ(names(*scan(InventoryKind::Models, base)),
+              (std::vector<std::string>{"m.3dm", "h.3dm", "h.3dm"}));
+    EXPECT_EQ(test::columnOf(*scan(InventoryKind::Models, base), 1),
+              (std::vector<std::string>{"Resourcen/a", "Resourcen/a/toz", "Resourcen/z"}));
+}
+
+TEST(ModelScan, MissingOrUnreadableFoldersContributeNothing) {
+    TempDir dir;
+    makeTree(dir.path(), {"file/x", "KVZ/Resourcen/ok.3dm", "KVZ/Resourcen/locked/no.3dm"});
+    EXPECT_EQ(scan(InventoryKind::Models, (dir / "missing").string())->rowCount(), 0u);
+    EXPECT_EQ(scan(InventoryKind::Models, (dir / "file/x").string())->rowCount(), 0u);
+    EXPECT_EQ(scan(InventoryKind::Documents, (dir / "file/x").string())->rowCount(), 0u);
+    if (!test::runningAsRoot()) {
+        std::filesystem::permissions(dir / "KVZ/Resourcen/locked", std::filesystem::perms::none);
+        EXPECT_EQ(names(*scan(InventoryKind::Models, (dir / "KVZ").string())),
+                  std::vector<std::string>{"ok.3dm"});
+    }
+}
+
+TEST(ModelScan, FieldsLongerThan500CharactersAreCut) {
+    TempDir dir;
+    const std::string base = (dir / "KVZ").string();
+    const std::string folder(240, 'x'); // 240 bytes, one folder name
+    std::string umlauts;
+    for (int i = 0; i < 120; ++i) {
+        umlauts += "ä"; // 120 characters in 240 bytes
+    }
+    const std::string deep = "Resourcen/" + umlauts + "/" + folder + "/" + umlauts + "/" + folder;
+    makeTree(dir / "KVZ", {deep + "/m.3dm"});
+    makeTree(dir / "KVZ", {deep + "/d.pdf"});
+    const auto models = scan(InventoryKind::Models, base);
+    ASSERT_EQ(models->rowCount(), 1u);
+    EXPECT_EQ(std::string(models->value(0, 1)), std::string(platform::firstCharacters(deep, 500)));
+    EXPECT_EQ(platform::characterCount(models->value(0, 2)), 500u);
+    EXPECT_EQ(std::string(models->value(0, 2)),
+              std::string(platform::firstCharacters(base + "/" + deep + "/", 500)));
+
+    const auto docs = scan(InventoryKind::Documents, base);
+    ASSERT_EQ(docs->rowCount(), 1u);
+    EXPECT_EQ(std::string(docs->value(0, 2)),
+              std::string(platform::firstCharacters(base + "/" + deep + "/d.pdf", 500)));
+}
+
+TEST(ModelScan, LinksToTheLargeCataloguePictureWhenItExists) {
+    TempDir dir;
+    const std::string base = (dir / "KVZ").string();
+    const std::string catalogue = (dir / "Katalog").string() + "/";
+    makeTree(dir / "KVZ", {"Resourcen/Zeta.3dm", "Resourcen/Immobilien/Haus/Haus_01.3dm",
+                           "Resourcen/Immobilien/Haus/Ohne.3dm", "Resourcen.unp/Zeta.3dm"});
+    makeTree(dir / "Katalog", {"ImgGross/Zeta.jpg", "ImgGross/Immobilien/Haus/Haus_01.jpg",
+                               "ImgKlein/Immobilien/Haus/Ohne.jpg", "ImgGross.unp/"});
+    const auto links = [&](bool use, const std::string& root) {
+        return test::columnOf(*scan(InventoryKind::Models, base, ResourceSource::Both, use, root),
+                              3);
+    };
+    EXPECT_EQ(
+        links(true, catalogue),
+        (std::vector<std::string>{catalogue + "ImgGross/Zeta.jpg",
+                                  catalogue + "ImgGross/Immobilien/Haus/Haus_01.jpg", "", ""}));
+    EXPECT_EQ(links(false, catalogue), std::vector<std::string>(4));
+    // No catalogue: no picture is looked for, not even relative to the working folder.
+    EXPECT_EQ(links(true, ""), std::vector<std::string>(4));
+}
+
+TEST(TextureScan, MasksInTurnEachOverBothSourcesSkippingExcludedFolders) {
+    TempDir dir;
+    const std::string base = (dir / "KVZ").string();
+    makeTree(dir / "KVZ", {"Resourcen/a.dds", "Resourcen/a.png", "Resourcen/a.tga",
+                           "Resourcen/a.bmp", "Resourcen/a.jpg", "Resourcen.unp/b.DDS",
+                           "Resourcen.unp/b.png", "Resourcen/Sounds/s.dds",
+                           "Resourcen/Sounds/deep/s2.dds", "Resourcen/MeineDocks/d.dds",
+                           "Resourcen/x/heightmaps/h.png", "Resourcen/Landschaft/l.png"});
+    EXPECT_EQ(
+        names(*scan(InventoryKind::Textures, base, ResourceSource::Both)),
+        (std::vector<std::string>{"a.dds", "b.DDS", "a.png", "l.png", "b.png", "a.tga", "a.bmp"}));
+    EXPECT_EQ(names(*scan(InventoryKind::Textures, base, ResourceSource::ResourcenUnp)),
+              (std::vector<std::string>{"b.DDS", "b.png"}));
+}
+
+TEST(TextureScan, AnExclusionWordInTheBaseDirectoryExcludesEverything) {
+    TempDir dir;
+    const std::string base = (dir / "My Documents" / "KVZ").string();
+    makeTree(dir / "My Documents" / "KVZ", {"Resourcen/a.dds", "Resourcen/x/b.png"});
+    EXPECT_EQ(scan(InventoryKind::Textures, base)->rowCount(), 0u);
+    EXPECT_EQ(scan(InventoryKind::Models, base)->rowCount(), 0u);
+}
+
+TEST(TextureScan, LinksToItsOwnFileWithTheCatalogueSetting) {
+    TempDir dir;
+    const std::string base = (dir / "KVZ").string();
+    makeTree(dir / "KVZ", {"Resourcen/Gleise/a.dds"});
+    std::filesystem::create_symlink("nowhere.dds", dir / "KVZ/Resourcen/Gleise/broken.dds");
+    const auto table = scan(InventoryKind::Textures, base, ResourceSource::Resourcen, true, "");
+    const Rows expected = {
+        {"a.dds", "Resourcen/Gleise", base + "/Resourcen/Gleise/",
+         base + "/Resourcen/Gleise/a.dds"},
+        {"broken.dds", "Resourcen/Gleise", base + "/Resourcen/Gleise/", ""},
+    };
+    EXPECT_EQ(rowsOf(*table), expected);
+}
+
+TEST(TextureScan, ExclusionWordsMatchAnywhereWithoutRegardToCase) {
+    EXPECT_EQ(textureExclusionWords().size(), 15u);
+    const struct {
+        const char* folder;
+        bool excluded;
+    } cases[] = {
+        {"/sim/Resourcen/Sounds/", true},        {"/sim/Resourcen/x/SOUNDS/y/", true},
+        {"/sim/Resourcen/Docks/", true},         {"/home/u/documents/KVZ/Resourcen/", true},
+        {"/sim/Resourcen/Immobilien/", false},   {"/sim/Resourcen/xsysmodelsx/", true},
+        {"/sim/Resourcen/Gleisobjekte/", false}, {"/sim/Resourcen/Heightmaps/", true},
+        {"/sim/Resourcen/Omega/", false},        {"/sim/Resourcen/Anlagenbau/", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isExcludedTextureFolder(c.folder), c.excluded) << c.folder;
+    }
+}
+
+TEST(DocumentScan, WalksTheWholeInstallationAndLinksEveryFile) {
+    TempDir dir;
+    const std::string base = (dir / "KVZ").string();
+    makeTree(dir / "KVZ", {"Handbuch.pdf", "Resourcen/x.pdf", "Doku/a.PDF", ".cache/z.pdf",
+                           "Doku/s.lua", "Doku/p.gbs", "Resourcen/Skripte/t.LUA"});
+    const std::string root = base + "/";
+    EXPECT_EQ(rowsOf(*scan(InventoryKind::Documents, base)),
+              (Rows{{"Handbuch.pdf", root, root + "Handbuch.pdf"},
+                    {"a.PDF", root + "Doku/", root + "Doku/a.PDF"},
+                    {"x.pdf", root + "Resourcen/", root + "Resourcen/x.pdf"}}));
+    EXPECT_EQ(names(*scan(InventoryKind::Scripts, base)),
+              (std::vector<std::string>{"s.lua", "t.LUA"}));
+    EXPECT_EQ(rowsOf(*scan(InventoryKind::Gbs, base)),
+              (Rows{{"p.gbs", root + "Doku/", root + "Doku/p.gbs"}}));
+    // The source choice means nothing to these kinds, and neither does the catalogue.
+    EXPECT_EQ(rowsOf(*scan(InventoryKind::Gbs, base, ResourceSource::ResourcenUnp, true, "/c/")),
+              (Rows{{"p.gbs", root + "Doku/", root + "Doku/p.gbs"}}));
+}
+
+TEST(DocumentScan, BaseDirectoryIsUsedAsStored) {
+    TempDir dir;
+    makeTree(dir / "KVZ", {"Resourcen/m.3dm", "d.pdf"});
+    const std::string base = (dir / "KVZ").string() + "/"; // a trailing separator as stored
+    EXPECT_EQ(rowsOf(*scan(InventoryKind::Documents, base)),
+              (Rows{{"d.pdf", base + "/", base + "/d.pdf"}}));
+    EXPECT_EQ(rowsOf(*scan(InventoryKind::Models, base)),
+              (Rows{{"m.3dm", "Resourcen", base + "/Resourcen/", ""}}));
+}
+
+TEST(CataloguePaths, TakeOutEveryResourcenAndTheExtension) {
+    const struct {
+        const char* path;
+        const char* subPath;
+    } cases[] = {
+        {"Resourcen/Immobilien/Haus", "/Immobilien/Haus"},
+        {"Resourcen", ""},
+        {"Resourcen.unp/Immobilien", ".unp/Immobilien"},
+        {"RESOURCEN/a/resourcen/b", "/a//b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(resourceSubPath(c.path), c.subPath) << c.path;
+    }
+    EXPECT_EQ(modelStem("Haus_01.3dm"), "Haus_01");
+    EXPECT_EQ(modelStem("Käse.3dm"), "Käse");
+    EXPECT_EQ(modelStem(".3dm"), "");
+    EXPECT_EQ(smallCataloguePicture("C:/Kat/", "Resourcen/Immobilien/Haus", "Haus_01.3dm"),
+              "C:/Kat/ImgKlein/Immobilien/Haus/Haus_01.jpg");
+    EXPECT_EQ(largeCataloguePicture("/kat", "Resourcen", "Zug.3dm"), "/katImgGross/Zug.jpg");
+    EXPECT_EQ(textureFile("/sim", "Resourcen/a", "b.dds"), "/sim/Resourcen/a/b.dds");
+}
