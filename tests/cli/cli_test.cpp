@@ -1,43 +1,14 @@
 // End-to-end tests of tallyvane-cli on fixture registries and folders.
+#include "run.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
+using tallyvane::test::runCli;
 using tallyvane::test::TempDir;
 using tallyvane::test::writeFile;
-
-namespace {
-
-struct Result {
-    int exitCode = -1;
-    std::string out;
-};
-
-// Runs the command line with the given environment prefix; captures standard output.
-Result run(const std::string& env, const std::string& args) {
-    const std::string command = env + " '" + TALLYVANE_CLI + "' " + args + " 2>/dev/null";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-} // namespace
 
 TEST(CliVersions, ListsVersionsThenTheCatalogue) {
     TempDir dir;
@@ -49,7 +20,7 @@ TEST(CliVersions, ListsVersionsThenTheCatalogue) {
               "\"Directory\"=\"/sim/kvz12\"\r\n"
               "[HKEY_CURRENT_USER\\Software\\Quelt\\KVZ_DeridaDurived\\Settings]\r\n"
               "\"Data\"=\"/sim/katalog/\"\r\n");
-    const Result r = run("TALLYVANE_REGISTRY='" + (dir / "reg.reg").string() + "'", "versions");
+    const auto r = runCli("TALLYVANE_REGISTRY='" + (dir / "reg.reg").string() + "'", "versions");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "KVZ 12\t/sim/kvz12\nKVZ 15\t/sim/kvz15/\ncatalogue\t/sim/katalog/\n");
 }
@@ -57,8 +28,8 @@ TEST(CliVersions, ListsVersionsThenTheCatalogue) {
 TEST(CliVersions, NothingInstalledIsNotAnError) {
     TempDir dir;
     // An empty Wine prefix and no registry file: nothing is installed.
-    const Result r =
-        run("TALLYVANE_REGISTRY= WINEPREFIX='" + dir.path().string() + "'", "versions");
+    const auto r =
+        runCli("TALLYVANE_REGISTRY= WINEPREFIX='" + dir.path().string() + "'", "versions");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "");
 }
@@ -74,16 +45,16 @@ TEST(CliVersions, ReadsAWinePrefix) {
     writeFile(prefix / "user.reg",
               "WINE REGISTRY Version 2\n"
               "[Software\\\\Quelt\\\\KVZ_DeridaDurived\\\\Settings] 1\n\"Data\"=\"xx\"\n");
-    const Result r =
-        run("TALLYVANE_REGISTRY= WINEPREFIX='" + prefix.path().string() + "'", "versions");
+    const auto r =
+        runCli("TALLYVANE_REGISTRY= WINEPREFIX='" + prefix.path().string() + "'", "versions");
     EXPECT_EQ(r.exitCode, 0);
     const auto drive = std::filesystem::weakly_canonical(prefix / "drive_c").string();
     EXPECT_EQ(r.out, "KVZ 17\t" + drive + "/KVZ/Version17/\n");
 }
 
 TEST(CliUsage, UnknownCommandsAndArgumentsAreUsageErrors) {
-    EXPECT_EQ(run("", "").exitCode, 1);
-    EXPECT_EQ(run("", "frobnicate").exitCode, 1);
-    EXPECT_EQ(run("", "versions extra").exitCode, 1);
-    EXPECT_EQ(run("", "--help").exitCode, 0);
+    EXPECT_EQ(runCli("", "").exitCode, 1);
+    EXPECT_EQ(runCli("", "frobnicate").exitCode, 1);
+    EXPECT_EQ(runCli("", "versions extra").exitCode, 1);
+    EXPECT_EQ(runCli("", "--help").exitCode, 0);
 }
