@@ -99,6 +99,30 @@ TEST(Query, UpperAndLikeFilterTheStoredValues) {
     EXPECT_EQ(where("%\"\"%"), V{});
 }
 
+TEST(Query, ContainedTextNeverMatchesAcrossTwoValues) {
+    // Texts lie side by side in the table's store: "XA" then "BX" holds "AB" across them.
+    const auto table = makeModelTable({{"XA", "Resourcen/A"},
+                                       {"BX", "Resourcen/A"},
+                                       {"AB", "Resourcen/B"},
+                                       {"", "Resourcen/B"},
+                                       {"ABAB", "Resourcen/A"},
+                                       {"A", "Resourcen/B"}});
+    using V = std::vector<std::string>;
+    EXPECT_EQ(select("SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%AB%\"", table),
+              (V{"AB", "ABAB"}));
+    EXPECT_EQ(select("SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%X%\"", table),
+              (V{"XA", "BX"}));
+    // A second condition looks only at the rows the first one kept; rows share paths.
+    EXPECT_EQ(select("SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%A%\" AND "
+                     "UPPER(Path) LIKE \"%/B%\"",
+                     table),
+              (V{"AB", "A"}));
+    EXPECT_EQ(select("SELECT * FROM Models WHERE UPPER(Path) LIKE \"%/A%\" AND "
+                     "UPPER(Modelname) LIKE \"%B%\"",
+                     table),
+              (V{"BX", "ABAB"}));
+}
+
 TEST(Query, OrderByComparesStoredBytesWithTheProgramsQuicksort) {
     EXPECT_EQ(select("SELECT * FROM Models ORDER BY Modelname",
                      namesTable({"äpfel.3dm", "auto.3dm", "Zug.3dm", "Zug", ""})),

@@ -43,6 +43,13 @@ LikePattern::LikePattern(std::string_view pattern) {
     matchesEverything_ = !pattern.empty() && segments_.empty();
 }
 
+std::optional<std::string_view> LikePattern::containedText() const {
+    if (anchoredStart_ || anchoredEnd_ || segments_.size() != 1 || !segments_[0].plain()) {
+        return std::nullopt;
+    }
+    return std::string_view(segments_[0].literals.front());
+}
+
 bool LikePattern::matchAt(const Segment& seg, std::string_view value, std::size_t pos,
                           std::size_t& end) {
     for (std::size_t i = 0; i < seg.literals.size(); ++i) {

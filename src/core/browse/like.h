@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ public:
 
     // Whether every value matches (the pattern is made of "%" only).
     bool matchesEverything() const { return matchesEverything_; }
+
+    // For a pattern of the shape "%text%" (text without wildcards): text. Such a
+    // pattern holds exactly when the value contains text. Empty for other shapes.
+    std::optional<std::string_view> containedText() const;
 
 private:
     // A stretch of the pattern between two "%": literal text and single-character

@@ -57,6 +57,35 @@ void quicksort(std::vector<SortItem>& items) {
     }
 }
 
+// The rows among candidates (or all rows, when candidates is null) whose text contains
+// needle, in order. One search runs along the column's character store and jumps from
+// occurrence to occurrence, instead of one search per row: an occurrence found for one
+// row also answers for the rows it lies beyond.
+std::vector<std::uint32_t> rowsContaining(const InventoryTable::TextColumn& column,
+                                          std::size_t rows, std::string_view needle,
+                                          const std::vector<std::uint32_t>* candidates) {
+    std::vector<std::uint32_t> kept;
+    const std::string_view arena = column.arena();
+    std::size_t searchedFrom = 0;
+    std::size_t found = std::string_view::npos; // first occurrence at or after searchedFrom
+    bool searched = false;
+    const std::size_t count = candidates ? candidates->size() : rows;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t row = candidates ? (*candidates)[i] : static_cast<std::uint32_t>(i);
+        const FieldRef ref = column.ref(row);
+        if (!searched || ref.offset < searchedFrom ||
+            (found != std::string_view::npos && found < ref.offset)) {
+            searchedFrom = ref.offset;
+            found = arena.find(needle, searchedFrom);
+            searched = true;
+        }
+        if (found != std::string_view::npos && found + needle.size() <= ref.offset + ref.length) {
+            kept.push_back(row);
+        }
+    }
+    return kept;
+}
+
 [[noreturn]] void syntaxError(const SqlToken& at) {
     throw QueryError(queryErrorMessage("syntax error", at));
 }
@@ -109,19 +138,28 @@ Snapshot evaluateStatement(std::string_view statement,
     const std::size_t orderField =
         parsed.orderBy ? columnOf(*table, *parsed.orderBy) : table->fieldCount();
 
+    // Each condition in turn thins out the rows the ones before it kept, in table order.
     std::vector<std::uint32_t> kept;
     const std::size_t rows = table->rowCount();
-    kept.reserve(conditions.empty() ? rows : rows / 4);
-    for (std::size_t row = 0; row < rows; ++row) {
-        bool holds = true;
-        for (const Condition& c : conditions) {
-            if (!c.pattern.matches(table->upperValue(row, c.field))) {
-                holds = false;
-                break;
-            }
+    if (conditions.empty()) {
+        kept.resize(rows);
+        for (std::size_t row = 0; row < rows; ++row) {
+            kept[row] = static_cast<std::uint32_t>(row);
         }
-        if (holds) {
-            kept.push_back(static_cast<std::uint32_t>(row));
+    }
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        const LikePattern& pattern = conditions[i].pattern;
+        const InventoryTable::TextColumn column = table->upperColumnOf(conditions[i].field);
+        if (const auto needle = pattern.containedText()) {
+            kept = rowsContaining(column, rows, *needle, i == 0 ? nullptr : &kept);
+        } else if (i == 0) {
+            for (std::size_t row = 0; row < rows; ++row) {
+                if (pattern.matches(column[row])) {
+                    kept.push_back(static_cast<std::uint32_t>(row));
+                }
+            }
+        } else {
+            std::erase_if(kept, [&](std::uint32_t row) { return !pattern.matches(column[row]); });
         }
     }
 

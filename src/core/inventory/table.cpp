@@ -91,6 +91,11 @@ std::string_view InventoryTable::upperValue(std::size_t row, std::size_t field) 
     return std::string_view(column.arena).substr(r.offset, r.length);
 }
 
+InventoryTable::TextColumn InventoryTable::upperColumnOf(std::size_t field) const {
+    const UpperColumn& column = upperColumn(field);
+    return TextColumn(column.arena, column.refs);
+}
+
 const std::vector<std::uint32_t>& InventoryTable::sortRanks(std::size_t field) const {
     std::call_once(rankOnce_[field], [this, field] {
         const std::size_t rows = rowCount();

@@ -60,6 +60,24 @@ public:
     // The column is upper-cased once, on first use, and kept with the table.
     std::string_view upperValue(std::size_t row, std::size_t field) const;
 
+    // The whole upper-cased column at once, for loops over every row.
+    class TextColumn {
+    public:
+        TextColumn(std::string_view arena, std::span<const FieldRef> refs)
+            : arena_(arena), refs_(refs) {}
+        std::string_view operator[](std::size_t row) const {
+            return arena_.substr(refs_[row].offset, refs_[row].length);
+        }
+        // Where the rows' texts lie in one character store (rows may share a text).
+        std::string_view arena() const { return arena_; }
+        FieldRef ref(std::size_t row) const { return refs_[row]; }
+
+    private:
+        std::string_view arena_;
+        std::span<const FieldRef> refs_;
+    };
+    TextColumn upperColumnOf(std::size_t field) const;
+
     // For each row, the rank of the field's stored value among all values of that field
     // in byte-wise unsigned order: equal texts have equal ranks. Computed once, on first
     // use; comparing ranks gives the same answers as comparing the texts.

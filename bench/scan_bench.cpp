@@ -1,0 +1,102 @@
+// Scans of a large synthetic installation beside find and fd on the same warm tree.
+//
+//   bench/make_installation.py /tmp/tvbench
+//   TALLYVANE_BENCH_TREE=/tmp/tvbench/KVZ17 build/bench/bin/scan_bench
+//       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// (one command line)
+#include "inventory/scanner.h"
+#include "synthetic.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+using namespace tallyvane;
+using tallyvane::bench::benchTree;
+using tallyvane::bench::heapBytes;
+using tallyvane::bench::runQuietly;
+
+namespace {
+
+void scan(benchmark::State& state, InventoryKind kind, ResourceSource source) {
+    ScanOptions options;
+    options.baseDirectory = benchTree();
+    options.source = source;
+    std::size_t rows = 0;
+    std::size_t heap = 0;
+    std::size_t text = 0;
+    for (auto _ : state) {
+        const std::size_t before = heapBytes();
+        const auto table = scanInventory(kind, options);
+        heap = heapBytes() - before;
+        rows = table->rowCount();
+        text = table->textBytes();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["table_bytes_per_text_byte"] =
+        text == 0 ? 0.0 : static_cast<double>(heap) / static_cast<double>(text);
+}
+
+void run(benchmark::State& state, const std::vector<std::string>& argv) {
+    for (auto _ : state) {
+        if (runQuietly(argv) != 0) {
+            state.SkipWithError(("cannot run " + argv[0]).c_str());
+            break;
+        }
+    }
+}
+
+void BM_ScanModels(benchmark::State& state) {
+    scan(state, InventoryKind::Models, ResourceSource::Resourcen);
+}
+
+void BM_FindModels(benchmark::State& state) {
+    run(state, {"find", benchTree() + "/Resourcen", "-iname", "*.3dm"});
+}
+
+void BM_FdModels(benchmark::State& state) {
+    run(state, {"fdfind", "-HI", "-u", "-j1", "-e", "3dm", "", benchTree() + "/Resourcen"});
+}
+
+void BM_ScanTexturesBoth(benchmark::State& state) {
+    scan(state, InventoryKind::Textures, ResourceSource::Both);
+}
+
+void BM_FindTexturesBoth(benchmark::State& state) {
+    run(state,
+        {"find", benchTree() + "/Resourcen", benchTree() + "/Resourcen.unp", "(", "-iname", "*.dds",
+         "-o", "-iname", "*.png", "-o", "-iname", "*.tga", "-o", "-iname", "*.bmp", ")"});
+}
+
+void BM_FdTexturesBoth(benchmark::State& state) {
+    run(state, {"fdfind", "-HI", "-u", "-j1", "-e", "dds", "-e", "png", "-e", "tga", "-e", "bmp",
+                "", benchTree() + "/Resourcen", benchTree() + "/Resourcen.unp"});
+}
+
+void BM_ScanDocuments(benchmark::State& state) {
+    scan(state, InventoryKind::Documents, ResourceSource::Resourcen);
+}
+
+} // namespace
+
+BENCHMARK(BM_ScanModels)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindModels)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FdModels)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScanTexturesBoth)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindTexturesBoth)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FdTexturesBoth)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScanDocuments)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    if (benchTree().empty()) {
+        std::cerr << "scan_bench: set TALLYVANE_BENCH_TREE to an installation made by "
+                     "bench/make_installation.py (the folder holding Resourcen)\n";
+        return 1;
+    }
+    // Warm the tree once, so every contender reads it from the cache.
+    runQuietly({"find", benchTree(), "-name", "x"});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

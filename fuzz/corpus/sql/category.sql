@@ -1,0 +1,1 @@
+SELECT * FROM Models WHERE upper(Path) LIKE "%GLEISOBJEKTE/GLEISE%" and UPPER(Modelname) LIKE "%A_C%" ORDER BY Path

@@ -1,0 +1,1 @@
+SELECT * FROM Models WHERE UPPER(Modelname) LIKE "%AB"C%" ORDER BY Modelname

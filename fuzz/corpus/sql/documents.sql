@@ -1,0 +1,1 @@
+SELECT * FROM Models WHERE UPPER(Docname) LIKE "%A%"  AND  UPPER(Directory) LIKE '%B''C%' ORDER BY Docname

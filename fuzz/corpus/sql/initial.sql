@@ -1,0 +1,1 @@
+SELECT * FROM Models ORDER BY Modelname
