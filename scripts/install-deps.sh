@@ -9,7 +9,7 @@ packages=(
   # core
   zlib1g-dev libxlsxwriter-dev
   # window program
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   python3 python3-openpyxl unzip xvfb xauth fd-find

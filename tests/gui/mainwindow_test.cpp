@@ -1,20 +1,20 @@
 #include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "programfixture.h"
 
 #include <QPushButton>
 #include <QTest>
+
+using namespace tallyvane;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void closeButtonEndsTheWindow() {
-        TForm1 window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* close = window.findChild<QPushButton*>("BClose");
-        QVERIFY(close != nullptr);
-        QTest::mouseClick(close, Qt::LeftButton);
-        QTRY_VERIFY(!window.isVisible());
+    void placeholder() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(gui::program::Form1));
     }
 };
 

@@ -65,6 +65,34 @@ std::string readFile(const std::filesystem::path& file) {
     return ss.str();
 }
 
+namespace {
+std::string regEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\' || c == '"') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out;
+}
+} // namespace
+
+std::string registryText(const std::vector<std::pair<int, std::string>>& versions,
+                         const std::optional<std::string>& catalogueData) {
+    std::string text = "Windows Registry Editor Version 5.00\r\n\r\n";
+    for (const auto& [number, directory] : versions) {
+        text += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ " + std::to_string(number) +
+                ".00\\KVZR]\r\n\"Directory\"=\"" + regEscaped(directory) + "\"\r\n\r\n";
+    }
+    if (catalogueData) {
+        text += "[HKEY_CURRENT_USER\\Software\\Quelt\\KVZ_DeridaDurived\\Settings]\r\n"
+                "\"Data\"=\"" +
+                regEscaped(*catalogueData) + "\"\r\n";
+    }
+    return text;
+}
+
 bool runningAsRoot() {
 #ifdef _WIN32
     return false;

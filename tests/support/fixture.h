@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tallyvane::test {
 
@@ -32,6 +35,12 @@ void makeTree(const std::filesystem::path& root, std::initializer_list<std::stri
 
 // The file's bytes; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& file);
+
+// A registry file (Registry Editor export, version 5.00) with a key per installed
+// simulator version (number, value "Directory") and, when given, the catalogue tool's
+// key with its value "Data".
+std::string registryText(const std::vector<std::pair<int, std::string>>& versions,
+                         const std::optional<std::string>& catalogueData = std::nullopt);
 
 // Whether the tests run with the rights to write into read-only folders (root).
 bool runningAsRoot();

@@ -1,11 +1,17 @@
-#include "app/mainwindow.h"
+// The program entry.
+#include "app/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    tallyvane::gui::StartOptions options;
+    options.clock.start();
+    // TALLYVANE_STARTUP_TIMING=1 prints how long start-up took to the first painted main
+    // window; "exit" also ends the program then (for measuring).
+    const QByteArray timing = qgetenv("TALLYVANE_STARTUP_TIMING");
+    options.timingLog = !timing.isEmpty() && timing != "0";
+    options.quitAfterFirstPaint = timing == "exit";
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tallyvane");
-    TForm1 mainWindow;
-    mainWindow.show();
-    return QApplication::exec();
+    tallyvane::gui::Program program(std::move(options));
+    return program.exec();
 }

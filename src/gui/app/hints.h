@@ -1,0 +1,37 @@
+// Hints: a control shows its tool tip only while its own hint switch is on (off unless
+// a window switches it on), drawn in the program's hint style.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace tallyvane::gui {
+
+void setShowHint(QWidget* control, bool on);
+bool showsHint(const QWidget* control);
+
+// The hint styling (sAlphaHints): yellow balloons at most 150 pixels wide, Tahoma 8
+// point (or the nearest font), black text, kept on screen. It watches the whole
+// application and lets a hint through only when the control's switch is on.
+class HintStyle : public QObject {
+    Q_OBJECT
+
+public:
+    explicit HintStyle(QObject* parent = nullptr);
+
+    static constexpr int kMaxWidth = 150;
+    static constexpr const char* kTemplateName = "Yellow Baloon 1";
+
+    // The style rules the theme adds for tool tips.
+    static QString styleSheet();
+
+    // The text the balloon shows for a hint: wrapped at the balloon's width.
+    static QString balloonText(const QString& hint);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace tallyvane::gui

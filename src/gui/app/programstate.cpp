@@ -1,0 +1,55 @@
+#include "app/programstate.h"
+
+namespace tallyvane::gui::program {
+
+Settings settings;
+std::filesystem::path folder;
+QString instanceKey;
+std::string catalogueRoot;
+bool cataloguePresent = false;
+std::array<bool, kKinds> firstSelection{};
+std::array<int, kKinds> foundCount{};
+bool exitConfirmed = false;
+int rowCounter = 0;
+
+TDataModule1* DataModule1 = nullptr;
+TSplash* Splash = nullptr;
+TForm1* Form1 = nullptr;
+TForm2* Form2 = nullptr;
+TForm3* Form3 = nullptr;
+TForm4* Form4 = nullptr;
+TForm5M* Form5M = nullptr;
+TForm5T* Form5T = nullptr;
+TForm6* Form6 = nullptr;
+TForm7* Form7 = nullptr;
+TAbout* About = nullptr;
+TConfirmit* Confirmit = nullptr;
+
+void reset() {
+    settings = Settings{};
+    settings.Language.clear();
+    catalogueRoot.clear();
+    cataloguePresent = false;
+    firstSelection.fill(false);
+    foundCount.fill(0);
+    exitConfirmed = false;
+    rowCounter = 0;
+    DataModule1 = nullptr;
+    Splash = nullptr;
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5M = nullptr;
+    Form5T = nullptr;
+    Form6 = nullptr;
+    Form7 = nullptr;
+    About = nullptr;
+    Confirmit = nullptr;
+}
+
+SettingsFile settingsFile() {
+    return SettingsFile(folder / kSettingsFileName);
+}
+
+} // namespace tallyvane::gui::program

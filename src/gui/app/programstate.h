@@ -1,0 +1,81 @@
+// Program-wide state: the one module of global variables of the window program. It
+// holds the settings record, the flags, the catalogue root, the found counts, the row
+// counter and the windows, which are all created once at start-up.
+#pragma once
+
+#include "app/settings.h"
+
+#include <QString>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace tallyvane::gui {
+
+class TDataModule1;
+class TSplash;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5M;
+class TForm5T;
+class TForm6;
+class TForm7;
+class TAbout;
+class TConfirmit;
+
+namespace program {
+
+// The five inventory kinds, by page index of the main window's tabs.
+inline constexpr int kKinds = 5;
+
+// The settings record: read at start-up, written by the close button.
+extern Settings settings;
+
+// The program's folder: settings file, manuals and (off Windows) the registry file.
+extern std::filesystem::path folder;
+
+// The name the single-instance guard registers; empty means "from the executable's file
+// name and the user", which is what the program uses. Tests give their own.
+extern QString instanceKey;
+
+extern std::string catalogueRoot;
+extern bool cataloguePresent;
+
+// Per kind: no rescan prompt on the first version choice of a tab.
+extern std::array<bool, kKinds> firstSelection;
+
+// Per kind: the number of records the last scan found.
+extern std::array<int, kKinds> foundCount;
+
+// The answer of the exit confirmation window.
+extern bool exitConfirmed;
+
+// The sheet row of the record being exported to the formatted workbook.
+extern int rowCounter;
+
+// The windows. Splash is the splash reference: set while the splash window exists.
+extern TDataModule1* DataModule1;
+extern TSplash* Splash;
+extern TForm1* Form1;
+extern TForm2* Form2;
+extern TForm3* Form3;
+extern TForm4* Form4;
+extern TForm5M* Form5M;
+extern TForm5T* Form5T;
+extern TForm6* Form6;
+extern TForm7* Form7;
+extern TAbout* About;
+extern TConfirmit* Confirmit;
+
+// Initial values (the first step of start-up): default settings with an empty
+// Language, no catalogue, all flags false, no windows. The folder is kept.
+void reset();
+
+// The settings file in the program's folder.
+SettingsFile settingsFile();
+
+} // namespace program
+} // namespace tallyvane::gui

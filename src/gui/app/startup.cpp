@@ -1,0 +1,120 @@
+#include "app/startup.h"
+
+#include "app/datamodule.h"
+#include "app/mainwindow.h"
+#include "app/pause.h"
+#include "app/pictures.h"
+#include "app/program.h"
+#include "app/programstate.h"
+#include "app/splash.h"
+#include "app/windows/about.h"
+#include "app/windows/confirmit.h"
+#include "app/windows/preferences.h"
+#include "browse/modelinfo.h"
+#include "browse/openwait.h"
+#include "browse/textureinfo.h"
+#include "export/errornotice.h"
+#include "inventory/rescanprompt.h"
+#include "inventory/scanwait.h"
+#include "platform/files.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace tallyvane::gui {
+
+Program::Program(StartOptions options) : options_(std::move(options)) {
+    if (!options_.clock.isValid()) {
+        options_.clock.start();
+    }
+}
+
+Program::~Program() {
+    // Secondary windows first: they are children of the main window.
+    delete program::Confirmit;
+    delete program::About;
+    delete program::Form7;
+    delete program::Form6;
+    delete program::Form5T;
+    delete program::Form5M;
+    delete program::Form4;
+    delete program::Form3;
+    delete program::Form2;
+    delete program::Form1;
+    delete program::Splash;
+    delete program::DataModule1;
+    program::reset();
+}
+
+void Program::start() {
+    program::reset();
+    program::folder = options_.folder.empty() ? platform::executableDirectory() : options_.folder;
+    program::instanceKey = options_.instanceKey;
+
+    const QString title =
+        QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()));
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationDisplayName(title);
+    QApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion.data()));
+    QApplication::setWindowIcon(glyph(QStringLiteral("app")));
+
+    program::DataModule1 = new TDataModule1;
+    program::Splash = new TSplash;
+    program::Splash->showCentred();
+    if (!program::settingsFile().exists()) {
+        program::settings.SelectedWinVersion = 0;
+    }
+    pauseMs_ = startupPause();
+
+    program::Form1 = new TForm1;
+    QWidget* main = program::Form1;
+    program::Form2 = new TForm2(main);
+    program::Form3 = new TForm3(main);
+    program::Form4 = new TForm4(main);
+    program::Form5M = new TForm5M(main);
+    program::Form5T = new TForm5T(main);
+    program::Form6 = new TForm6(main);
+    program::Form7 = new TForm7(main);
+    program::About = new TAbout(main);
+    program::Confirmit = new TConfirmit(main);
+}
+
+bool Program::showMainWindow() {
+    if (program::Form1 == nullptr || program::Form1->isSecondInstance()) {
+        return false;
+    }
+    if (options_.timingLog || options_.quitAfterFirstPaint) {
+        connect(program::Form1, &TForm1::firstPainted, this, &Program::reportFirstPaint,
+                Qt::QueuedConnection);
+    }
+    connect(program::Form1, &TForm1::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    program::Form1->show();
+    return true;
+}
+
+int Program::exec() {
+    start();
+    if (!showMainWindow()) {
+        // Another instance runs: it has been brought to the front; this one ends.
+        return 0;
+    }
+    return QApplication::exec();
+}
+
+void Program::reportFirstPaint() {
+    if (options_.timingLog) {
+        const double total = static_cast<double>(options_.clock.nsecsElapsed()) / 1e6;
+        std::fprintf(stderr,
+                     "startup: main window painted after %.1f ms; start-up pause %.1f ms; "
+                     "without the pause %.1f ms\n",
+                     total, pauseMs_, total - pauseMs_);
+        std::fflush(stderr);
+    }
+    if (options_.quitAfterFirstPaint) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    }
+}
+
+} // namespace tallyvane::gui

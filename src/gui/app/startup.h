@@ -1,0 +1,58 @@
+// The program's start-up and its windows' lifetime.
+//
+//   1. program-wide state takes its initial values;   6. no settings file: theme 0;
+//   2. the application title;                          7. the start-up pause;
+//   3. the data module ("Windows 10");                 8. the main window (guard, FormCreate);
+//   4. the splash window (reads language and theme);   9. the other windows, hidden;
+//   5. the splash window shown;                       10. the main window shown, the loop runs.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+
+namespace tallyvane::gui {
+
+struct StartOptions {
+    // The program's folder (settings file, manuals, registry file); empty: the
+    // executable's folder.
+    std::filesystem::path folder;
+    // The single-instance guard's name; empty: from the executable's file name and user.
+    QString instanceKey;
+    // Started when the process began; the timing log measures from it.
+    QElapsedTimer clock;
+    // Prints how long start-up took to the first painted main window.
+    bool timingLog = false;
+    // Ends the program once the main window has been painted (for measuring).
+    bool quitAfterFirstPaint = false;
+};
+
+class Program : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Program(StartOptions options = {});
+    // Destroys the windows that are left, then clears the program-wide window references.
+    ~Program() override;
+
+    // Steps 1 to 9.
+    void start();
+    // Step 10 without the loop: shows the main window, unless another instance was
+    // running (then nothing is shown). Returns whether the main window was shown.
+    bool showMainWindow();
+    // The whole start-up and the message loop; returns the program's exit code.
+    int exec();
+
+    // The start-up pause's length in milliseconds, as measured.
+    double pauseMs() const { return pauseMs_; }
+
+private:
+    void reportFirstPaint();
+
+    StartOptions options_;
+    double pauseMs_ = 0;
+};
+
+} // namespace tallyvane::gui

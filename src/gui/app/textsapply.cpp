@@ -1,0 +1,100 @@
+#include "app/textsapply.h"
+
+#include "app/widgets.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace tallyvane::gui {
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QTabWidget* tabWidgetOf(QWidget* page) {
+    for (QWidget* w = page->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            return tabs->indexOf(page) >= 0 ? tabs : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void setCaption(QWidget* control, const QString& text) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+    } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+        box->setTitle(text);
+    } else if (QTabWidget* tabs = tabWidgetOf(control)) {
+        tabs->setTabText(tabs->indexOf(control), text);
+    } else {
+        control->setWindowTitle(text);
+    }
+}
+
+} // namespace
+
+QLabel* boundLabel(const QWidget* control) {
+    QWidget* window = control->window();
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() == control) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+QString textOf(std::string_view windowName, std::string_view language, std::string_view control,
+               texts::What what) {
+    const auto text = texts::lookup(windowName, language, control, what);
+    return text ? qs(*text) : QString();
+}
+
+QStringList applyTexts(QWidget* window, std::string_view windowName, std::string_view language) {
+    QStringList missing;
+    for (const texts::Text& text : texts::textsOf(windowName, language)) {
+        const QString name = qs(text.control);
+        const QString value = qs(text.value);
+        if (text.control == windowName) {
+            window->setWindowTitle(value);
+            continue;
+        }
+        auto* control = window->findChild<QWidget*>(name);
+        if (control == nullptr) {
+            missing << name;
+            continue;
+        }
+        switch (text.what) {
+        case texts::What::Caption:
+            setCaption(control, value);
+            break;
+        case texts::What::Hint:
+            control->setToolTip(value);
+            break;
+        case texts::What::Column1:
+        case texts::What::Column2:
+            if (auto* grid = qobject_cast<DataGrid*>(control)) {
+                grid->setColumnTitle(text.what == texts::What::Column1 ? 0 : 1, value);
+            } else {
+                missing << name;
+            }
+            break;
+        case texts::What::Label:
+            if (QLabel* label = boundLabel(control)) {
+                label->setText(value);
+            } else {
+                missing << name;
+            }
+            break;
+        }
+    }
+    return missing;
+}
+
+} // namespace tallyvane::gui

@@ -1,0 +1,29 @@
+// Puts a window's texts for a language on its controls.
+#pragma once
+
+#include "texts/texts.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
+
+class QLabel;
+class QWidget;
+
+namespace tallyvane::gui {
+
+// Sets every text of the window's block for the language: captions (labels, buttons,
+// group boxes, tab pages; the window's own name means its title), hints, list column
+// titles and the caption labels bound to controls (QLabel::buddy). An unknown language
+// changes nothing. Returns the names of controls the window does not have.
+QStringList applyTexts(QWidget* window, std::string_view windowName, std::string_view language);
+
+// One text of the table as a QString (empty when the table has none).
+QString textOf(std::string_view windowName, std::string_view language, std::string_view control,
+               texts::What what);
+
+// The caption label bound to a control, if any.
+QLabel* boundLabel(const QWidget* control);
+
+} // namespace tallyvane::gui

@@ -1,0 +1,145 @@
+#include "app/widgets.h"
+
+#include "app/pictures.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace tallyvane::gui {
+
+QPushButton* makeRoundButton(QWidget* parent, const QString& name, const QString& glyphName,
+                             QRect geometry) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setProperty("round", geometry.width() >= 48 ? "large" : "small");
+    button->setGeometry(geometry);
+    button->setIcon(glyph(glyphName));
+    const int side = std::min(geometry.width(), geometry.height());
+    const int iconSide = side >= 48 ? 32 : std::max(12, side - 14);
+    button->setIconSize(QSize(iconSide, iconSide));
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void setStyleRole(QWidget* control, const char* role) {
+    control->setProperty(role, true);
+    control->style()->unpolish(control);
+    control->style()->polish(control);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at, int width) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(at);
+    if (width > 0) {
+        label->resize(width, label->sizeHint().height());
+    } else {
+        label->adjustSize();
+    }
+    return label;
+}
+
+WrapRadioButton::WrapRadioButton(const QString& text, QWidget* parent)
+    : QRadioButton(text, parent) {}
+
+QRect WrapRadioButton::textRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
+    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    return rect().adjusted(indicator + spacing, 0, 0, 0);
+}
+
+bool WrapRadioButton::captionFits() const {
+    const QRect room = textRect();
+    const QRect needed = fontMetrics().boundingRect(
+        room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+void WrapRadioButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
+    const int indicatorHeight =
+        style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
+    option.rect = QRect(0, (height() - indicatorHeight) / 2, indicator, indicatorHeight);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+    painter.drawItemText(textRect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, palette(),
+                         isEnabled(), text(), QPalette::WindowText);
+}
+
+bool WrapRadioButton::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
+
+DataGrid::DataGrid(QWidget* parent, const QString& name, const QList<int>& columnWidths)
+    : QTableView(parent), widths_(columnWidths) {
+    setObjectName(name);
+    titles_.resize(columnWidths.size());
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(17);
+    verticalHeader()->setMinimumSectionSize(17);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setFixedHeight(17 + 2);
+    // The current row stays highlighted without focus.
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               p.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
+    // Until the list is filled, an empty model shows the title row.
+    QTableView::setModel(new QStandardItemModel(0, static_cast<int>(columnWidths.size()), this));
+    applyTitles();
+}
+
+void DataGrid::setColumnTitle(int column, const QString& title) {
+    if (column < 0 || column >= titles_.size()) {
+        return;
+    }
+    titles_[column] = title;
+    applyTitles();
+}
+
+QString DataGrid::columnTitle(int column) const {
+    return column >= 0 && column < titles_.size() ? titles_[column] : QString();
+}
+
+void DataGrid::setModel(QAbstractItemModel* model) {
+    QTableView::setModel(model);
+    applyTitles();
+}
+
+void DataGrid::applyTitles() {
+    if (model() == nullptr) {
+        return;
+    }
+    for (int c = 0; c < titles_.size() && c < model()->columnCount(); ++c) {
+        model()->setHeaderData(c, Qt::Horizontal, titles_[c], Qt::DisplayRole);
+    }
+    for (int c = 0; c < widths_.size(); ++c) {
+        setColumnWidth(c, widths_[c]);
+    }
+}
+
+} // namespace tallyvane::gui

@@ -1,0 +1,34 @@
+#include "app/windows/secondary.h"
+
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+
+namespace tallyvane::gui {
+
+SecondaryWindow::SecondaryWindow(QWidget* parent, const QString& name, QSize clientSize,
+                                 const QString& caption)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+    setModal(true);
+}
+
+void SecondaryWindow::centreOverMainWindow() {
+    const QWidget* main = program::Form1;
+    if (main == nullptr) {
+        return;
+    }
+    const QRect outer = main->frameGeometry();
+    const QSize own = frameGeometry().size();
+    move(outer.left() + outer.width() / 2 - own.width() / 2,
+         outer.top() + outer.height() / 2 - own.height() / 2);
+}
+
+void SecondaryWindow::showEvent(QShowEvent* event) {
+    centreOverMainWindow();
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+} // namespace tallyvane::gui

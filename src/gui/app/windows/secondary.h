@@ -1,0 +1,25 @@
+// The base of every secondary window: created once at start-up, hidden, and shown
+// (mostly modally) when needed. Each showing centres it over the main window and then
+// runs the window's FormShow, where it sets its texts and hint switches.
+#pragma once
+
+#include <QDialog>
+
+namespace tallyvane::gui {
+
+class SecondaryWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // A window without title-bar buttons with the given client size and designed caption.
+    SecondaryWindow(QWidget* parent, const QString& name, QSize clientSize, const QString& caption);
+
+    // left = main window left + main window width div 2 - own width div 2; top likewise.
+    void centreOverMainWindow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    virtual void FormShow() {}
+};
+
+} // namespace tallyvane::gui

@@ -1,0 +1,63 @@
+#include "programfixture.h"
+
+#include "app/errorguard.h"
+#include "app/modal.h"
+#include "app/pause.h"
+#include "app/shell.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QUuid>
+
+namespace tallyvane::test {
+
+ProgramFixture::ProgramFixture(const ProgramSetup& setup)
+    : key_(QStringLiteral("tallyvane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    qunsetenv("TALLYVANE_REGISTRY");
+    if (setup.settings) {
+        writeFile(dir_ / "settings.ini", *setup.settings);
+    }
+    writeFile(dir_ / "registry.reg", registryText(setup.versions));
+    if (setup.englishManual) {
+        writeFile(dir_ / "Tallyvane_ENG.pdf", "%PDF-1.4\n");
+    }
+    if (setup.germanManual) {
+        writeFile(dir_ / "Tallyvane_GER.pdf", "%PDF-1.4\n");
+    }
+    gui::testing::setPauseScale(0);
+    gui::testing::setErrorBoxSink([this](const QString& message) { errors << message; });
+    gui::testing::setShellOpener([this](const QUrl& url) { opened.push_back(url); });
+    gui::testing::setModalAnswerer([this](QDialog* window) {
+        modalWindows << window->objectName();
+        if (answer) {
+            answer(window);
+        }
+    });
+}
+
+ProgramFixture::~ProgramFixture() {
+    program_.reset();
+    gui::testing::setModalAnswerer({});
+    gui::testing::setShellOpener({});
+    gui::testing::setErrorBoxSink({});
+    gui::testing::setPauseScale(1);
+}
+
+void ProgramFixture::start(bool show) {
+    gui::StartOptions options;
+    options.folder = dir_.path();
+    options.instanceKey = key_;
+    program_ = std::make_unique<gui::Program>(std::move(options));
+    program_->start();
+    if (show) {
+        program_->showMainWindow();
+    }
+}
+
+void clickButton(QDialog* window, const char* name) {
+    auto* button = window->findChild<QPushButton*>(name);
+    QVERIFY2(button != nullptr, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace tallyvane::test

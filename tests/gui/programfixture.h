@@ -1,0 +1,60 @@
+// Starting the window program for a test: a program folder of its own (settings file,
+// registry file, manuals), pauses cut short, and error boxes, modal windows and shell
+// hand-overs caught instead of shown.
+#pragma once
+
+#include "app/startup.h"
+#include "support/fixture.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tallyvane::test {
+
+struct ProgramSetup {
+    std::optional<std::string> settings; // contents of settings.ini; none: no file
+    std::vector<std::pair<int, std::string>> versions;
+    bool englishManual = false;
+    bool germanManual = false;
+};
+
+class ProgramFixture {
+public:
+    explicit ProgramFixture(const ProgramSetup& setup = {});
+    ~ProgramFixture();
+
+    // Start-up steps 1 to 9, then the main window shown (unless a second instance).
+    void start(bool show = true);
+
+    const std::filesystem::path& folder() const { return dir_.path(); }
+    std::filesystem::path settingsPath() const { return dir_ / "settings.ini"; }
+    gui::Program& program() { return *program_; }
+    const QString& instanceKey() const { return key_; }
+
+    // What the program reported or handed over meanwhile.
+    QStringList errors;
+    std::vector<QUrl> opened;
+    QStringList modalWindows; // object names, in the order shown
+
+    // How modal windows are answered: called with the shown window (default: closed as
+    // if the user pressed Escape).
+    std::function<void(QDialog*)> answer;
+
+private:
+    TempDir dir_;
+    QString key_;
+    std::unique_ptr<gui::Program> program_;
+};
+
+// The object name of the button clicked on the window; for answers.
+void clickButton(QDialog* window, const char* name);
+
+} // namespace tallyvane::test

@@ -1,0 +1,92 @@
+// Takes screenshots of the main window, the about window and the exit confirmation window
+// in every language and theme, as the X server shows them. Run under xvfb-run through
+// scripts/screenshots.sh; the pictures land in the folder given as the argument.
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "app/windows/about.h"
+#include "app/windows/confirmit.h"
+#include "programfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace tallyvane;
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+bool grab(QWidget* window, const QString& file) {
+    settle();
+    const QRect frame = window->frameGeometry();
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+        0, frame.x(), frame.y(), frame.width(), frame.height());
+    const bool ok = shot.save(file);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gui_screenshots OUTPUT_FOLDER\n");
+        return 1;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    bool ok = true;
+    for (const char* language : {"ENG", "GER", "FRA"}) {
+        for (int theme : {0, 1}) {
+            test::ProgramSetup setup;
+            setup.settings = std::string("[User]\r\nLanguage=") + language +
+                             "\r\nSelectedWinVersion=" + std::to_string(theme) + "\r\n";
+            setup.versions = {{13, "/opt/kvz13"}, {17, "/opt/kvz17"}};
+            setup.englishManual = true;
+            setup.germanManual = true;
+            test::ProgramFixture fixture(setup);
+            fixture.start();
+            auto* main = gui::program::Form1;
+            if (!QTest::qWaitForWindowExposed(main)) {
+                std::fprintf(stderr, "the main window was not shown\n");
+                return 2;
+            }
+            const QString suffix =
+                QStringLiteral("%1-win%2.png").arg(language).arg(theme ? 11 : 10);
+            ok &= grab(main, out + "/main-" + suffix);
+            // The documents tab shows the path filter's shape.
+            main->PGTabs->setCurrentIndex(gui::KindDocs);
+            for (int kind = 0; kind < gui::program::kKinds; ++kind) {
+                main->tab(kind).filterPanel->show();
+                if (main->tab(kind).previewCaption != nullptr) {
+                    main->tab(kind).previewCaption->show();
+                }
+            }
+            ok &= grab(main, out + "/main-docs-filter-" + suffix);
+            main->PGTabs->setCurrentIndex(gui::KindModels);
+            ok &= grab(main, out + "/main-models-filter-" + suffix);
+            for (QDialog* window : {static_cast<QDialog*>(gui::program::About),
+                                    static_cast<QDialog*>(gui::program::Confirmit)}) {
+                window->show();
+                ok &= QTest::qWaitForWindowExposed(window);
+                ok &= grab(window, out + "/" + window->objectName() + "-" + suffix);
+                window->hide();
+            }
+        }
+    }
+    return ok ? 0 : 3;
+}
