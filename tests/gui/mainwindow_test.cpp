@@ -1,20 +1,426 @@
+// The main window: its controls in their design states, discovery's results, texts in
+// three languages, hints and the manual button.
+#include "app/hints.h"
 #include "app/mainwindow.h"
 #include "app/programstate.h"
+#include "app/textsapply.h"
+#include "app/widgets.h"
 #include "programfixture.h"
 
-#include <QPushButton>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
+
+#include <filesystem>
 
 using namespace tallyvane;
+using gui::program::Form1;
+
+namespace {
+
+template <class T = QWidget>
+T* control(const QByteArray& name) {
+    auto* found = Form1->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qWarning("no control %s", name.constData());
+    }
+    return found;
+}
+
+std::string settingsWith(const std::string& lines) {
+    return "[User]\r\n" + lines;
+}
+
+// The text a control shows for one entry of the text tables.
+bool has(const QByteArray& name) {
+    return Form1->findChild<QWidget*>(QString::fromLatin1(name)) != nullptr;
+}
+
+QString shownText(const texts::Text& text) {
+    const QString name = QString::fromUtf8(text.control.data(), text.control.size());
+    auto* widget = Form1->findChild<QWidget*>(name);
+    if (widget == nullptr) {
+        return QStringLiteral("<missing %1>").arg(name);
+    }
+    switch (text.what) {
+    case texts::What::Caption:
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            return button->text();
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            return label->text();
+        }
+        return Form1->PGTabs->tabText(Form1->PGTabs->indexOf(widget));
+    case texts::What::Hint:
+        return widget->toolTip();
+    case texts::What::Column1:
+        return qobject_cast<gui::DataGrid*>(widget)->columnTitle(0);
+    case texts::What::Column2:
+        return qobject_cast<gui::DataGrid*>(widget)->columnTitle(1);
+    case texts::What::Label:
+        return gui::boundLabel(widget) ? gui::boundLabel(widget)->text() : QString();
+    }
+    return {};
+}
+
+const QList<const char*> kHintButtons = {
+    "BSettings",     "BAbout",        "BManual",       "BClose",        "BMScan",
+    "BMExportExcel", "BMExportCSV",   "BTScan",        "BTExportExcel", "BTExportCSV",
+    "BDScan",        "BDExportExcel", "BDExportCSV",   "BLScan",        "BLExportExcel",
+    "BLExportCSV",   "BGscan",        "BGExportExcel", "BGExportCSV"};
+
+const QList<const char*> kEraseButtons = {"BMErase",  "BTErase",  "BDErase1", "BDErase2",
+                                          "BLErase1", "BLErase2", "BGErase1", "BGErase2"};
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void placeholder() {
+    void windowShapeAndProgramButtons() {
         test::ProgramFixture fixture;
         fixture.start();
-        QVERIFY(QTest::qWaitForWindowExposed(gui::program::Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Tallyvane"));
+        QCOMPARE(Form1->size(), QSize(1300, 781));
+        const Qt::WindowFlags flags = Form1->windowFlags();
+        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+        QCOMPARE(Form1->PGTabs->geometry(), QRect(10, 8, 1275, 673));
+        QCOMPARE(Form1->PGTabs->count(), 5);
+        const char* sheets[] = {"TSModels", "TSTextures", "TSDocs", "TSLUA", "TSGBS"};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(Form1->PGTabs->widget(i)->objectName(), QString::fromLatin1(sheets[i]));
+        }
+        const struct {
+            const char* name;
+            QPoint at;
+        } buttons[] = {{"BSettings", {10, 690}},
+                       {"BAbout", {74, 690}},
+                       {"BManual", {138, 690}},
+                       {"BClose", {1232, 690}}};
+        for (const auto& b : buttons) {
+            QCOMPARE(control(b.name)->geometry(), QRect(b.at, QSize(55, 55)));
+        }
+        QVERIFY2(Form1->BManual->isHidden(), "no manual in the folder");
+        QCOMPARE(Form1->SBar->height(), 30);
+        QCOMPARE(Form1->panelText(1), QString());
+        QVERIFY(Form1->panelText(3).endsWith(QStringLiteral(" v2.07")));
+        QVERIFY(!Form1->WebLabel->text().isEmpty());
+        QVERIFY(Form1->WebLabel->font().bold() || Form1->WebLabel->fontInfo().bold());
+    }
+
+    void aCloseFromOutsideIsRefused() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(!Form1->close());
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!std::filesystem::exists(fixture.settingsPath()));
+    }
+
+    void everyTabHasItsControlsInTheirDesignStates() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        for (int kind = 0; kind < 5; ++kind) {
+            const bool model = kind <= 1;
+            const auto name = [&](const char* pattern) {
+                return gui::controlName(pattern, kind).toLatin1();
+            };
+            QTest::qWait(0);
+            auto* list = control<gui::DataGrid>(name("DBG?Lijst"));
+            QVERIFY(list != nullptr);
+            QCOMPARE(list->geometry(), QRect(8, 10, 1020, 597));
+            QCOMPARE(list->columnWidth(0), 500);
+            QCOMPARE(list->columnWidth(1), 496);
+            QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
+            QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+            QVERIFY(control(name("DBG?Lijstsimple"))->isHidden());
+            QCOMPARE(control<QLabel>(name("L?Counted"))->text(), QStringLiteral("0"));
+            auto* version = control<QComboBox>(name("CB?KVZ"));
+            QCOMPARE(version->currentIndex(), -1);
+            const QByteArray scanName = kind == 4 ? QByteArray("BGscan") : name("B?Scan");
+            QVERIFY(!control(scanName)->isEnabled());
+            QVERIFY(!control(name("B?ExportExcel"))->isEnabled());
+            QVERIFY(!control(name("B?ExportCSV"))->isEnabled());
+            auto* sort1 = control<QRadioButton>(name("RB?Sort1"));
+            auto* sort2 = control<QRadioButton>(name("RB?Sort2"));
+            QVERIFY(sort1->isChecked() && !sort2->isChecked());
+            QVERIFY(!sort1->isEnabled() && !sort2->isEnabled());
+            QVERIFY(control(name("P?Filter"))->isHidden());
+            QCOMPARE(control<QLineEdit>(name("E?Filtermodel"))->text(), QString());
+            QCOMPARE(has(name("P?Sources")), model);
+            QCOMPARE(has(name("CB?Filtercategory")), model);
+            QCOMPARE(has(name("E?Filterpath")), !model);
+            if (model) {
+                for (int i = 1; i <= 3; ++i) {
+                    auto* res = control<QRadioButton>(name("RB?Res") + QByteArray::number(i));
+                    QVERIFY(!res->isEnabled());
+                    QCOMPARE(res->isChecked(), i == 1);
+                }
+                auto* category = control<QComboBox>(name("CB?Filtercategory"));
+                QCOMPARE(category->count(), 11);
+                QCOMPARE(category->currentIndex(), 0);
+                QCOMPARE(category->itemText(0), QString());
+                QCOMPARE(category->itemText(4), QStringLiteral("Gleisobjekte Straßenbahngleise"));
+                QVERIFY(control(name("L?Modelname"))->isHidden());
+                QVERIFY(control(name("P?Image"))->isHidden());
+                QCOMPARE(control(name("P?Image"))->size(), QSize(200, 145));
+                QVERIFY(control(name("I?Model")) != nullptr);
+            }
+        }
+        // The GBS scan button is spelt with a small s.
+        QVERIFY(Form1->findChild<QWidget*>(QStringLiteral("BGScan")) == nullptr);
+    }
+
+    void theDesignedTextsStandUntilTheFirstShowing() {
+        test::ProgramFixture fixture;
+        fixture.start(false);
+        for (const char* count : {"LMCount", "LTCount", "LDCount", "LLCount", "LGCount"}) {
+            QCOMPARE(control<QLabel>(count)->text(), QStringLiteral("Models found :"));
+        }
+        QCOMPARE(control<QRadioButton>("RBLSort1")->text(), QStringLiteral("Sort on model name"));
+        QCOMPARE(Form1->BManual->toolTip(), QStringLiteral("View manual"));
+        QCOMPARE(gui::program::settings.Language, std::string("GER"));
+        Form1->show();
+        QCOMPARE(Form1->BManual->toolTip(), QStringLiteral("Handbuch öffnen"));
+        QCOMPARE(control<QLabel>("LGCount")->text(), QStringLiteral("GBS-Dateien gefunden :"));
+    }
+
+    void allSeventyNineTextsInEachLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "ENG";
+        QTest::newRow("German") << "GER";
+        QTest::newRow("French") << "FRA";
+    }
+    void allSeventyNineTextsInEachLanguage() {
+        QFETCH(QString, language);
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("Language=" + language.toStdString() + "\r\n");
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        const auto table = texts::textsOf("TForm1", language.toStdString());
+        QCOMPARE(table.size(), std::size_t{79});
+        for (const texts::Text& text : table) {
+            QCOMPARE(shownText(text), QString::fromUtf8(text.value.data(), text.value.size()));
+        }
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Tallyvane"));
+        QCOMPARE(Form1->BAbout->toolTip(), QStringLiteral("About..."));
+        QCOMPARE(control<QComboBox>("CBTFiltercategory")->itemText(6), QStringLiteral("Güter"));
+    }
+
+    void frenchTabCaptions() {
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("Language=FRA\r\n");
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        const QStringList expected = {"Modèles (3dm)", "Textures (bmp - dds - tga - png)",
+                                      "Documentation (pdf)", "Fichiers de script (LUA)", "GBS"};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(Form1->PGTabs->tabText(i), expected[i]);
+        }
+    }
+
+    void aLanguageChangeWhileRunningChangesTheTextsAtOnce() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Modelle (3dm)"));
+        gui::program::settings.Language = "FRA";
+        Form1->Languages();
+        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Modèles (3dm)"));
+        QCOMPARE(control<QLabel>("LDFilterpath")->text(),
+                 QStringLiteral("Filtrer sur le chemin du fichier du document"));
+    }
+
+    void hintSwitchesFollowUseHints_data() {
+        QTest::addColumn<int>("useHints");
+        QTest::newRow("0") << 0;
+        QTest::newRow("1") << 1;
+        QTest::newRow("2") << 2;
+    }
+    void hintSwitchesFollowUseHints() {
+        QFETCH(int, useHints);
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("UseHints=" + std::to_string(useHints) + "\r\n");
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        for (const char* name : kHintButtons) {
+            QCOMPARE(gui::showsHint(control(name)), useHints != 0);
+        }
+        for (const char* name : kEraseButtons) {
+            QVERIFY(!gui::showsHint(control(name)));
+            QVERIFY2(!control(name)->toolTip().isEmpty(), "the hint text is set all the same");
+        }
+        QVERIFY(!gui::showsHint(Form1->WebLabel));
+    }
+
+    // A hint appears only on a control whose switch is on, in the balloon style.
+    void aHintShowsOnlyWhenItsSwitchIsOn() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        const auto hover = [](QWidget* w) {
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(w, &event);
+        };
+        hover(Form1->BClose);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(QStringLiteral("Programm beenden")));
+        hover(control("BMErase"));
+        QVERIFY(!QToolTip::isVisible());
+        gui::program::settings.UseHints = 0;
+        Form1->Showhints();
+        hover(Form1->BClose);
+        QVERIFY(!QToolTip::isVisible());
+    }
+
+    void discoveryFillsTheSelectorsAndHolders() {
+        test::ProgramSetup setup;
+        setup.versions = {{15, "/data/KVZ15/"}, {12, "/data/KVZ12"}};
+        setup.catalogueData = "/data/catalogue";
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        for (int kind = 0; kind < 5; ++kind) {
+            auto* version = Form1->tab(kind).version;
+            QCOMPARE(version->count(), 2);
+            QCOMPARE(version->itemText(0), QStringLiteral("KVZ 12"));
+            QCOMPARE(version->itemText(1), QStringLiteral("KVZ 15"));
+            QCOMPARE(version->currentIndex(), -1);
+            QVERIFY(!version->itemIcon(0).isNull());
+            QCOMPARE(Form1->KVZPad(kind)->text(), gui::controlName("L?KVZPad", kind));
+            QVERIFY(Form1->KVZPad(kind)->isHidden());
+        }
+        QCOMPARE(Form1->LPad(12)->text(), QStringLiteral("/data/KVZ12"));
+        QCOMPARE(Form1->LPad(15)->text(), QStringLiteral("/data/KVZ15/"));
+        for (int v : {11, 13, 14, 16, 17}) {
+            QCOMPARE(Form1->LPad(v)->text(), QStringLiteral("LPad%1").arg(v));
+        }
+        QVERIFY(Form1->LPad(12)->isHidden());
+        QCOMPARE(gui::program::catalogueRoot, std::string("/data/catalogue"));
+        QVERIFY(gui::program::cataloguePresent);
+        for (bool first : gui::program::firstSelection) {
+            QVERIFY(first);
+        }
+        QVERIFY(fixture.errors.isEmpty());
+    }
+
+    void noSimulatorInstalledLeavesTheSelectorsEmptyWithoutAMessage() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        for (int kind = 0; kind < 5; ++kind) {
+            QCOMPARE(Form1->tab(kind).version->count(), 0);
+            QVERIFY(!Form1->tab(kind).scan->isEnabled());
+        }
+        QCOMPARE(Form1->LPad(17)->text(), QStringLiteral("LPad17"));
+        QVERIFY(!gui::program::cataloguePresent);
+        QVERIFY(fixture.errors.isEmpty());
+        QVERIFY(fixture.modalWindows.isEmpty());
+    }
+
+    void theManualButtonFollowsTheStartLanguage_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("only English, German") << true << false << "GER" << false << "";
+        QTest::newRow("only English, French")
+            << true << false << "FRA" << true << "Tallyvane_ENG.pdf";
+        QTest::newRow("only English, English")
+            << true << false << "ENG" << true << "Tallyvane_ENG.pdf";
+        QTest::newRow("only German, German")
+            << false << true << "GER" << true << "Tallyvane_GER.pdf";
+        QTest::newRow("only German, English") << false << true << "ENG" << false << "";
+        QTest::newRow("none") << false << false << "ENG" << false << "";
+    }
+    void theManualButtonFollowsTheStartLanguage() {
+        QFETCH(bool, english);
+        QFETCH(bool, german);
+        QFETCH(QString, language);
+        QFETCH(bool, visible);
+        QFETCH(QString, opens);
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("Language=" + language.toStdString() + "\r\n");
+        setup.englishManual = english;
+        setup.germanManual = german;
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        QCOMPARE(Form1->BManual->isVisible(), visible);
+        if (visible) {
+            QTest::mouseClick(Form1->BManual, Qt::LeftButton);
+            QCOMPARE(fixture.opened.size(), std::size_t{1});
+            const auto manual = fixture.folder() / opens.toStdString();
+            QCOMPARE(fixture.opened[0],
+                     QUrl::fromLocalFile(QString::fromStdString(manual.string())));
+        }
+    }
+
+    // The button's visibility is decided once; afterwards the current language picks the
+    // manual, and a missing one is silently not opened.
+    void aLaterLanguageChangePicksTheManualButNotTheButton() {
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("Language=ENG\r\n");
+        setup.englishManual = true;
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        QVERIFY(Form1->BManual->isVisible());
+        gui::program::settings.Language = "GER";
+        Form1->Languages();
+        QVERIFY(Form1->BManual->isVisible());
+        QTest::mouseClick(Form1->BManual, Qt::LeftButton);
+        QVERIFY(fixture.opened.empty());
+        QVERIFY(fixture.errors.isEmpty());
+        gui::program::settings.Language = "FRA";
+        QTest::mouseClick(Form1->BManual, Qt::LeftButton);
+        QCOMPARE(fixture.opened.size(), std::size_t{1});
+        QVERIFY(fixture.opened[0].path().endsWith(QStringLiteral("Tallyvane_ENG.pdf")));
+    }
+
+    void theWebsiteLinkOpensTheAddress() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        QTest::mouseClick(Form1->WebLabel, Qt::LeftButton);
+        QCOMPARE(fixture.opened.size(), std::size_t{1});
+        QCOMPARE(fixture.opened[0].scheme(), QStringLiteral("https"));
+    }
+
+    // Every caption fits its control in every language: nothing is cut off.
+    void noCaptionIsCutOff_data() { allSeventyNineTextsInEachLanguage_data(); }
+    void noCaptionIsCutOff() {
+        QFETCH(QString, language);
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("Language=" + language.toStdString() + "\r\n");
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        for (auto* label : Form1->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull() ||
+                label->objectName().startsWith(QStringLiteral("LPad")) ||
+                label->objectName().endsWith(QStringLiteral("KVZPad"))) {
+                continue;
+            }
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(label->objectName() + ": " + label->text()));
+        }
+        for (auto* radio : Form1->findChildren<gui::WrapRadioButton*>()) {
+            QVERIFY2(radio->captionFits(), qPrintable(radio->objectName() + ": " + radio->text()));
+        }
+        const int tabsWidth = Form1->PGTabs->tabBar()->sizeHint().width();
+        QVERIFY(tabsWidth <= Form1->PGTabs->width());
     }
 };
 

@@ -17,7 +17,7 @@ ProgramFixture::ProgramFixture(const ProgramSetup& setup)
     if (setup.settings) {
         writeFile(dir_ / "settings.ini", *setup.settings);
     }
-    writeFile(dir_ / "registry.reg", registryText(setup.versions));
+    writeFile(dir_ / "registry.reg", registryText(setup.versions, setup.catalogueData));
     if (setup.englishManual) {
         writeFile(dir_ / "Tallyvane_ENG.pdf", "%PDF-1.4\n");
     }

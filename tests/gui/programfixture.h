@@ -22,6 +22,7 @@ namespace tallyvane::test {
 struct ProgramSetup {
     std::optional<std::string> settings; // contents of settings.ini; none: no file
     std::vector<std::pair<int, std::string>> versions;
+    std::optional<std::string> catalogueData; // the catalogue tool's "Data"; none: no key
     bool englishManual = false;
     bool germanManual = false;
 };

@@ -10,7 +10,7 @@ namespace tallyvane {
 inline constexpr std::string_view kProgramTitle = "Tallyvane";
 inline constexpr std::string_view kProgramVersion = "2.07";
 inline constexpr std::string_view kProgramSignature = "The Tallyvane authors 2019-2025";
-inline constexpr std::string_view kWebsiteAddress = "https://tallyvane.example.org";
+inline constexpr std::string_view kWebsiteAddress = "https://tallyvane.example";
 
 // The manuals lie beside the executable.
 inline constexpr std::string_view kManualEnglish = "Tallyvane_ENG.pdf";

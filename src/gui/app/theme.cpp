@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <memory>
+
 namespace tallyvane::gui {
 
 namespace {
@@ -69,7 +71,8 @@ QHeaderView::section { background: #EEF3F8; border: 0; border-right: 1px solid #
 )";
 
 QPalette paletteOf(const QString& name) {
-    QPalette p = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette p = fusion->standardPalette();
     const bool light = name == kThemeWindows11;
     p.setColor(QPalette::Window, light ? QColor(0xF3, 0xF3, 0xF3) : QColor(0xF0, 0xF0, 0xF0));
     p.setColor(QPalette::Base, Qt::white);
