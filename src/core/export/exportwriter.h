@@ -1,0 +1,136 @@
+// What the delimited text writer and the workbook writer share: the column list, the
+// row source, the file name, the progress event and the run's bracket.
+#pragma once
+
+#include "export/rowsource.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyvane {
+
+// A failed export; what() is the message for the user.
+class ExportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One column of a writer: the field it takes its values from, its title caption, whether
+// it is written at all, and (workbooks only) its width in characters.
+struct ExportColumn {
+    std::string field;
+    std::string caption;
+    bool visible = true;
+    int width = 0;
+};
+
+// Called once before each data row with the row's position (from 0) and the number of
+// rows; setting cancel stops the run before that row is written, and the file is finished
+// with the rows so far. Called once more when the file is complete, with row == total
+// (cancel is ignored then).
+using ExportProgress = std::function<void(std::size_t row, std::size_t total, bool& cancel)>;
+
+// Called with true when a run starts and false when it ends, successfully or not: the
+// window program shows the wait cursor in between.
+using ExportBusy = std::function<void(bool busy)>;
+
+class ExportWriter {
+public:
+    explicit ExportWriter(std::vector<ExportColumn> columns) : columns_(std::move(columns)) {}
+    virtual ~ExportWriter() = default;
+
+    // The column list; kept between runs, so captions set for one run stay until changed.
+    std::vector<ExportColumn>& columns() { return columns_; }
+    const std::vector<ExportColumn>& columns() const { return columns_; }
+
+    // The rows to write; the writer does not own the source.
+    void setRowSource(ExportRowSource* source) { source_ = source; }
+
+    // The file to write. After a run it holds the name actually written: the writer's
+    // default extension is added to a name that has none.
+    void setFileName(std::filesystem::path name) { fileName_ = std::move(name); }
+    const std::filesystem::path& fileName() const { return fileName_; }
+
+    void setProgressHandler(ExportProgress handler) { progress_ = std::move(handler); }
+    void setBusyHandler(ExportBusy handler) { busy_ = std::move(handler); }
+
+    // Writes the whole file. Throws ExportError when it cannot.
+    virtual void run() = 0;
+
+protected:
+    // A visible column with its field resolved against the row source.
+    struct ActiveColumn {
+        const ExportColumn* column;
+        std::optional<std::size_t> field;
+    };
+
+    // Marks the run as busy and freezes the source's views until it goes away.
+    class RunBracket {
+    public:
+        explicit RunBracket(ExportWriter& writer);
+        ~RunBracket();
+        RunBracket(const RunBracket&) = delete;
+        RunBracket& operator=(const RunBracket&) = delete;
+
+    private:
+        ExportWriter& writer_;
+    };
+
+    ExportRowSource& source() const;
+
+    // The visible columns in list order, at most maxColumns of them.
+    std::vector<ActiveColumn> activeColumns(std::size_t maxColumns) const;
+
+    // The value of a column in the current row; empty when the source lacks the field.
+    std::string_view valueOf(const ActiveColumn& column) const {
+        return column.field ? source_->value(*column.field) : std::string_view();
+    }
+
+    // Adds the extension to the file name when it has none and returns the result.
+    const std::filesystem::path& completeFileName(std::string_view defaultExtension);
+
+    // Creates the file's folder (and missing parents) and the file itself, replacing an
+    // existing one; throws "Cannot create file" with the system's reason.
+    template <typename File>
+    void createFile(File& file) const;
+
+    // Reports progress; true when the handler asks to stop.
+    bool reportProgress(std::size_t row, std::size_t total);
+
+    std::string fileNameText() const;
+
+private:
+    std::vector<ExportColumn> columns_;
+    ExportRowSource* source_ = nullptr;
+    std::filesystem::path fileName_;
+    ExportProgress progress_;
+    ExportBusy busy_;
+};
+
+// The text of a path as the program shows it (UTF-8).
+std::string pathText(const std::filesystem::path& path);
+
+// The "Cannot create file" message for a path and the system's reason.
+std::string cannotCreateMessage(const std::filesystem::path& path, std::string_view reason);
+
+// Creates the folders above a file; on failure returns the system's reason.
+std::optional<std::string> createParentFolders(const std::filesystem::path& file);
+
+template <typename File>
+void ExportWriter::createFile(File& file) const {
+    if (auto reason = createParentFolders(fileName_)) {
+        throw ExportError(cannotCreateMessage(fileName_, *reason));
+    }
+    if (!file.create(fileName_)) {
+        throw ExportError(cannotCreateMessage(fileName_, file.errorText()));
+    }
+}
+
+} // namespace tallyvane

@@ -1,0 +1,101 @@
+#include "export/textexport.h"
+
+#include "platform/binaryfile.h"
+
+namespace tallyvane {
+
+namespace {
+
+// Collects output and hands it to the file in large pieces.
+class LineBuffer {
+public:
+    LineBuffer(platform::BinaryFile& file, const std::string& fileName)
+        : file_(file), fileName_(fileName) {
+        buffer_.reserve(kCapacity);
+    }
+
+    void append(std::string_view bytes) {
+        if (buffer_.size() + bytes.size() > kCapacity) {
+            flush();
+        }
+        buffer_.append(bytes);
+    }
+
+    // Ends a line; every so many lines the text goes to the system even when the buffer
+    // is not full, so a long run keeps the file growing.
+    void endLine() {
+        append(TSMExportToText::kRecordSeparator);
+        if (++lines_ % kLinesPerFlush == 0) {
+            flush();
+        }
+    }
+
+    void flush() {
+        if (!buffer_.empty() && !file_.write(buffer_)) {
+            throw ExportError("Cannot write file \"" + fileName_ + "\". " + file_.errorText());
+        }
+        buffer_.clear();
+    }
+
+private:
+    static constexpr std::size_t kCapacity = 64 * 1024;
+    static constexpr std::size_t kLinesPerFlush = 1024;
+    platform::BinaryFile& file_;
+    const std::string& fileName_;
+    std::string buffer_;
+    std::size_t lines_ = 0;
+};
+
+} // namespace
+
+void TSMExportToText::run() {
+    ExportRowSource& rows = source();
+    const auto columns = activeColumns(SIZE_MAX);
+    completeFileName(kDefaultExtension);
+    const std::optional<std::size_t> remembered = rows.currentRow();
+    RunBracket bracket(*this);
+    const std::size_t total = rows.rowCount();
+    if (total > 0) {
+        rows.moveTo(0);
+    }
+
+    platform::BinaryFile file;
+    createFile(file);
+    const std::string name = fileNameText();
+    LineBuffer out(file, name);
+    // An error while writing closes the file with the lines so far (the file object's
+    // destructor) and leaves the source on the row where it happened.
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) {
+            out.append(kSeparator);
+        }
+        out.append(columns[i].column->caption);
+    }
+    out.endLine();
+    out.endLine();
+
+    for (std::size_t row = 0; row < total; ++row) {
+        rows.moveTo(row);
+        if (reportProgress(row, total)) {
+            break;
+        }
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (i > 0) {
+                out.append(kSeparator);
+            }
+            out.append(valueOf(columns[i]));
+        }
+        out.endLine();
+    }
+    out.flush();
+    if (!file.close()) {
+        throw ExportError("Cannot write file \"" + name + "\". " + file.errorText());
+    }
+
+    reportProgress(total, total);
+    if (remembered && *remembered < rows.rowCount()) {
+        rows.moveTo(*remembered);
+    }
+}
+
+} // namespace tallyvane

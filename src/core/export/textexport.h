@@ -1,0 +1,23 @@
+// The delimited text writer: a ";"-separated file with a title line, an empty line and
+// one line per row, every line ended by CR LF, values written exactly as stored.
+#pragma once
+
+#include "export/exportwriter.h"
+
+namespace tallyvane {
+
+class TSMExportToText : public ExportWriter {
+public:
+    static constexpr std::string_view kSeparator = ";";
+    static constexpr std::string_view kRecordSeparator = "\r\n";
+    static constexpr std::string_view kDefaultExtension = ".TXT";
+
+    explicit TSMExportToText(std::vector<ExportColumn> columns)
+        : ExportWriter(std::move(columns)) {}
+
+    // Writes the file; see ExportWriter::run. The source's current row is put back
+    // after a complete or cancelled run.
+    void run() override;
+};
+
+} // namespace tallyvane

@@ -1,0 +1,37 @@
+// The simple workbook writer: an .xlsx package with one data sheet (captions in row 1,
+// an empty row 2, one row per source row), every value a shared string, and two empty
+// sheets. The package is written by the program itself; no spreadsheet application is
+// involved.
+#pragma once
+
+#include "export/exportwriter.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tallyvane {
+
+class TSMExportToXLSX : public ExportWriter {
+public:
+    static constexpr std::string_view kDefaultExtension = ".XLSX";
+    // Columns past this many are not written.
+    static constexpr std::size_t kMaxColumns = 16384;
+    // The highest row number a sheet may hold; a run that reaches past it fails.
+    static constexpr std::size_t kMaxRowNumber = 1048575;
+    // Up to this many source rows the sheet and shared strings are built in memory; above
+    // it they stream through self-deleting temporary files.
+    static constexpr std::size_t kMaxRowsInMemory = 10000;
+
+    explicit TSMExportToXLSX(std::vector<ExportColumn> columns)
+        : ExportWriter(std::move(columns)) {}
+
+    // Writes the package; see ExportWriter::run. When an error or a cancel stops the run
+    // after the file was created, the package is still finished with the rows written so
+    // far, then the error (if any) is thrown.
+    void run() override;
+};
+
+// The column letters of a column number from 1: A ... Z, AA, AB ...
+std::string columnLetters(std::size_t column);
+
+} // namespace tallyvane

@@ -1,0 +1,96 @@
+#include "export/xmltext.h"
+
+#include "platform/text.h"
+
+#include <array>
+
+namespace tallyvane {
+
+namespace {
+
+// Characters of Windows-1252 for the bytes 0x80 to 0x9F; the five bytes the code page
+// leaves undefined keep their Latin-1 meaning.
+constexpr std::array<char16_t, 32> kWestern80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char32_t kDegreeSign = 0xB0;
+
+// What an ASCII byte turns into; nullptr when it is copied as it is.
+const char* asciiReplacement(unsigned char b) {
+    switch (b) {
+    case '"':
+        return "&quot;";
+    case '%':
+        return "&#37;";
+    case '&':
+        return "&amp;";
+    case '\'':
+        return "&apos;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    default:
+        return nullptr;
+    }
+}
+
+bool needsWork(unsigned char b) {
+    return b < 0x20 || b >= 0x80 || b == '"' || b == '%' || b == '&' || b == '\'' || b == '<' ||
+           b == '>';
+}
+
+void appendCharacter(std::string& out, char32_t cp) {
+    if (cp == kDegreeSign) {
+        out.append("&#176;");
+    } else {
+        platform::appendUtf8(out, cp);
+    }
+}
+
+} // namespace
+
+void appendEscapedXml(std::string& out, std::string_view value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::size_t pos = 0;
+    while (pos < value.size()) {
+        // Copy the run of bytes that need nothing in one piece.
+        std::size_t end = pos;
+        while (end < value.size() && !needsWork(static_cast<unsigned char>(value[end]))) {
+            ++end;
+        }
+        out.append(value.substr(pos, end - pos));
+        if (end == value.size()) {
+            return;
+        }
+        pos = end;
+        const auto b = static_cast<unsigned char>(value[pos]);
+        if (b < 0x80) {
+            if (const char* replacement = asciiReplacement(b)) {
+                out.append(replacement);
+            } else if (b == '\t' || b == '\n' || b == '\r') {
+                out.push_back(static_cast<char>(b));
+            } else {
+                out.push_back('%');
+                out.push_back(kHex[b >> 4]);
+                out.push_back(kHex[b & 0xF]);
+            }
+            ++pos;
+            continue;
+        }
+        const std::size_t len = platform::sequenceLength(value, pos);
+        if (len == 1) {
+            // Not UTF-8: a byte of the Western code page.
+            appendCharacter(out, b < 0xA0 ? static_cast<char32_t>(kWestern80[b - 0x80]) : b);
+        } else if (len == 2 && b == 0xC2 && static_cast<unsigned char>(value[pos + 1]) == 0xB0) {
+            out.append("&#176;");
+        } else {
+            out.append(value.substr(pos, len));
+        }
+        pos += len;
+    }
+}
+
+} // namespace tallyvane

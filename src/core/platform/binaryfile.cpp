@@ -1,0 +1,28 @@
+// The parts of BinaryFile that do not depend on the operating system.
+#include "platform/binaryfile.h"
+
+#include <utility>
+
+namespace tallyvane::platform {
+
+BinaryFile::~BinaryFile() {
+    close();
+}
+
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+    : handle_(other.handle_), size_(other.size_), error_(std::move(other.error_)) {
+    other.handle_ = kNoHandle;
+}
+
+BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = other.handle_;
+        size_ = other.size_;
+        error_ = std::move(other.error_);
+        other.handle_ = kNoHandle;
+    }
+    return *this;
+}
+
+} // namespace tallyvane::platform

@@ -1,0 +1,134 @@
+#include "platform/binaryfile.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace tallyvane::platform {
+
+namespace {
+
+HANDLE asHandle(std::intptr_t h) {
+    return reinterpret_cast<HANDLE>(h);
+}
+
+std::string systemMessage(DWORD code) {
+    wchar_t* text = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring wide = n > 0 ? std::wstring(text, n) : std::wstring();
+    LocalFree(text);
+    while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L'.')) {
+        wide.pop_back();
+    }
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                          nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), bytes,
+                        nullptr, nullptr);
+    return out;
+}
+
+} // namespace
+
+void BinaryFile::fail() {
+    error_ = systemMessage(GetLastError());
+}
+
+bool BinaryFile::create(const std::filesystem::path& path) {
+    close();
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        fail();
+        return false;
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(h);
+    size_ = 0;
+    return true;
+}
+
+bool BinaryFile::createTemporary(std::string_view prefix) {
+    close();
+    wchar_t folder[MAX_PATH + 1];
+    if (GetTempPathW(MAX_PATH + 1, folder) == 0) {
+        fail();
+        return false;
+    }
+    const std::wstring widePrefix(prefix.begin(), prefix.end());
+    wchar_t name[MAX_PATH + 1];
+    if (GetTempFileNameW(folder, widePrefix.c_str(), 0, name) == 0) {
+        fail();
+        return false;
+    }
+    HANDLE h = CreateFileW(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        fail();
+        DeleteFileW(name);
+        return false;
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(h);
+    size_ = 0;
+    return true;
+}
+
+bool BinaryFile::write(std::string_view bytes) {
+    if (!writeAt(size_, bytes)) {
+        return false;
+    }
+    size_ += bytes.size();
+    return true;
+}
+
+bool BinaryFile::writeAt(std::uint64_t offset, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        OVERLAPPED where{};
+        where.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+        where.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        const DWORD chunk = left > 0x40000000u ? 0x40000000u : static_cast<DWORD>(left);
+        DWORD done = 0;
+        if (!WriteFile(asHandle(handle_), p, chunk, &done, &where)) {
+            fail();
+            return false;
+        }
+        p += done;
+        offset += done;
+        left -= done;
+    }
+    return true;
+}
+
+std::int64_t BinaryFile::readAt(std::uint64_t offset, char* buffer, std::size_t size) {
+    OVERLAPPED where{};
+    where.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+    where.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    const DWORD chunk = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
+    DWORD done = 0;
+    if (!ReadFile(asHandle(handle_), buffer, chunk, &done, &where)) {
+        if (GetLastError() == ERROR_HANDLE_EOF) {
+            return 0;
+        }
+        fail();
+        return -1;
+    }
+    return done;
+}
+
+bool BinaryFile::close() {
+    if (handle_ == kNoHandle) {
+        return true;
+    }
+    const BOOL ok = CloseHandle(asHandle(handle_));
+    handle_ = kNoHandle;
+    if (!ok) {
+        fail();
+        return false;
+    }
+    return true;
+}
+
+} // namespace tallyvane::platform
