@@ -31,7 +31,12 @@ std::string padded(std::string text, std::size_t width) {
 }
 
 std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quotedText;
+    quotedText.reserve(text.size() + 2);
+    quotedText.push_back('"');
+    quotedText.append(text);
+    quotedText.push_back('"');
+    return quotedText;
 }
 
 void appendNumber(std::string& out, std::uint64_t n) {

@@ -97,7 +97,7 @@ std::string coreProperties(std::time_t moment) {
 #else
     gmtime_r(&moment, &utc);
 #endif
-    std::array<char, 32> stamp{};
+    std::array<char, 96> stamp{};
     std::snprintf(stamp.data(), stamp.size(), "%04d-%02d-%02dT%02d:%02d:%02dZ", utc.tm_year + 1900,
                   utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
     const std::string when(stamp.data());
