@@ -211,3 +211,23 @@ TEST(TextExport, WriteErrorIsReportedNotSwallowed) {
     EXPECT_EQ(busy, (std::vector<bool>{true, false}));
     EXPECT_LT(rows.currentRow(), 3000u);
 }
+
+TEST(TextExport, AnErrorDuringTheRunKeepsTheLinesSoFarAndTheRowWhereItHappened) {
+    TempDir dir;
+    RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(5));
+    rows.moveTo(4);
+    TSMExportToText writer(modelColumns());
+    writer.setRowSource(&rows);
+    writer.setFileName(dir / "broken.csv");
+    writer.setProgressHandler([](std::size_t row, std::size_t, bool&) {
+        if (row == 2) {
+            throw std::runtime_error("stopped");
+        }
+    });
+    EXPECT_THROW(writer.run(), std::runtime_error);
+    const std::string text = readFile(dir / "broken.csv");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4); // title, blank, rows 0 and 1
+    EXPECT_TRUE(text.ends_with("Name1.3dm;Resourcen\\Dir1;C:\\KVZ\\Resourcen\\Dir1\\;L1\r\n"));
+    EXPECT_EQ(rows.currentRow(), 2u);
+    EXPECT_EQ(rows.thaws, 1);
+}

@@ -74,18 +74,27 @@ void TSMExportToText::run() {
     out.endLine();
     out.endLine();
 
-    for (std::size_t row = 0; row < total; ++row) {
-        rows.moveTo(row);
-        if (reportProgress(row, total)) {
-            break;
-        }
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (i > 0) {
-                out.append(kSeparator);
+    try {
+        for (std::size_t row = 0; row < total; ++row) {
+            rows.moveTo(row);
+            if (reportProgress(row, total)) {
+                break;
             }
-            out.append(valueOf(columns[i]));
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                if (i > 0) {
+                    out.append(kSeparator);
+                }
+                out.append(valueOf(columns[i]));
+            }
+            out.endLine();
         }
-        out.endLine();
+    } catch (...) {
+        // The lines written before the error stay in the file.
+        try {
+            out.flush();
+        } catch (const ExportError&) {
+        }
+        throw;
     }
     out.flush();
     if (!file.close()) {
