@@ -1,6 +1,6 @@
 // tallyvane-cli: the program's core from the command line.
 //
-// Exit codes: 0 success, 1 usage error, 2 query error.
+// Exit codes: 0 success, 1 usage error, 2 query error, 3 export file not written.
 #include "commands.h"
 
 #include <iostream>

@@ -3,14 +3,18 @@
 // Standard output: a header line with the field names, then one line per row of the
 // snapshot, fields separated by tabs; a tab, line feed or backslash inside a value is
 // written as \t, \n, \\. Standard error: the count text, as the tab's count label shows it.
+// With --format csv or xlsx the rows go to a file through the export writers instead, and
+// standard output gets the name of the file written.
 #include "app/discovery.h"
 #include "browse/filter.h"
 #include "browse/query.h"
 #include "commands.h"
+#include "export/exportwriter.h"
 #include "inventory/scanner.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "platform/text.h"
+#include "scan_export.h"
 
 #include <charconv>
 #include <cstdio>
@@ -40,6 +44,9 @@ struct ScanArguments {
     std::optional<SortOption> sort;
     std::optional<std::string> statement;
     bool printStatement = false;
+    ScanFormat format = ScanFormat::Text;
+    std::optional<std::string> output;
+    std::string language = "ENG";
 };
 
 int parseNumber(const std::string& option, const std::string& text) {
@@ -129,6 +136,24 @@ ScanArguments parseArguments(const std::vector<std::string>& args) {
             a.statement = value();
         } else if (option == "--print-statement" && !inlineValue) {
             a.printStatement = true;
+        } else if (option == "--format") {
+            const std::string v = value();
+            if (v == "text") {
+                a.format = ScanFormat::Text;
+            } else if (v == "csv") {
+                a.format = ScanFormat::Csv;
+            } else if (v == "xlsx") {
+                a.format = ScanFormat::Xlsx;
+            } else {
+                throw UsageError("--format is text, csv or xlsx, not '" + v + "'");
+            }
+        } else if (option == "--output") {
+            a.output = value();
+        } else if (option == "--language") {
+            a.language = value();
+            if (a.language != "ENG" && a.language != "GER" && a.language != "FRA") {
+                throw UsageError("--language is ENG, GER or FRA, not '" + a.language + "'");
+            }
         } else {
             throw UsageError("unknown option '" + args[i] + "'");
         }
@@ -138,6 +163,12 @@ ScanArguments parseArguments(const std::vector<std::string>& args) {
     }
     if (!a.version && !a.base && !a.printStatement) {
         throw UsageError("give --version N or --base DIR");
+    }
+    if (a.format != ScanFormat::Text && !a.output) {
+        throw UsageError("--format csv and --format xlsx need --output FILE");
+    }
+    if (a.format == ScanFormat::Text && a.output) {
+        throw UsageError("--output goes with --format csv or --format xlsx");
     }
     if (a.statement && (a.filter || a.pathFilter || a.category || a.sort)) {
         throw UsageError("--statement replaces --filter, --category, --path-filter and --sort");
@@ -250,8 +281,14 @@ const char* scanUsage() {
            "  --sort name|path      sort option 1 or 2 (default name)\n"
            "  --statement SQL       run this statement instead of the built one\n"
            "  --print-statement     print the statement and exit\n"
-           "Prints the field names and the rows, tab-separated (\\t, \\n, \\\\ escaped), and the\n"
-           "count on standard error. Exit codes: 0 success, 1 usage error, 2 query error.\n";
+           "  --format F            text (default), csv or xlsx\n"
+           "  --output FILE         the file for csv and xlsx (\".TXT\" or \".XLSX\" is added to "
+           "a\n"
+           "                        name without extension)\n"
+           "  --language L          column captions of csv and xlsx: ENG (default), GER or FRA\n"
+           "Prints the field names and the rows, tab-separated (\\t, \\n, \\\\ escaped), or with\n"
+           "csv and xlsx the name of the file written; the count goes to standard error.\n"
+           "Exit codes: 0 success, 1 usage error, 2 query error, 3 the file cannot be written.\n";
 }
 
 int runScan(const std::vector<std::string>& args) {
@@ -269,7 +306,13 @@ int runScan(const std::vector<std::string>& args) {
         query.setTable(table);
         query.setStatement(statement);
         query.open();
-        printSnapshot(query);
+        if (a.format == ScanFormat::Text) {
+            printSnapshot(query);
+        } else {
+            const auto written =
+                writeScanExport(query, a.kind, a.format, *a.output, a.language, a.catalogue);
+            std::cout << written.string() << '\n';
+        }
 
         const bool active = a.statement ? !parseStatement(statement).conditions.empty()
                                         : filterActive(a.kind, state);
@@ -281,6 +324,9 @@ int runScan(const std::vector<std::string>& args) {
     } catch (const QueryError& e) {
         std::cerr << e.what() << '\n';
         return kExitQuery;
+    } catch (const ExportError& e) {
+        std::cerr << "tallyvane-cli scan: " << e.what() << '\n';
+        return kExitExport;
     }
 }
 
