@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 using tallyvane::test::makeTree;
 using tallyvane::test::readFile;
 using tallyvane::test::runCli;
 using tallyvane::test::shellQuote;
+using tallyvane::test::splitLines;
 using tallyvane::test::TempDir;
 using tallyvane::test::workbookRowLine;
 
@@ -36,15 +36,6 @@ protected:
 
     TempDir dir;
 };
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        out.push_back(line);
-    }
-    return out;
-}
 
 } // namespace
 
@@ -80,16 +71,17 @@ TEST_F(CliExport, WorkbookReadByOpenpyxl) {
     const auto read = tallyvane::test::readWorkbookWithPython(dir / "d.xlsx");
     ASSERT_EQ(read.exitCode, 0) << read.out;
     const std::string doku = base() + "/Doku/";
-    EXPECT_EQ(lines(read.out), (std::vector<std::string>{
-                                   "testzip ok",
-                                   "xml ok",
-                                   "SMExport 5.0 (b56)|Sheet2|Sheet3",
-                                   workbookRowLine({"Nom de fichier du document (pdf)",
-                                                    "Chemin du fichier", "Lien vers le document"}),
-                                   workbookRowLine({std::nullopt, std::nullopt, std::nullopt}),
-                                   workbookRowLine({"Anhang.pdf", doku, doku + "Anhang.pdf"}),
-                                   workbookRowLine({"Handbuch.pdf", doku, doku + "Handbuch.pdf"}),
-                               }));
+    EXPECT_EQ(splitLines(read.out),
+              (std::vector<std::string>{
+                  "testzip ok",
+                  "xml ok",
+                  "SMExport 5.0 (b56)|Sheet2|Sheet3",
+                  workbookRowLine({"Nom de fichier du document (pdf)", "Chemin du fichier",
+                                   "Lien vers le document"}),
+                  workbookRowLine({std::nullopt, std::nullopt, std::nullopt}),
+                  workbookRowLine({"Anhang.pdf", doku, doku + "Anhang.pdf"}),
+                  workbookRowLine({"Handbuch.pdf", doku, doku + "Handbuch.pdf"}),
+              }));
     // The same tab's CSV names the second column differently.
     const auto csv = scan("docs --format csv --output " + shellQuote(out("d.csv")));
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
@@ -103,7 +95,7 @@ TEST_F(CliExport, AnEmptyResultStillGivesAFile) {
     EXPECT_EQ(r.out, out("g.XLSX") + "\n");
     const auto read = tallyvane::test::readWorkbookWithPython(dir / "g.XLSX");
     // Captions only: the empty row 2 has no cells, so openpyxl reports no row for it.
-    const auto found = lines(read.out);
+    const auto found = splitLines(read.out);
     ASSERT_EQ(found.size(), 4u) << read.out;
     EXPECT_EQ(found[3], workbookRowLine({"GBS-filename (GBS)", "File path", "GBS-file link"}));
 }

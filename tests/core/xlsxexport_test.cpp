@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 
 using tallyvane::ExportColumn;
 using tallyvane::ExportError;
@@ -23,6 +22,7 @@ using tallyvane::test::parseZip;
 using tallyvane::test::readFile;
 using tallyvane::test::readWorkbookWithPython;
 using tallyvane::test::RecordingRowSource;
+using tallyvane::test::splitLines;
 using tallyvane::test::TempDir;
 using tallyvane::test::workbookRowLine;
 using tallyvane::test::writeFile;
@@ -80,16 +80,6 @@ ZipArchive runXlsx(TSMExportToXLSX& writer, ExportRowSource& rows,
     writer.setFileName(file);
     writer.run();
     return parseZip(readFile(writer.fileName()));
-}
-
-// The lines of a reader's output.
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        out.push_back(line);
-    }
-    return out;
 }
 
 // A source of n rows whose every value is empty: large runs without large memory.
@@ -409,7 +399,7 @@ TEST(XlsxExport, RealReadersFindEveryValueInPlace) {
         workbookRowLine({" lead", "\xC3\xA4pfel \xC3\x9F", "45\xC2\xB0 Kurve", "tab\there"}),
         workbookRowLine({"%01ctl", "\xE0\xB0\xB0", "\xC3\xA4 latin", "a;b"}),
     };
-    EXPECT_EQ(lines(result.out), expected);
+    EXPECT_EQ(splitLines(result.out), expected);
 
     const auto unzip =
         tallyvane::test::runCommand("unzip -tq '" + (dir / "real.xlsx").string() + "' 2>&1");
@@ -421,7 +411,7 @@ TEST(XlsxExport, RealReadersOpenLargeAndStoppedRuns) {
     MemoryRowSource rows(modelFields(), numberedModelRows(10500));
     TSMExportToXLSX writer(modelColumns());
     runXlsx(writer, rows, dir / "large.xlsx");
-    const auto all = lines(readWorkbookWithPython(dir / "large.xlsx").out);
+    const auto all = splitLines(readWorkbookWithPython(dir / "large.xlsx").out);
     ASSERT_EQ(all.size(), 3u + 2u + 10500u);
     EXPECT_EQ(all[0], "testzip ok");
     EXPECT_EQ(all[1], "xml ok");
@@ -431,7 +421,7 @@ TEST(XlsxExport, RealReadersOpenLargeAndStoppedRuns) {
     writer.setProgressHandler(
         [](std::size_t row, std::size_t, bool& cancel) { cancel = row == 1; });
     runXlsx(writer, rows, dir / "cancelled.xlsx");
-    const auto cancelled = lines(readWorkbookWithPython(dir / "cancelled.xlsx").out);
+    const auto cancelled = splitLines(readWorkbookWithPython(dir / "cancelled.xlsx").out);
     ASSERT_EQ(cancelled.size(), 3u + 2u + 1u);
     EXPECT_EQ(cancelled.back(), workbookRowLine({"Name0.3dm", "Resourcen\\Dir0",
                                                  "C:\\KVZ\\Resourcen\\Dir0\\", std::nullopt}));

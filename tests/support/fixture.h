@@ -45,4 +45,11 @@ std::string registryText(const std::vector<std::pair<int, std::string>>& version
 // Whether the tests run with the rights to write into read-only folders (root).
 bool runningAsRoot();
 
+// Runs a shell command; returns its exit code and standard output.
+struct CommandResult {
+    int exitCode = -1;
+    std::string out;
+};
+CommandResult runCommand(const std::string& command);
+
 } // namespace tallyvane::test

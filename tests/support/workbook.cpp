@@ -2,10 +2,8 @@
 
 #include <zlib.h>
 
-#include <array>
-#include <cstdio>
+#include <sstream>
 #include <stdexcept>
-#include <sys/wait.h>
 
 namespace tallyvane::test {
 
@@ -155,26 +153,19 @@ ZipArchive parseZip(const std::string& bytes) {
     return archive;
 }
 
-CommandResult runCommand(const std::string& command) {
-    CommandResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
 CommandResult readWorkbookWithPython(const std::filesystem::path& file) {
     // Debian's interpreter: it has python3-openpyxl; another python3 on PATH may not.
     return runCommand("/usr/bin/python3 '" TALLYVANE_TEST_SUPPORT_DIR "/read_workbook.py' '" +
                       file.string() + "'");
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        out.push_back(line);
+    }
+    return out;
 }
 
 std::string workbookRowLine(const std::vector<std::optional<std::string>>& cells) {

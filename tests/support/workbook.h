@@ -3,6 +3,8 @@
 // `unzip -t`).
 #pragma once
 
+#include "support/fixture.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -57,18 +59,14 @@ struct ZipArchive {
 // directory, then the end record. Throws std::runtime_error on anything malformed.
 ZipArchive parseZip(const std::string& bytes);
 
-// Runs a shell command; returns its exit code and standard output.
-struct CommandResult {
-    int exitCode = -1;
-    std::string out;
-};
-CommandResult runCommand(const std::string& command);
-
 // Reads a workbook with Debian's Python, zipfile and openpyxl. The result's lines:
 // "testzip ok" (or the first bad member), "xml ok" (or the parts that are not well-formed
 // XML), the sheet names joined by "|", then one line per row of the first sheet: every
 // cell as a JSON value (null for an empty cell), joined by tabs.
 CommandResult readWorkbookWithPython(const std::filesystem::path& file);
+
+// The lines of a text (a reader's output), without their line ends.
+std::vector<std::string> splitLines(const std::string& text);
 
 // One row as readWorkbookWithPython writes it; nothing stands for an empty cell.
 std::string workbookRowLine(const std::vector<std::optional<std::string>>& cells);

@@ -25,10 +25,10 @@ ExportRowSource& ExportWriter::source() const {
     return *source_;
 }
 
-std::vector<ExportWriter::ActiveColumn> ExportWriter::activeColumns(std::size_t maxColumns) const {
+std::vector<ExportWriter::ActiveColumn> ExportWriter::activeColumns() const {
     std::vector<ActiveColumn> active;
     for (const auto& column : columns_) {
-        if (active.size() == maxColumns) {
+        if (active.size() == maxColumns_) {
             break;
         }
         if (column.visible) {
@@ -38,11 +38,41 @@ std::vector<ExportWriter::ActiveColumn> ExportWriter::activeColumns(std::size_t 
     return active;
 }
 
-const std::filesystem::path& ExportWriter::completeFileName(std::string_view defaultExtension) {
-    if (!fileName_.has_extension()) {
-        fileName_ += std::string(defaultExtension);
+void ExportWriter::createFile(platform::BinaryFile& file) const {
+    const auto cannotCreate = [this](std::string_view reason) {
+        return ExportError("Cannot create file \"" + fileNameText() + "\". " + std::string(reason));
+    };
+    if (const auto folder = fileName_.parent_path(); !folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            throw cannotCreate(ec.message());
+        }
     }
-    return fileName_;
+    if (!file.create(fileName_)) {
+        throw cannotCreate(file.errorText());
+    }
+}
+
+void ExportWriter::run() {
+    ExportRowSource& rows = source();
+    const auto active = activeColumns();
+    if (!fileName_.has_extension()) {
+        fileName_ += std::string(defaultExtension_);
+    }
+    const std::optional<std::size_t> remembered = rows.currentRow();
+    RunBracket bracket(*this);
+    const std::size_t total = rows.rowCount();
+    if (total > 0) {
+        rows.moveTo(0);
+    }
+    platform::BinaryFile file;
+    createFile(file);
+    writeContent(file, active, total);
+    reportProgress(total, total);
+    if (remembered && *remembered < rows.rowCount()) {
+        rows.moveTo(*remembered);
+    }
 }
 
 bool ExportWriter::reportProgress(std::size_t row, std::size_t total) {
@@ -60,23 +90,6 @@ std::string ExportWriter::fileNameText() const {
 std::string pathText(const std::filesystem::path& path) {
     const auto text = path.u8string();
     return std::string(text.begin(), text.end());
-}
-
-std::string cannotCreateMessage(const std::filesystem::path& path, std::string_view reason) {
-    return "Cannot create file \"" + pathText(path) + "\". " + std::string(reason);
-}
-
-std::optional<std::string> createParentFolders(const std::filesystem::path& file) {
-    const auto folder = file.parent_path();
-    if (folder.empty()) {
-        return std::nullopt;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        return ec.message();
-    }
-    return std::nullopt;
 }
 
 } // namespace tallyvane

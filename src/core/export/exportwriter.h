@@ -3,6 +3,7 @@
 #pragma once
 
 #include "export/rowsource.h"
+#include "platform/binaryfile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,7 +44,10 @@ using ExportBusy = std::function<void(bool busy)>;
 
 class ExportWriter {
 public:
-    explicit ExportWriter(std::vector<ExportColumn> columns) : columns_(std::move(columns)) {}
+    ExportWriter(std::vector<ExportColumn> columns, std::string_view defaultExtension,
+                 std::size_t maxColumns)
+        : columns_(std::move(columns)), defaultExtension_(defaultExtension),
+          maxColumns_(maxColumns) {}
     virtual ~ExportWriter() = default;
 
     // The column list; kept between runs, so captions set for one run stay until changed.
@@ -61,8 +65,14 @@ public:
     void setProgressHandler(ExportProgress handler) { progress_ = std::move(handler); }
     void setBusyHandler(ExportBusy handler) { busy_ = std::move(handler); }
 
-    // Writes the whole file. Throws ExportError when it cannot.
-    virtual void run() = 0;
+    // Writes the whole file, in this order: the default extension is added to a name
+    // without one; the source's current row is remembered; the run turns busy and the
+    // source's views freeze; the first row becomes current; the folder and the file are
+    // created (replacing an existing file); the rows are written; the last progress call
+    // follows; the remembered row becomes current again; views thaw and busy ends.
+    // Throws ExportError when the file cannot be created or written: the source then
+    // stays on the row where the run stopped.
+    void run();
 
 protected:
     // A visible column with its field resolved against the row source.
@@ -71,6 +81,25 @@ protected:
         std::optional<std::size_t> field;
     };
 
+    // Writes the file's content into the newly created file and closes it; the progress
+    // calls for the rows are made here (reportProgress), the last one by run().
+    virtual void writeContent(platform::BinaryFile& file, const std::vector<ActiveColumn>& columns,
+                              std::size_t total) = 0;
+
+    ExportRowSource& source() const;
+
+    // The value of a column in the current row; empty when the source lacks the field.
+    std::string_view valueOf(const ActiveColumn& column) const {
+        return column.field ? source_->value(*column.field) : std::string_view();
+    }
+
+    // Reports progress; true when the handler asks to stop.
+    bool reportProgress(std::size_t row, std::size_t total);
+
+    // The file name as the messages show it.
+    std::string fileNameText() const;
+
+private:
     // Marks the run as busy and freezes the source's views until it goes away.
     class RunBracket {
     public:
@@ -83,31 +112,12 @@ protected:
         ExportWriter& writer_;
     };
 
-    ExportRowSource& source() const;
+    std::vector<ActiveColumn> activeColumns() const;
+    void createFile(platform::BinaryFile& file) const;
 
-    // The visible columns in list order, at most maxColumns of them.
-    std::vector<ActiveColumn> activeColumns(std::size_t maxColumns) const;
-
-    // The value of a column in the current row; empty when the source lacks the field.
-    std::string_view valueOf(const ActiveColumn& column) const {
-        return column.field ? source_->value(*column.field) : std::string_view();
-    }
-
-    // Adds the extension to the file name when it has none and returns the result.
-    const std::filesystem::path& completeFileName(std::string_view defaultExtension);
-
-    // Creates the file's folder (and missing parents) and the file itself, replacing an
-    // existing one; throws "Cannot create file" with the system's reason.
-    template <typename File>
-    void createFile(File& file) const;
-
-    // Reports progress; true when the handler asks to stop.
-    bool reportProgress(std::size_t row, std::size_t total);
-
-    std::string fileNameText() const;
-
-private:
     std::vector<ExportColumn> columns_;
+    std::string_view defaultExtension_;
+    std::size_t maxColumns_;
     ExportRowSource* source_ = nullptr;
     std::filesystem::path fileName_;
     ExportProgress progress_;
@@ -116,21 +126,5 @@ private:
 
 // The text of a path as the program shows it (UTF-8).
 std::string pathText(const std::filesystem::path& path);
-
-// The "Cannot create file" message for a path and the system's reason.
-std::string cannotCreateMessage(const std::filesystem::path& path, std::string_view reason);
-
-// Creates the folders above a file; on failure returns the system's reason.
-std::optional<std::string> createParentFolders(const std::filesystem::path& file);
-
-template <typename File>
-void ExportWriter::createFile(File& file) const {
-    if (auto reason = createParentFolders(fileName_)) {
-        throw ExportError(cannotCreateMessage(fileName_, *reason));
-    }
-    if (!file.create(fileName_)) {
-        throw ExportError(cannotCreateMessage(fileName_, file.errorText()));
-    }
-}
 
 } // namespace tallyvane

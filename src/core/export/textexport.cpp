@@ -48,19 +48,9 @@ private:
 
 } // namespace
 
-void TSMExportToText::run() {
+void TSMExportToText::writeContent(platform::BinaryFile& file,
+                                   const std::vector<ActiveColumn>& columns, std::size_t total) {
     ExportRowSource& rows = source();
-    const auto columns = activeColumns(SIZE_MAX);
-    completeFileName(kDefaultExtension);
-    const std::optional<std::size_t> remembered = rows.currentRow();
-    RunBracket bracket(*this);
-    const std::size_t total = rows.rowCount();
-    if (total > 0) {
-        rows.moveTo(0);
-    }
-
-    platform::BinaryFile file;
-    createFile(file);
     const std::string name = fileNameText();
     LineBuffer out(file, name);
     // An error while writing closes the file with the lines so far (the file object's
@@ -99,11 +89,6 @@ void TSMExportToText::run() {
     out.flush();
     if (!file.close()) {
         throw ExportError("Cannot write file \"" + name + "\". " + file.errorText());
-    }
-
-    reportProgress(total, total);
-    if (remembered && *remembered < rows.rowCount()) {
-        rows.moveTo(*remembered);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "export/exportwriter.h"
 
+#include <cstdint>
+
 namespace tallyvane {
 
 class TSMExportToText : public ExportWriter {
@@ -13,11 +15,11 @@ public:
     static constexpr std::string_view kDefaultExtension = ".TXT";
 
     explicit TSMExportToText(std::vector<ExportColumn> columns)
-        : ExportWriter(std::move(columns)) {}
+        : ExportWriter(std::move(columns), kDefaultExtension, SIZE_MAX) {}
 
-    // Writes the file; see ExportWriter::run. The source's current row is put back
-    // after a complete or cancelled run.
-    void run() override;
+protected:
+    void writeContent(platform::BinaryFile& file, const std::vector<ActiveColumn>& columns,
+                      std::size_t total) override;
 };
 
 } // namespace tallyvane

@@ -265,19 +265,9 @@ std::string columnLetters(std::size_t column) {
     return letters;
 }
 
-void TSMExportToXLSX::run() {
+void TSMExportToXLSX::writeContent(platform::BinaryFile& file,
+                                   const std::vector<ActiveColumn>& active, std::size_t total) {
     ExportRowSource& rows = source();
-    const auto active = activeColumns(kMaxColumns);
-    completeFileName(kDefaultExtension);
-    const std::optional<std::size_t> remembered = rows.currentRow();
-    RunBracket bracket(*this);
-    const std::size_t total = rows.rowCount();
-    if (total > 0) {
-        rows.moveTo(0);
-    }
-
-    platform::BinaryFile file;
-    createFile(file);
     const std::string name = fileNameText();
     const std::time_t started = std::time(nullptr);
 
@@ -353,11 +343,6 @@ void TSMExportToXLSX::run() {
     }
     if (failure) {
         std::rethrow_exception(failure);
-    }
-
-    reportProgress(total, total);
-    if (remembered && *remembered < rows.rowCount()) {
-        rows.moveTo(*remembered);
     }
 }
 

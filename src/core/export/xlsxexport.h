@@ -23,12 +23,13 @@ public:
     static constexpr std::size_t kMaxRowsInMemory = 10000;
 
     explicit TSMExportToXLSX(std::vector<ExportColumn> columns)
-        : ExportWriter(std::move(columns)) {}
+        : ExportWriter(std::move(columns), kDefaultExtension, kMaxColumns) {}
 
-    // Writes the package; see ExportWriter::run. When an error or a cancel stops the run
-    // after the file was created, the package is still finished with the rows written so
-    // far, then the error (if any) is thrown.
-    void run() override;
+protected:
+    // When an error or a cancel stops the run, the package is still finished with the
+    // rows written so far; then the error (if any) is thrown.
+    void writeContent(platform::BinaryFile& file, const std::vector<ActiveColumn>& active,
+                      std::size_t total) override;
 };
 
 // The column letters of a column number from 1: A ... Z, AA, AB ...

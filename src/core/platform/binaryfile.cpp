@@ -25,4 +25,12 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
     return *this;
 }
 
+bool BinaryFile::write(std::string_view bytes) {
+    if (!writeAt(size_, bytes)) {
+        return false;
+    }
+    size_ += bytes.size();
+    return true;
+}
+
 } // namespace tallyvane::platform

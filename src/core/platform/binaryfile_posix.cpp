@@ -46,25 +46,6 @@ bool BinaryFile::createTemporary(std::string_view prefix) {
     return true;
 }
 
-bool BinaryFile::write(std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(static_cast<int>(handle_), p, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail();
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-        size_ += static_cast<std::uint64_t>(n);
-    }
-    return true;
-}
-
 bool BinaryFile::writeAt(std::uint64_t offset, std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();

@@ -12,6 +12,13 @@ HANDLE asHandle(std::intptr_t h) {
     return reinterpret_cast<HANDLE>(h);
 }
 
+OVERLAPPED at(std::uint64_t offset) {
+    OVERLAPPED where{};
+    where.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+    where.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    return where;
+}
+
 std::string systemMessage(DWORD code) {
     wchar_t* text = nullptr;
     const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
@@ -74,21 +81,11 @@ bool BinaryFile::createTemporary(std::string_view prefix) {
     return true;
 }
 
-bool BinaryFile::write(std::string_view bytes) {
-    if (!writeAt(size_, bytes)) {
-        return false;
-    }
-    size_ += bytes.size();
-    return true;
-}
-
 bool BinaryFile::writeAt(std::uint64_t offset, std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        OVERLAPPED where{};
-        where.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
-        where.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        OVERLAPPED where = at(offset);
         const DWORD chunk = left > 0x40000000u ? 0x40000000u : static_cast<DWORD>(left);
         DWORD done = 0;
         if (!WriteFile(asHandle(handle_), p, chunk, &done, &where)) {
@@ -103,9 +100,7 @@ bool BinaryFile::writeAt(std::uint64_t offset, std::string_view bytes) {
 }
 
 std::int64_t BinaryFile::readAt(std::uint64_t offset, char* buffer, std::size_t size) {
-    OVERLAPPED where{};
-    where.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
-    where.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    OVERLAPPED where = at(offset);
     const DWORD chunk = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
     DWORD done = 0;
     if (!ReadFile(asHandle(handle_), buffer, chunk, &done, &where)) {
