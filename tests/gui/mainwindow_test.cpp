@@ -66,6 +66,9 @@ QString shownText(const texts::Text& text) {
         return qobject_cast<gui::DataGrid*>(widget)->columnTitle(0);
     case texts::What::Column2:
         return qobject_cast<gui::DataGrid*>(widget)->columnTitle(1);
+    case texts::What::Column3:
+    case texts::What::Column4:
+        return QStringLiteral("<no list column %1>").arg(name); // export captions only
     case texts::What::Label:
         return gui::boundLabel(widget) ? gui::boundLabel(widget)->text() : QString();
     }

@@ -10,11 +10,8 @@ namespace tallyvane::texts {
 namespace {
 
 // Every window with texts; a new window adds its line here.
-const std::array<std::reference_wrapper<const WindowTexts>, 4> kWindows = {
-    kMainWindowTexts,
-    kSplashTexts,
-    kAboutTexts,
-    kConfirmitTexts,
+const std::array<std::reference_wrapper<const WindowTexts>, 5> kWindows = {
+    kMainWindowTexts, kSplashTexts, kAboutTexts, kConfirmitTexts, kExportColumnTexts,
 };
 
 } // namespace

@@ -18,6 +18,8 @@ enum class What {
     Hint,    // the tool tip
     Column1, // the title of a list's first column
     Column2, // the title of a list's second column
+    Column3, // the title of a list's (or an export's) third column
+    Column4, // the title of an export's fourth column
     Label,   // the caption label bound to the control (the label above a selector)
 };
 

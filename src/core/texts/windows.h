@@ -9,5 +9,7 @@ extern const WindowTexts kMainWindowTexts; // TForm1
 extern const WindowTexts kSplashTexts;     // TSplash
 extern const WindowTexts kAboutTexts;      // TAbout
 extern const WindowTexts kConfirmitTexts;  // TConfirmit
+// Not a window: the column captions of the export writers, by the tab's export button.
+extern const WindowTexts kExportColumnTexts; // ExportColumns
 
 } // namespace tallyvane::texts

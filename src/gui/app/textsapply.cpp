@@ -85,6 +85,10 @@ QStringList applyTexts(QWidget* window, std::string_view windowName, std::string
                 missing << name;
             }
             break;
+        case texts::What::Column3:
+        case texts::What::Column4:
+            missing << name; // the lists have two columns; only the exports have more
+            break;
         case texts::What::Label:
             if (QLabel* label = boundLabel(control)) {
                 label->setText(value);
