@@ -1,0 +1,2 @@
+-- versteckt
+return nil

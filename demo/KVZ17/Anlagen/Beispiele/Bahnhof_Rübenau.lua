@@ -1,0 +1,12 @@
+-- Hauptskript der Anlage „Rübenau“
+-- Wird in jedem Takt aufgerufen; zählt die Takte und ruft die Module auf.
+
+local takte = 0
+
+function Takt()
+  takte = takte + 1
+  if takte % 5 == 0 then
+    print("Anlage Rübenau: " .. takte .. " Takte")
+  end
+  return 1
+end

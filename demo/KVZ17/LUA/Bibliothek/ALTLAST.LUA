@@ -1,0 +1,2 @@
+-- Veraltet, nicht mehr verwenden.
+return {}
