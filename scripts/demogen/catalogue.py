@@ -400,11 +400,11 @@ UNPACKED_FOLDERS = [
     ("Gleisobjekte/Strassen", "road", [
         ("Feldwegkreuzung", "Feldwegkreuzung", "Farm track crossing", "Croisement de chemins",
          "Skrzyżowanie dróg polnych", 1),
-    ], []),
+    ], [("Feldweg.png", "gravel", "png-grey")]),
     ("Gleisobjekte/Schienen", "tramway", [
         ("Straßenbahn_Abzweig", "Straßenbahnabzweig", "Tram junction", "Bifurcation de tram",
          "Rozgałęzienie tramwajowe", 1),
-    ], []),
+    ], [("Rillenschiene_Rost.dds", "metal", "dds-bc3-mips")]),
     ("Gleisobjekte/Sonstiges", "canal", [
         ("Bootssteg_{c}", "Bootssteg, {c}", "Jetty, {c}", "Ponton, {c}", "Pomost, {c}", 2),
     ], [("Steg_Holz.dds", "planks", "dds-bc1")]),
