@@ -8,9 +8,8 @@ scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release
 
-# The program reads the simulator's registry keys from the file named here; without
-# an installation of our own to point at, it starts on an empty registry.
-registry="$root/build/release/empty-registry.reg"
-printf 'Windows Registry Editor Version 5.00\r\n' > "$registry"
-export TALLYVANE_REGISTRY="${TALLYVANE_REGISTRY:-$registry}"
+# The program reads the simulator's registry keys from the file named here: by default
+# the registry file the build writes for the demo installation in demo/. Another file
+# can be named in TALLYVANE_REGISTRY; set it empty for the program's own search.
+export TALLYVANE_REGISTRY="${TALLYVANE_REGISTRY-$root/build/release/demo/registry.reg}"
 exec "$root/build/release/bin/tallyvane" "$@"
