@@ -99,6 +99,7 @@ SCRIPTS = {
         ("LUA/Hauptskript.lua", _LUA_MAIN.replace("{name}", "Rundkurs")),
         ("LUA/Bibliothek/Signalsteuerung.lua", _LUA_SIGNALS),
         ("Anlagen/Beispiele/Rundkurs.lua", _LUA_MAIN.replace("{name}", "Rundkurs")),
+        ("Resourcen/Signale/Lichtsignale/Ampel_Steuerung.lua", _LUA_SIGNALS),
     ],
     17: [
         ("LUA/Hauptskript.lua", _LUA_MAIN.replace("{name}", "Rundkurs")),
@@ -134,6 +135,7 @@ PANELS = {
     15: [
         ("GBS/Stellpult_Rundkurs.gbs", panel("Rundkurs", 6, 12, _LOOP)),
         ("Anlagen/Beispiele/Rundkurs.gbs", panel("Rundkurs", 6, 12, _LOOP)),
+        ("Resourcen/Signale/Stellpulte/Muster_Stellpult.gbs", panel("Muster", 4, 8, _LOOP[:8])),
     ],
     17: [
         ("GBS/Stellpult_Bahnhof_Rübenau.gbs", panel("Bahnhof Rübenau", 8, 16, _STATION)),

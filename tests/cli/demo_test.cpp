@@ -171,16 +171,18 @@ TEST(Demo, DocumentListsReachBeyondTheResourceFolders) {
         const char* kind;
         const char* hidden; // a file in a dot folder that must not be listed
     };
-    for (const Case c : {Case{"docs", "Handbuch_alt.pdf"}, Case{"scripts", "Skript_alt.lua"},
-                         Case{"gbs", "Stellpult_alt.gbs"}}) {
-        bool inside = false, outside = false;
-        for (const auto& row : scan(std::string(c.kind) + " --version 17")) {
-            ASSERT_EQ(row.size(), 3u);
-            EXPECT_NE(row[0], c.hidden);
-            EXPECT_EQ(row[2], row[1] + row[0]);
-            (contains(row[1], "/Resourcen") ? inside : outside) = true;
+    for (const char* version : {"15", "17"}) {
+        for (const Case c : {Case{"docs", "Handbuch_alt.pdf"}, Case{"scripts", "Skript_alt.lua"},
+                             Case{"gbs", "Stellpult_alt.gbs"}}) {
+            bool inside = false, outside = false;
+            for (const auto& row : scan(std::string(c.kind) + " --version " + version)) {
+                ASSERT_EQ(row.size(), 3u);
+                EXPECT_NE(row[0], c.hidden);
+                EXPECT_EQ(row[2], row[1] + row[0]);
+                (contains(row[1], "/Resourcen") ? inside : outside) = true;
+            }
+            EXPECT_TRUE(inside) << "KVZ " << version << " " << c.kind;
+            EXPECT_TRUE(outside) << "KVZ " << version << " " << c.kind;
         }
-        EXPECT_TRUE(inside) << c.kind;
-        EXPECT_TRUE(outside) << c.kind;
     }
 }
