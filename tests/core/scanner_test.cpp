@@ -85,6 +85,13 @@ TEST(ModelScan, MissingOrUnreadableFoldersContributeNothing) {
     EXPECT_EQ(scan(InventoryKind::Models, (dir / "missing").string())->rowCount(), 0u);
     EXPECT_EQ(scan(InventoryKind::Models, (dir / "file/x").string())->rowCount(), 0u);
     EXPECT_EQ(scan(InventoryKind::Documents, (dir / "file/x").string())->rowCount(), 0u);
+    // An unknown installation folder is not the root of the file system.
+    EXPECT_TRUE(scanRoots(InventoryKind::Documents, "", ResourceSource::Both).empty());
+    EXPECT_TRUE(scanRoots(InventoryKind::Models, "", ResourceSource::Both).empty());
+    EXPECT_EQ(scanRoots(InventoryKind::Textures, "/k", ResourceSource::Both),
+              (std::vector<std::string>{"/k/Resourcen/", "/k/Resourcen.unp/"}));
+    EXPECT_EQ(scanRoots(InventoryKind::Gbs, "/k", ResourceSource::ResourcenUnp),
+              std::vector<std::string>{"/k/"});
     if (!test::runningAsRoot()) {
         std::filesystem::permissions(dir / "KVZ/Resourcen/locked", std::filesystem::perms::none);
         EXPECT_EQ(names(*scan(InventoryKind::Models, (dir / "KVZ").string())),

@@ -133,6 +133,9 @@ std::vector<std::string> scanRoots(InventoryKind kind, std::string_view baseDire
         }
         return path;
     };
+    if (baseDirectory.empty()) {
+        return {}; // no installation folder: not the root of the file system either
+    }
     if (!kindInfo(kind).scansResourceFolders) {
         return {root("")};
     }

@@ -30,7 +30,8 @@ struct ScanOptions {
 // root that does not exist contributes nothing.
 std::shared_ptr<const InventoryTable> scanInventory(InventoryKind kind, const ScanOptions& options);
 
-// The folders a scan of the kind starts in, each ending with the separator.
+// The folders a scan of the kind starts in, each ending with the separator; none for an
+// empty base directory (a version whose installation folder is not known).
 std::vector<std::string> scanRoots(InventoryKind kind, std::string_view baseDirectory,
                                    ResourceSource source);
 
