@@ -9,7 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <iostream>
+#include <sys/resource.h>
 
 using namespace tallyvane;
 using tallyvane::bench::benchTree;
@@ -37,13 +39,27 @@ void scan(benchmark::State& state, InventoryKind kind, ResourceSource source) {
         text == 0 ? 0.0 : static_cast<double>(heap) / static_cast<double>(text);
 }
 
+// CPU time (user and system) of the finished child processes so far, in milliseconds.
+double childCpuMs() {
+    struct rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Runs the program once per iteration; its CPU time shows as child_cpu_ms, to compare
+// with the CPU column of the scans when the machine is busy.
 void run(benchmark::State& state, const std::vector<std::string>& argv) {
+    const double before = childCpuMs();
     for (auto _ : state) {
         if (runQuietly(argv) != 0) {
             state.SkipWithError(("cannot run " + argv[0]).c_str());
             break;
         }
     }
+    state.counters["child_cpu_ms"] =
+        (childCpuMs() - before) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 void BM_ScanModels(benchmark::State& state) {

@@ -12,8 +12,13 @@ namespace {
 
 struct PendingFolder {
     std::string path;
-    std::size_t depth; // number of folders above it on the walk path
+    std::size_t depth;     // number of folders above it on the walk path
+    std::size_t nameStart; // where its own name begins in path
 };
+
+// The folders of the walk path stay open while their subfolders are read, down to this
+// depth, so a subfolder opens relative to its parent; deeper ones open by full path.
+constexpr std::size_t kHeldFolders = 64;
 
 } // namespace
 
@@ -22,16 +27,25 @@ void walkFolderTree(const std::string& root, std::span<const platform::WildcardP
     platform::FolderListing listing;
     std::vector<PendingFolder> stack;
     std::vector<platform::FolderId> walkPath; // the folders from root to the current one
+    std::vector<platform::FolderHandle> held; // open folders of the walk path (by depth)
     std::vector<std::uint32_t> files;
     std::vector<std::uint32_t> folders;
     std::vector<std::uint64_t> maskBits;
 
-    stack.push_back({root, 0});
+    stack.push_back({root, 0, 0});
     while (!stack.empty()) {
         PendingFolder current = std::move(stack.back());
         stack.pop_back();
         walkPath.resize(current.depth);
-        if (!listing.read(current.path)) {
+        held.resize(std::min(current.depth, held.size()));
+        const platform::FolderHandle* parent =
+            current.depth > 0 && held.size() == current.depth ? &held.back() : nullptr;
+        const std::string_view name =
+            std::string_view(current.path)
+                .substr(current.nameStart, current.path.size() - current.nameStart - 1);
+        platform::FolderHandle handle;
+        if (!listing.read(current.path, parent, name,
+                          current.depth < kHeldFolders ? &handle : nullptr)) {
             continue;
         }
         if (std::find(walkPath.begin(), walkPath.end(), listing.id()) != walkPath.end()) {
@@ -83,7 +97,10 @@ void walkFolderTree(const std::string& root, std::span<const platform::WildcardP
             std::string path = current.path;
             path += listing.name(*it);
             path += platform::kPathSeparator;
-            stack.push_back({std::move(path), current.depth + 1});
+            stack.push_back({std::move(path), current.depth + 1, current.path.size()});
+        }
+        if (held.size() == current.depth && !folders.empty()) {
+            held.push_back(std::move(handle));
         }
     }
 }

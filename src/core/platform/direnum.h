@@ -25,11 +25,35 @@ struct FolderId {
     bool operator==(const FolderId&) const = default;
 };
 
+// A folder kept open after its listing was read, so that its subfolders can be opened
+// relative to it (quicker than from the full path). Where the platform has no such
+// thing it stays empty and full paths serve.
+class FolderHandle {
+public:
+    FolderHandle() = default;
+    ~FolderHandle();
+    FolderHandle(FolderHandle&& other) noexcept : native_(other.native_) { other.native_ = -1; }
+    FolderHandle& operator=(FolderHandle&& other) noexcept;
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+
+    bool valid() const { return native_ >= 0; }
+
+private:
+    friend class FolderListing;
+    long long native_ = -1;
+};
+
 class FolderListing {
 public:
     // Reads every entry of the folder (but "." and ".."). False, with no entries, when
     // the folder cannot be opened or read.
-    bool read(const std::string& folder);
+    bool read(const std::string& folder) { return read(folder, nullptr, {}, nullptr); }
+
+    // The same for the folder called name inside parent, when parent is open: folder is
+    // its full path all the same. With keep, the folder stays open in it afterwards.
+    bool read(const std::string& folder, const FolderHandle* parent, std::string_view name,
+              FolderHandle* keep);
 
     std::size_t size() const { return entries_.size(); }
     std::string_view name(std::size_t i) const {

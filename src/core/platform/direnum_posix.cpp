@@ -34,11 +34,36 @@ EntryKind kindOf(const struct stat& st) {
 
 } // namespace
 
-bool FolderListing::read(const std::string& folder) {
+FolderHandle::~FolderHandle() {
+    if (native_ >= 0) {
+        ::close(static_cast<int>(native_));
+    }
+}
+
+FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept {
+    if (this != &other) {
+        if (native_ >= 0) {
+            ::close(static_cast<int>(native_));
+        }
+        native_ = other.native_;
+        other.native_ = -1;
+    }
+    return *this;
+}
+
+bool FolderListing::read(const std::string& folder, const FolderHandle* parent,
+                         std::string_view name, FolderHandle* keep) {
     names_.clear();
     entries_.clear();
     id_ = {};
-    const Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    Descriptor dir{-1};
+    if (parent != nullptr && parent->valid() && !name.empty()) {
+        const std::string child(name);
+        dir.fd = ::openat(static_cast<int>(parent->native_), child.c_str(), kFlags);
+    } else {
+        dir.fd = ::open(folder.c_str(), kFlags);
+    }
     if (dir.fd < 0) {
         return false;
     }
@@ -61,8 +86,8 @@ bool FolderListing::read(const std::string& folder) {
         for (ssize_t pos = 0; pos < n;) {
             auto* d = reinterpret_cast<struct dirent64*>(buffer_.data() + pos);
             pos += d->d_reclen;
-            const std::string_view name(d->d_name);
-            if (name == "." || name == "..") {
+            const std::string_view entryName(d->d_name);
+            if (entryName == "." || entryName == "..") {
                 continue;
             }
             EntryKind kind;
@@ -86,8 +111,13 @@ bool FolderListing::read(const std::string& folder) {
                 kind = EntryKind::Other;
                 break;
             }
-            add(name, kind, name.front() == '.' ? kHidden : 0);
+            add(entryName, kind, entryName.front() == '.' ? kHidden : 0);
         }
+    }
+    if (keep != nullptr) {
+        *keep = FolderHandle();
+        keep->native_ = dir.fd;
+        dir.fd = -1;
     }
     return true;
 }

@@ -27,7 +27,17 @@ std::string narrow(const wchar_t* text) {
 
 } // namespace
 
-bool FolderListing::read(const std::string& folder) {
+FolderHandle::~FolderHandle() = default;
+
+FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept {
+    native_ = other.native_;
+    other.native_ = -1;
+    return *this;
+}
+
+// FindFirstFile takes full paths only: parent and keep are not used here.
+bool FolderListing::read(const std::string& folder, const FolderHandle*, std::string_view,
+                         FolderHandle*) {
     names_.clear();
     entries_.clear();
     id_ = {};
