@@ -1,6 +1,7 @@
 #include "browse/query.h"
 
 #include "browse/like.h"
+#include "browse/rowsort.h"
 #include "inventory/kinds.h"
 #include "platform/text.h"
 
@@ -10,52 +11,6 @@
 namespace tallyvane {
 
 namespace {
-
-struct SortItem {
-    std::uint32_t rank; // the row's place among the column's values: equal texts, equal ranks
-    std::uint32_t row;
-};
-
-// Sorts ascending by rank with the program's quicksort. Its handling of equal values is
-// part of the result (it is not stable): two equal rows swap places, three come out
-// reversed. The middle element of each range is the pivot; the left part of a partition
-// waits on an explicit stack instead of a recursive call, which changes nothing in the
-// result (the parts are disjoint) and keeps deep partitions off the call stack.
-void quicksort(std::vector<SortItem>& items) {
-    if (items.size() < 2) {
-        return;
-    }
-    std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> pending;
-    pending.emplace_back(0, static_cast<std::ptrdiff_t>(items.size()) - 1);
-    while (!pending.empty()) {
-        auto [left, right] = pending.back();
-        pending.pop_back();
-        std::ptrdiff_t i;
-        do {
-            i = left;
-            std::ptrdiff_t j = right;
-            const std::uint32_t pivot = items[static_cast<std::size_t>((left + right) / 2)].rank;
-            do {
-                while (items[static_cast<std::size_t>(i)].rank < pivot) {
-                    ++i;
-                }
-                while (items[static_cast<std::size_t>(j)].rank > pivot) {
-                    --j;
-                }
-                if (i <= j) {
-                    std::swap(items[static_cast<std::size_t>(i)],
-                              items[static_cast<std::size_t>(j)]);
-                    ++i;
-                    --j;
-                }
-            } while (i <= j);
-            if (left < j) {
-                pending.emplace_back(left, j);
-            }
-            left = i;
-        } while (i < right);
-    }
-}
 
 // The rows among candidates (or all rows, when candidates is null) whose text contains
 // needle, in order. One search runs along the column's character store and jumps from
@@ -165,14 +120,11 @@ Snapshot evaluateStatement(std::string_view statement,
 
     if (orderField < table->fieldCount() && kept.size() > 1) {
         const std::vector<std::uint32_t>& ranks = table->sortRanks(orderField);
-        std::vector<SortItem> items(kept.size());
+        std::vector<std::uint32_t> keys(kept.size());
         for (std::size_t i = 0; i < kept.size(); ++i) {
-            items[i] = {ranks[kept[i]], kept[i]};
+            keys[i] = ranks[kept[i]];
         }
-        quicksort(items);
-        for (std::size_t i = 0; i < kept.size(); ++i) {
-            kept[i] = items[i].row;
-        }
+        quicksortRows(keys, kept);
     }
     return Snapshot(std::move(table), std::move(kept));
 }

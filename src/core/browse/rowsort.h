@@ -1,0 +1,16 @@
+// The program's sort of query rows.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tallyvane {
+
+// Sorts rows ascending by their keys (keys[i] belongs to rows[i]) with the program's
+// quicksort: middle element as pivot, rows equal to the pivot stop both scans and are
+// exchanged. Its handling of equal keys is part of the result, as the sort is not
+// stable: two equal rows swap places, three come out reversed. Keys must be below
+// 2^31 - 1.
+void quicksortRows(std::vector<std::uint32_t>& keys, std::vector<std::uint32_t>& rows);
+
+} // namespace tallyvane
