@@ -28,7 +28,10 @@ QString SingleInstanceGuard::keyFor(const QString& executableFileName, const QSt
 }
 
 QString SingleInstanceGuard::defaultKey() {
-    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return keyForExecutable(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+QString SingleInstanceGuard::keyForExecutable(const QString& exe) {
     QString user = qEnvironmentVariable("USER");
     if (user.isEmpty()) {
         user = qEnvironmentVariable("USERNAME");

@@ -20,6 +20,8 @@ public:
 
     // The guard's name for an executable file name (without its folder) and a user.
     static QString keyFor(const QString& executableFileName, const QString& user);
+    // The name for an executable file name and the current user.
+    static QString keyForExecutable(const QString& executableFileName);
     // The name for this program: its executable's file name and the current user.
     static QString defaultKey();
 

@@ -1,0 +1,364 @@
+// Start-up and shut-down: the two settings reads, the language and theme rules, the
+// windows created at start-up, the exit confirmation and the settings written at exit.
+#include "app/datamodule.h"
+#include "app/instanceguard.h"
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "app/splash.h"
+#include "app/theme.h"
+#include "app/windows/preferences.h"
+#include "app/windows/secondary.h"
+#include "programfixture.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocalServer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QUuid>
+
+#include <filesystem>
+
+using namespace tallyvane;
+using gui::program::Form1;
+
+namespace {
+
+const std::string kAllKeysFresh = "[User]\r\n"
+                                  "Language=GER\r\n"
+                                  "UseCatalogue=0\r\n"
+                                  "ExportSimple=0\r\n"
+                                  "UseHints=1\r\n"
+                                  "CloseConfirmOn=1\r\n"
+                                  "UseRowColors=0\r\n"
+                                  "UseRowScreenColors=1\r\n"
+                                  "UseLinkColor=0\r\n"
+                                  "RowColor1=$00FFF1E6\r\n"
+                                  "RowColor2=$00FFFFFF\r\n"
+                                  "TxtColor1=$00000000\r\n"
+                                  "TxtColor2=$00000000\r\n"
+                                  "SelectedWinVersion=0\r\n";
+
+void answerYes(QDialog* window) {
+    test::clickButton(window, "BYes");
+}
+
+void answerNo(QDialog* window) {
+    test::clickButton(window, "BNo");
+}
+
+QString activeTheme() {
+    return gui::program::DataModule1->SkinManager->activeTheme();
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Starts the program (a copy in the test's folder) with the start-up timing log on.
+void startProgram(QProcess& process, const QString& executable) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TALLYVANE_STARTUP_TIMING", "1");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    env.remove("TALLYVANE_REGISTRY");
+    process.setProcessEnvironment(env);
+    process.setReadChannel(QProcess::StandardError);
+    process.start(executable, {"--an", "argument"});
+}
+
+// Waits (up to a minute) until the program reports its first painted main window.
+bool waitForMainWindow(QProcess& process, QByteArray& log) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!log.contains("main window painted") && clock.elapsed() < 60000 &&
+           process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(500);
+        log += process.readAllStandardError();
+    }
+    return log.contains("main window painted");
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // No settings file: the splash keeps its design and the first theme, the main window
+    // comes up in German, and the first exit writes all thirteen keys.
+    void withoutASettingsFile() {
+        test::ProgramFixture fixture;
+        fixture.start(false);
+        QVERIFY(gui::program::Splash != nullptr);
+        QVERIFY(gui::program::Splash->isVisible());
+        QCOMPARE(gui::program::Splash->LVersion->text(), QStringLiteral("2.07"));
+        QCOMPARE(gui::program::Splash->LAbout1->text(), QStringLiteral("Version"));
+        QCOMPARE(activeTheme(), gui::kThemeWindows10);
+        QCOMPARE(gui::program::settings.Language, std::string("GER"));
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(fixture.program().showMainWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY2(gui::program::Splash == nullptr, "the first showing destroys the splash");
+        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Modelle (3dm)"));
+        QVERIFY(!std::filesystem::exists(fixture.settingsPath()));
+
+        fixture.answer = answerYes;
+        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        QCOMPARE(fixture.modalWindows, QStringList{"TConfirmit"});
+        QVERIFY(!Form1->isVisible());
+        QCOMPARE(test::readFile(fixture.settingsPath()), kAllKeysFresh);
+        QVERIFY(fixture.errors.isEmpty());
+    }
+
+    // A file without "Language": the splash reads English, the main window German.
+    void withoutTheLanguageKey() {
+        test::ProgramSetup setup;
+        setup.settings = "[User]\r\nUseHints=1\r\n";
+        test::ProgramFixture fixture(setup);
+        fixture.start(false);
+        QCOMPARE(gui::program::Splash->LAbout2->text(), QString());
+        QCOMPARE(gui::program::settings.Language, std::string("GER"));
+        Form1->show();
+        QCOMPARE(Form1->PGTabs->tabText(2), QStringLiteral("Dokumentation (pdf)"));
+    }
+
+    void unknownLanguagesBecomeEnglish_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("eng") << "eng"
+                             << "Models (3dm)"
+                             << "ENG";
+        QTest::newRow("SPA") << "SPA"
+                             << "Models (3dm)"
+                             << "ENG";
+        QTest::newRow("NED") << "NED"
+                             << "Models (3dm)"
+                             << "ENG";
+        QTest::newRow("empty") << ""
+                               << "Models (3dm)"
+                               << "ENG";
+        QTest::newRow("FRA with blanks") << "  FRA  "
+                                         << "Modèles (3dm)"
+                                         << "FRA";
+        QTest::newRow("GER") << "GER"
+                             << "Modelle (3dm)"
+                             << "GER";
+    }
+    void unknownLanguagesBecomeEnglish() {
+        QFETCH(QString, stored);
+        QFETCH(QString, tab);
+        QFETCH(QString, written);
+        test::ProgramSetup setup;
+        setup.settings = "[User]\r\nLanguage=" + stored.toStdString() + "\r\nCloseConfirmOn=0\r\n";
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        QCOMPARE(Form1->PGTabs->tabText(0), tab);
+        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        QVERIFY(contains(test::readFile(fixture.settingsPath()),
+                         "Language=" + written.toStdString() + "\r\n"));
+    }
+
+    void theThemeFollowsSelectedWinVersion_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("written");
+        QTest::newRow("0") << "0" << gui::kThemeWindows10 << 0;
+        QTest::newRow("1") << "1" << gui::kThemeWindows11 << 1;
+        QTest::newRow("2") << "2" << gui::kThemeWindows10 << 0;
+        QTest::newRow("-1") << "-1" << gui::kThemeWindows10 << 0;
+        QTest::newRow("hex 1") << "$1" << gui::kThemeWindows11 << 1;
+        QTest::newRow("letters") << "abc" << gui::kThemeWindows10 << 0;
+    }
+    void theThemeFollowsSelectedWinVersion() {
+        QFETCH(QString, stored);
+        QFETCH(QString, theme);
+        QFETCH(int, written);
+        test::ProgramSetup setup;
+        setup.settings =
+            "[User]\r\nSelectedWinVersion=" + stored.toStdString() + "\r\nCloseConfirmOn=0\r\n";
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        QCOMPARE(activeTheme(), theme);
+        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        QVERIFY(contains(test::readFile(fixture.settingsPath()),
+                         "SelectedWinVersion=" + std::to_string(written) + "\r\n"));
+    }
+
+    // Exactly 1 asks first; No leaves the program running and the file untouched.
+    void theExitConfirmation_data() {
+        QTest::addColumn<int>("closeConfirmOn");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("1, yes") << 1 << "yes" << true << true;
+        QTest::newRow("1, no") << 1 << "no" << true << false;
+        QTest::newRow("1, window closed without an answer") << 1 << "" << true << false;
+        QTest::newRow("0") << 0 << "" << false << true;
+        QTest::newRow("2") << 2 << "" << false << true;
+    }
+    void theExitConfirmation() {
+        QFETCH(int, closeConfirmOn);
+        QFETCH(QString, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, ends);
+        test::ProgramSetup setup;
+        const std::string before =
+            "; kept\r\n[User]\r\nCloseConfirmOn=" + std::to_string(closeConfirmOn) +
+            "\r\nShowInfo=0\r\n";
+        setup.settings = before;
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        if (answer == "yes") {
+            fixture.answer = answerYes;
+        } else if (answer == "no") {
+            fixture.answer = answerNo;
+        }
+        // An earlier answer never carries over.
+        gui::program::exitConfirmed = true;
+        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        QCOMPARE(fixture.modalWindows.size(), asked ? 1 : 0);
+        QCOMPARE(!Form1->isVisible(), ends);
+        const std::string after = test::readFile(fixture.settingsPath());
+        if (ends) {
+            QVERIFY(contains(after, "; kept\r\n[User]\r\nCloseConfirmOn="));
+            QVERIFY2(contains(after, "ShowInfo=0\r\n"), "ShowInfo is never written");
+            QVERIFY(contains(after, "SelectedWinVersion=0\r\n"));
+        } else {
+            QCOMPARE(after, before);
+        }
+    }
+
+    void colourNamesAreWrittenInHexadecimal() {
+        test::ProgramSetup setup;
+        setup.settings = "[User]\r\nCloseConfirmOn=0\r\nRowColor1=clRed\r\nRowColor2=clWhite\r\n"
+                         "TxtColor1=$00123456\r\nTxtColor2=clBlack\r\n";
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        QCOMPARE(gui::program::settings.RowColor1, std::string("clRed"));
+        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        const std::string after = test::readFile(fixture.settingsPath());
+        QVERIFY(contains(after, "RowColor1=$000000FF\r\n"));
+        QVERIFY(contains(after, "RowColor2=$00FFFFFF\r\n"));
+        QVERIFY(contains(after, "TxtColor1=$00123456\r\n"));
+        QVERIFY(contains(after, "TxtColor2=$00000000\r\n"));
+    }
+
+    // A settings file that cannot be written: the error box, and the program goes on;
+    // the next press tries again.
+    void aSettingsFileThatCannotBeWrittenKeepsTheProgramRunning() {
+        test::ProgramSetup setup;
+        test::ProgramFixture fixture(setup);
+        // A folder where the file should be: no user, root included, can write it.
+        std::filesystem::create_directory(fixture.settingsPath());
+        fixture.start();
+        fixture.answer = answerYes;
+        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        const QString path = QString::fromStdString(fixture.settingsPath().string());
+        QCOMPARE(fixture.errors, QStringList{"Unable to write to " + path});
+        QVERIFY(Form1->isVisible());
+        std::filesystem::remove(fixture.settingsPath());
+        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        QVERIFY(!Form1->isVisible());
+        QCOMPARE(fixture.errors.size(), 1);
+        QCOMPARE(fixture.modalWindows.size(), 2);
+    }
+
+    void theWindowsAreCreatedHiddenInTheirOrder() {
+        test::ProgramFixture fixture;
+        fixture.start(false);
+        QStringList created;
+        for (QObject* child : Form1->children()) {
+            if (auto* window = qobject_cast<gui::SecondaryWindow*>(child)) {
+                created << window->objectName();
+                QVERIFY(!window->isVisible());
+            }
+        }
+        QCOMPARE(created, (QStringList{"TForm2", "TForm3", "TForm4", "TForm5M", "TForm5T", "TForm6",
+                                       "TForm7", "TAbout", "TConfirmit"}));
+        QVERIFY(gui::program::DataModule1 != nullptr);
+        QVERIFY(gui::program::Confirmit != nullptr);
+    }
+
+    void theFirstShowingActivatesTheModelsTabAndSetsThePreferencesLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("item");
+        QTest::newRow("ENG") << "ENG" << 0;
+        QTest::newRow("GER") << "GER" << 1;
+        QTest::newRow("FRA") << "FRA" << 2;
+        QTest::newRow("other") << "xyz" << 0;
+    }
+    void theFirstShowingActivatesTheModelsTabAndSetsThePreferencesLanguage() {
+        QFETCH(QString, language);
+        QFETCH(int, item);
+        test::ProgramSetup setup;
+        setup.settings = "[User]\r\nLanguage=" + language.toStdString() + "\r\n";
+        test::ProgramFixture fixture(setup);
+        fixture.start(false);
+        Form1->PGTabs->setCurrentIndex(3);
+        Form1->show();
+        QCOMPARE(Form1->PGTabs->currentIndex(), 0);
+        QCOMPARE(gui::program::Form3->CBLanguage->currentIndex(), item);
+        // Later showings change nothing.
+        Form1->PGTabs->setCurrentIndex(2);
+        Form1->hide();
+        Form1->show();
+        QCOMPARE(Form1->PGTabs->currentIndex(), 2);
+    }
+
+    // One instance per executable file name: a second start of the same program shows no
+    // window, writes no settings and ends by itself.
+    void aSecondInstanceEndsWithoutAWindow() {
+        test::TempDir dir;
+        // A file name of its own, so no other running copy counts as the first instance.
+        const QString executable = QString::fromStdString(
+            (dir / ("tallyvane-" + QUuid::createUuid().toString(QUuid::Id128).toStdString()))
+                .string());
+        QVERIFY(QFile::copy(QStringLiteral(TALLYVANE_GUI), executable));
+        QVERIFY(QFile::setPermissions(executable,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        test::writeFile(dir / "registry.reg", test::registryText({}));
+
+        QProcess first;
+        startProgram(first, executable);
+        QByteArray firstLog;
+        QVERIFY2(waitForMainWindow(first, firstLog), firstLog.constData());
+
+        QProcess second;
+        startProgram(second, executable);
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(!second.readAllStandardError().contains("main window painted"));
+        QVERIFY(first.state() == QProcess::Running);
+        QVERIFY(!std::filesystem::exists(dir / "settings.ini"));
+
+        first.kill();
+        first.waitForFinished(60000);
+        // The killed instance could not take its name down.
+        QLocalServer::removeServer(
+            gui::SingleInstanceGuard::keyForExecutable(QFileInfo(executable).fileName()));
+    }
+
+    void theSettingsButtonShowsThePreferencesAndReappliesTextsAndHints() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        fixture.answer = [](QDialog*) {
+            gui::program::settings.Language = "FRA";
+            gui::program::settings.UseHints = 0;
+        };
+        QTest::mouseClick(Form1->BSettings, Qt::LeftButton);
+        QCOMPARE(fixture.modalWindows, QStringList{"TForm3"});
+        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Modèles (3dm)"));
+        QVERIFY(!Form1->BClose->property("ShowHint").toBool());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

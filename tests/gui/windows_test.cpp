@@ -1,0 +1,294 @@
+// The about and exit confirmation windows, the error guard, the fixed pause, modal
+// windows and the single-instance guard.
+#include "app/errorguard.h"
+#include "app/hints.h"
+#include "app/instanceguard.h"
+#include "app/mainwindow.h"
+#include "app/modal.h"
+#include "app/pause.h"
+#include "app/programstate.h"
+#include "app/windows/about.h"
+#include "app/windows/confirmit.h"
+#include "programfixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace tallyvane;
+using gui::program::Form1;
+
+namespace {
+
+std::string settingsWith(const std::string& lines) {
+    return "[User]\r\n" + lines;
+}
+
+// Where a window centred over the main window must stand.
+QPoint centredOverMain(const QWidget* window) {
+    const QRect main = Form1->frameGeometry();
+    const QSize own = window->frameGeometry().size();
+    return {main.left() + main.width() / 2 - own.width() / 2,
+            main.top() + main.height() / 2 - own.height() / 2};
+}
+
+} // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theAboutWindow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("versions");
+        QTest::addColumn<QString>("closeHint");
+        QTest::newRow("ENG") << "ENG"
+                             << "About..."
+                             << "This program supports KVZ versions 11 up to 17"
+                             << "Close";
+        QTest::newRow("GER") << "GER"
+                             << "Über..."
+                             << "Dieses Programm unterstützt die KVZ-Versionen 11 bis 17"
+                             << "Schließen";
+        QTest::newRow("FRA") << "FRA"
+                             << "Sur..."
+                             << "Ce programme prend en charge les versions KVZ 11 à 17"
+                             << "Fermer";
+    }
+    void theAboutWindow() {
+        QFETCH(QString, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, versions);
+        QFETCH(QString, closeHint);
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("Language=" + language.toStdString() + "\r\n");
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        gui::TAbout* about = gui::program::About;
+        QPoint shownAt;
+        fixture.answer = [&](QDialog* window) {
+            shownAt = window->pos();
+            test::clickButton(window, "BClose");
+        };
+        Form1->move(40, 30);
+        QTest::mouseClick(Form1->BAbout, Qt::LeftButton);
+        QCOMPARE(fixture.modalWindows, QStringList{"TAbout"});
+        QVERIFY(!about->isVisible());
+        QCOMPARE(about->result(), int(QDialog::Accepted));
+        QCOMPARE(shownAt, centredOverMain(about));
+        QCOMPARE(about->windowTitle(), caption);
+        QCOMPARE(about->LAbout4->text(), versions);
+        QCOMPARE(about->BClose->toolTip(), closeHint);
+        QCOMPARE(about->LVersion->text(), QStringLiteral("2.07"));
+        QVERIFY(!about->LAbout2->text().isEmpty());
+        QCOMPARE(about->LAbout3->text(), QString());
+        QCOMPARE(about->size(), QSize(894, 528));
+
+        // Moved, it opens over the main window's new place.
+        Form1->move(200, 120);
+        QTest::mouseClick(Form1->BAbout, Qt::LeftButton);
+        QCOMPARE(shownAt, centredOverMain(about));
+    }
+
+    // The about window's close button tests for exactly 1, the main window for non-zero.
+    void theAboutCloseHint_data() {
+        QTest::addColumn<int>("useHints");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("2") << 2 << false;
+    }
+    void theAboutCloseHint() {
+        QFETCH(int, useHints);
+        QFETCH(bool, shown);
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("UseHints=" + std::to_string(useHints) + "\r\n");
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        QTest::mouseClick(Form1->BAbout, Qt::LeftButton);
+        QCOMPARE(gui::showsHint(gui::program::About->BClose), shown);
+        QCOMPARE(gui::showsHint(Form1->BClose), useHints != 0);
+    }
+
+    void theBannerOpensTheWebsite() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        gui::TAbout* about = gui::program::About;
+        fixture.answer = [&](QDialog*) { QTest::mouseClick(about->Image5, Qt::LeftButton); };
+        QTest::mouseClick(Form1->BAbout, Qt::LeftButton);
+        QCOMPARE(fixture.opened.size(), std::size_t{1});
+        QCOMPARE(fixture.opened[0].toString(), about->LWeb->text());
+        QVERIFY(about->LWeb->isHidden());
+    }
+
+    void theConfirmationWindow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("ENG") << "ENG"
+                             << "Would you like to exit the program ?";
+        QTest::newRow("GER") << "GER"
+                             << "Möchten Sie das Programm beenden ?";
+        QTest::newRow("FRA") << "FRA"
+                             << "Souhaitez-vous quitter le programme ?";
+    }
+    void theConfirmationWindow() {
+        QFETCH(QString, language);
+        QFETCH(QString, question);
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("Language=" + language.toStdString() + "\r\n");
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        gui::TConfirmit* confirm = gui::program::Confirmit;
+        QPoint shownAt;
+        fixture.answer = [&](QDialog* window) {
+            shownAt = window->pos();
+            QCOMPARE(confirm->LTxt->text(), question);
+            QVERIFY(!gui::showsHint(confirm->BYes));
+            QVERIFY(!gui::showsHint(confirm->BNo));
+            test::clickButton(window, "BNo");
+        };
+        Form1->move(300, 10);
+        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        QCOMPARE(fixture.modalWindows, QStringList{"TConfirmit"});
+        QCOMPARE(shownAt, centredOverMain(confirm));
+        QCOMPARE(confirm->windowTitle(), QString());
+        QCOMPARE(confirm->size(), QSize(356, 144));
+        QVERIFY(!gui::program::exitConfirmed);
+        QVERIFY(Form1->isVisible());
+    }
+
+    void theConfirmationButtonsSetTheFlag() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        gui::TConfirmit* confirm = gui::program::Confirmit;
+        confirm->show();
+        QTest::mouseClick(confirm->BYes, Qt::LeftButton);
+        QVERIFY(gui::program::exitConfirmed);
+        QVERIFY(!confirm->isVisible());
+        confirm->show();
+        QTest::mouseClick(confirm->BNo, Qt::LeftButton);
+        QVERIFY(!gui::program::exitConfirmed);
+        QVERIFY(!confirm->isVisible());
+    }
+
+    void theErrorGuardShowsTheMessageAndCarriesOn() {
+        QStringList shown;
+        gui::testing::setErrorBoxSink([&](const QString& m) { shown << m; });
+        bool after = false;
+        gui::guarded([] { throw std::runtime_error("Unable to write to /x/settings.ini"); });
+        gui::guarded([] { throw 42; });
+        gui::guarded([&] { after = true; });
+        gui::testing::setErrorBoxSink({});
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0], QStringLiteral("Unable to write to /x/settings.ini"));
+        QVERIFY(!shown[1].isEmpty());
+        QVERIFY(after);
+    }
+
+    void theErrorBoxText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << "Unable to write to /a b/settings.ini"
+                               << "Unable to write to /a b/settings.ini.";
+        QTest::newRow("ends with a full stop") << "Done."
+                                               << "Done.";
+        QTest::newRow("empty") << ""
+                               << ".";
+    }
+    void theErrorBoxText() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(gui::errorBoxText(message), text);
+    }
+
+    // The real box: stop icon, the program's name as caption, the message with a full stop.
+    void theErrorBoxItself() {
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        });
+        gui::showErrorBox(QStringLiteral("Boom"));
+        QCOMPARE(caption, QStringLiteral("Tallyvane"));
+        QCOMPARE(text, QStringLiteral("Boom."));
+        QCOMPARE(icon, QMessageBox::Critical);
+    }
+
+    // A pause keeps handling window messages, so windows stay painted.
+    void aFixedPauseHandlesPendingMessages() {
+        gui::testing::setPauseScale(0.001);
+        bool handled = false;
+        QTimer::singleShot(0, [&] { handled = true; });
+        gui::fixedPause(2000);
+        QVERIFY(handled);
+        handled = false;
+        QTimer::singleShot(0, [&] { handled = true; });
+        gui::startupPause();
+        QVERIFY(handled);
+        gui::testing::setPauseScale(1);
+    }
+
+    void aModalWindowLeftOpenByTheAnswererIsRejected() {
+        QDialog dialog;
+        bool sawItShown = false;
+        gui::testing::setModalAnswerer([&](QDialog* d) { sawItShown = d->isVisible(); });
+        const int result = gui::showModal(&dialog);
+        gui::testing::setModalAnswerer({});
+        QVERIFY(sawItShown);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void theGuardLetsOneInstanceRunPerName() {
+        const QString key = gui::SingleInstanceGuard::keyFor(
+            QStringLiteral("tallyvane-test-%1").arg(QCoreApplication::applicationPid()),
+            QStringLiteral("tester"));
+        gui::SingleInstanceGuard first;
+        QVERIFY(first.claim(key, {"tallyvane"}));
+        QVERIFY(!first.isSecondInstance());
+        QSignalSpy requests(&first, &gui::SingleInstanceGuard::activationRequested);
+        gui::SingleInstanceGuard second;
+        QVERIFY(!second.claim(key, {"tallyvane", "--some", "argument"}));
+        QVERIFY(second.isSecondInstance());
+        QTRY_COMPARE(requests.count(), 1);
+        QCOMPARE(requests.at(0).at(0).toStringList(),
+                 (QStringList{"tallyvane", "--some", "argument"}));
+    }
+
+    void guardNamesDependOnTheFileNameAndTheUser() {
+        using gui::SingleInstanceGuard;
+        const QString a = SingleInstanceGuard::keyFor("tallyvane", "anna");
+        QCOMPARE(SingleInstanceGuard::keyFor("tallyvane", "anna"), a);
+        QVERIFY(SingleInstanceGuard::keyFor("tallyvane2", "anna") != a);
+        QVERIFY(SingleInstanceGuard::keyFor("tallyvane", "bert") != a);
+        QVERIFY(!a.contains(QLatin1Char('/')));
+    }
+
+    // A request from a second instance restores the main window and brings it forward.
+    void aSecondStartBringsTheMainWindowBack() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form1->showMinimized();
+        QTRY_VERIFY(Form1->isMinimized());
+        gui::SingleInstanceGuard second;
+        QVERIFY(!second.claim(fixture.instanceKey(), {"tallyvane"}));
+        QTRY_VERIFY(!Form1->isMinimized());
+        QVERIFY(Form1->isVisible());
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"
