@@ -422,6 +422,27 @@ private slots:
         for (auto* radio : Form1->findChildren<gui::WrapRadioButton*>()) {
             QVERIFY2(radio->captionFits(), qPrintable(radio->objectName() + ": " + radio->text()));
         }
+        // No caption runs into another control beside it.
+        for (auto* label : Form1->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->pixmap().isNull() || label->wordWrap() ||
+                label->parentWidget() == Form1 || label->parentWidget()->inherits("QStatusBar")) {
+                continue;
+            }
+            QRect textRect(label->pos(),
+                           QSize(label->fontMetrics().horizontalAdvance(label->text()),
+                                 label->fontMetrics().height()));
+            if (label->alignment() & Qt::AlignRight) {
+                textRect.moveRight(label->geometry().right());
+            }
+            for (auto* other :
+                 label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != label && !other->inherits("QLabel") &&
+                    other->objectName() != label->objectName()) {
+                    QVERIFY2(!textRect.intersects(other->geometry()),
+                             qPrintable(label->objectName() + " runs into " + other->objectName()));
+                }
+            }
+        }
         const int tabsWidth = Form1->PGTabs->tabBar()->sizeHint().width();
         QVERIFY(tabsWidth <= Form1->PGTabs->width());
     }

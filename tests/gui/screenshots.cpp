@@ -3,6 +3,7 @@
 // scripts/screenshots.sh; the pictures land in the folder given as the argument.
 #include "app/mainwindow.h"
 #include "app/programstate.h"
+#include "app/splash.h"
 #include "app/windows/about.h"
 #include "app/windows/confirmit.h"
 #include "programfixture.h"
@@ -11,10 +12,13 @@
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdio>
 
@@ -59,15 +63,29 @@ int main(int argc, char** argv) {
             setup.englishManual = true;
             setup.germanManual = true;
             test::ProgramFixture fixture(setup);
-            fixture.start();
+            fixture.start(false);
+            const QString suffix =
+                QStringLiteral("%1-win%2.png").arg(language).arg(theme ? 11 : 10);
+            ok &= QTest::qWaitForWindowExposed(gui::program::Splash);
+            ok &= grab(gui::program::Splash, out + "/splash-" + suffix);
+            fixture.program().showMainWindow();
             auto* main = gui::program::Form1;
             if (!QTest::qWaitForWindowExposed(main)) {
                 std::fprintf(stderr, "the main window was not shown\n");
                 return 2;
             }
-            const QString suffix =
-                QStringLiteral("%1-win%2.png").arg(language).arg(theme ? 11 : 10);
             ok &= grab(main, out + "/main-" + suffix);
+            // A hint in its balloon, over the export button of the models tab.
+            QWidget* button = main->tab(gui::KindModels).exportExcel;
+            QHelpEvent hover(QEvent::ToolTip, QPoint(20, 20), button->mapToGlobal(QPoint(20, 20)));
+            button->setEnabled(true);
+            QApplication::sendEvent(button, &hover);
+            ok &= grab(main, out + "/main-hint-" + suffix);
+            QToolTip::hideText();
+            while (QToolTip::isVisible()) {
+                QTest::qWait(20);
+            }
+            button->setEnabled(false);
             // The documents tab shows the path filter's shape.
             main->PGTabs->setCurrentIndex(gui::KindDocs);
             for (int kind = 0; kind < gui::program::kKinds; ++kind) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRect>
 #include <QTabWidget>
 
 namespace tallyvane::gui {
@@ -18,6 +19,10 @@ constexpr int kColumnLeft = 1032;
 constexpr int kColumnWidth = 232;
 constexpr int kSortTop = 208;
 constexpr int kFilterTop = kSortTop + 66 + 8;
+// The clear buttons sit beside their edits, clear of the captions above and below, which
+// may run the panel's whole width.
+constexpr QRect kEraseName{194, 18, 25, 25};
+constexpr QRect kErasePath{194, 66, 25, 25};
 constexpr int kPreviewTop = kFilterTop + 105 + 10;
 
 struct SheetDesign {
@@ -146,7 +151,7 @@ void buildFilter(InventoryTab& tab) {
     tab.filterName = makeEdit(tab.filterPanel, controlName("E?Filtermodel", k), {10, 20, 177, 21});
     if (model) {
         tab.erase = makeRoundButton(tab.filterPanel, controlName("B?Erase", k),
-                                    QStringLiteral("erase"), {192, 13, 35, 35});
+                                    QStringLiteral("erase"), kEraseName);
         tab.category = new QComboBox(tab.filterPanel);
         tab.category->setObjectName(controlName("CB?Filtercategory", k));
         tab.category->setGeometry(10, 60, 209, 22);
@@ -159,13 +164,13 @@ void buildFilter(InventoryTab& tab) {
         tab.categoryLabel->setBuddy(tab.category);
     } else {
         tab.erase1 = makeRoundButton(tab.filterPanel, controlName("B?Erase1", k),
-                                     QStringLiteral("erase"), {192, 13, 35, 35});
+                                     QStringLiteral("erase"), kEraseName);
         tab.filterPathLabel = makeLabel(tab.filterPanel, controlName("L?Filterpath", k),
                                         QStringLiteral("Filter on path"), {11, 52}, 218);
         tab.filterPath =
             makeEdit(tab.filterPanel, controlName("E?Filterpath", k), {10, 68, 177, 21});
         tab.erase2 = makeRoundButton(tab.filterPanel, controlName("B?Erase2", k),
-                                     QStringLiteral("erase"), {192, 61, 35, 35});
+                                     QStringLiteral("erase"), kErasePath);
     }
 }
 

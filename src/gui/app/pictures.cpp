@@ -1,5 +1,6 @@
 #include "app/pictures.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -31,10 +32,18 @@ QPixmap picture(const QString& name, QSize size) {
 }
 
 QIcon glyph(const QString& name) {
+    // Drawn once per name, at the sizes the windows use: selector items (16), small
+    // round buttons (21) and large ones (32).
+    static QHash<QString, QIcon> drawn;
+    auto found = drawn.constFind(name);
+    if (found != drawn.cend()) {
+        return *found;
+    }
     QIcon icon;
-    for (int side : {16, 24, 32, 48}) {
+    for (int side : {16, 21, 32}) {
         icon.addPixmap(picture(name, QSize(side, side)));
     }
+    drawn.insert(name, icon);
     return icon;
 }
 

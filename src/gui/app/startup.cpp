@@ -60,15 +60,20 @@ void Program::start() {
     QApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion.data()));
     QApplication::setWindowIcon(glyph(QStringLiteral("app")));
 
+    mark("application");
     program::DataModule1 = new TDataModule1;
+    mark("data module");
     program::Splash = new TSplash;
     program::Splash->showCentred();
     if (!program::settingsFile().exists()) {
         program::settings.SelectedWinVersion = 0;
     }
+    mark("splash window");
     pauseMs_ = startupPause();
+    mark("pause");
 
     program::Form1 = new TForm1;
+    mark("main window");
     QWidget* main = program::Form1;
     program::Form2 = new TForm2(main);
     program::Form3 = new TForm3(main);
@@ -79,6 +84,13 @@ void Program::start() {
     program::Form7 = new TForm7(main);
     program::About = new TAbout(main);
     program::Confirmit = new TConfirmit(main);
+    mark("other windows");
+}
+
+void Program::mark(const char* step) {
+    if (options_.timingLog) {
+        steps_.emplace_back(step, static_cast<double>(options_.clock.nsecsElapsed()) / 1e6);
+    }
 }
 
 bool Program::showMainWindow() {
@@ -106,6 +118,12 @@ int Program::exec() {
 void Program::reportFirstPaint() {
     if (options_.timingLog) {
         const double total = static_cast<double>(options_.clock.nsecsElapsed()) / 1e6;
+        double before = 0;
+        for (const auto& [step, at] : steps_) {
+            std::fprintf(stderr, "startup step: %-14s %7.1f ms\n", step, at - before);
+            before = at;
+        }
+        std::fprintf(stderr, "startup step: %-14s %7.1f ms\n", "first paint", total - before);
         std::fprintf(stderr,
                      "startup: main window painted after %.1f ms; start-up pause %.1f ms; "
                      "without the pause %.1f ms\n",

@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace tallyvane::gui {
 
@@ -50,9 +52,11 @@ public:
 
 private:
     void reportFirstPaint();
+    void mark(const char* step);
 
     StartOptions options_;
     double pauseMs_ = 0;
+    std::vector<std::pair<const char*, double>> steps_;
 };
 
 } // namespace tallyvane::gui

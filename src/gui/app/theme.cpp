@@ -19,7 +19,7 @@ const char* const kCommonRules = R"(
 QComboBox::drop-down { border: 0; width: 18px; }
 QComboBox::down-arrow { image: url(:/pictures/arrow.svg); width: 10px; height: 10px; }
 QPushButton[round="large"] { border-radius: 27px; padding: 0; }
-QPushButton[round="small"] { border-radius: 17px; padding: 0; }
+QPushButton[round="small"] { border-radius: 12px; padding: 0; }
 QLabel[counted="true"] { color: #008000; font-weight: bold; }
 QLabel[previewName="true"] { color: #008000; font-weight: bold; }
 QLabel#WebLabel { color: #0645AD; font-weight: bold; text-decoration: underline; }

@@ -20,7 +20,7 @@ QPushButton* makeRoundButton(QWidget* parent, const QString& name, const QString
     button->setGeometry(geometry);
     button->setIcon(glyph(glyphName));
     const int side = std::min(geometry.width(), geometry.height());
-    const int iconSide = side >= 48 ? 32 : std::max(12, side - 14);
+    const int iconSide = side >= 48 ? 32 : 16;
     button->setIconSize(QSize(iconSide, iconSide));
     button->setFocusPolicy(Qt::TabFocus);
     button->setCursor(Qt::PointingHandCursor);
