@@ -12,20 +12,7 @@ using test::writeFile;
 
 namespace {
 
-constexpr const char* kAllKeysFresh = "[User]\r\n"
-                                      "Language=GER\r\n"
-                                      "UseCatalogue=0\r\n"
-                                      "ExportSimple=0\r\n"
-                                      "UseHints=1\r\n"
-                                      "CloseConfirmOn=1\r\n"
-                                      "UseRowColors=0\r\n"
-                                      "UseRowScreenColors=1\r\n"
-                                      "UseLinkColor=0\r\n"
-                                      "RowColor1=$00FFF1E6\r\n"
-                                      "RowColor2=$00FFFFFF\r\n"
-                                      "TxtColor1=$00000000\r\n"
-                                      "TxtColor2=$00000000\r\n"
-                                      "SelectedWinVersion=0\r\n";
+const char* const kAllKeysFresh = test::kFreshSettingsFile;
 
 } // namespace
 

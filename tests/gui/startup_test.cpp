@@ -29,20 +29,7 @@ using gui::program::Form1;
 
 namespace {
 
-const std::string kAllKeysFresh = "[User]\r\n"
-                                  "Language=GER\r\n"
-                                  "UseCatalogue=0\r\n"
-                                  "ExportSimple=0\r\n"
-                                  "UseHints=1\r\n"
-                                  "CloseConfirmOn=1\r\n"
-                                  "UseRowColors=0\r\n"
-                                  "UseRowScreenColors=1\r\n"
-                                  "UseLinkColor=0\r\n"
-                                  "RowColor1=$00FFF1E6\r\n"
-                                  "RowColor2=$00FFFFFF\r\n"
-                                  "TxtColor1=$00000000\r\n"
-                                  "TxtColor2=$00000000\r\n"
-                                  "SelectedWinVersion=0\r\n";
+const std::string kAllKeysFresh = test::kFreshSettingsFile;
 
 void answerYes(QDialog* window) {
     test::clickButton(window, "BYes");

@@ -40,6 +40,21 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
+const char* const kFreshSettingsFile = "[User]\r\n"
+                                       "Language=GER\r\n"
+                                       "UseCatalogue=0\r\n"
+                                       "ExportSimple=0\r\n"
+                                       "UseHints=1\r\n"
+                                       "CloseConfirmOn=1\r\n"
+                                       "UseRowColors=0\r\n"
+                                       "UseRowScreenColors=1\r\n"
+                                       "UseLinkColor=0\r\n"
+                                       "RowColor1=$00FFF1E6\r\n"
+                                       "RowColor2=$00FFFFFF\r\n"
+                                       "TxtColor1=$00000000\r\n"
+                                       "TxtColor2=$00000000\r\n"
+                                       "SelectedWinVersion=0\r\n";
+
 void writeFile(const std::filesystem::path& file, std::string_view bytes) {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());

@@ -26,6 +26,9 @@ private:
     std::filesystem::path path_;
 };
 
+// The settings file the program writes from nothing with every default (German).
+extern const char* const kFreshSettingsFile;
+
 // Writes bytes to a file, creating missing folders.
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
 

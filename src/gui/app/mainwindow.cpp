@@ -27,10 +27,6 @@ namespace tallyvane::gui {
 
 namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 constexpr int kWindowWidth = 1300;
 constexpr int kClientHeight = 781;
 constexpr int kStatusBarHeight = 30;

@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/programstate.h"
 #include "app/shell.h"
+#include "app/widgets.h"
 #include "app/windows/about.h"
 #include "app/windows/confirmit.h"
 #include "app/windows/preferences.h"

@@ -18,25 +18,7 @@
 
 namespace tallyvane::gui {
 
-namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QLabel* makeTitle(QWidget* parent, const QString& name, const QColor& colour, QPoint at) {
-    auto* title = new QLabel(QStringLiteral("Tallyvane"), parent);
-    title->setObjectName(name);
-    // Style rules, not setFont: the themes' rules would override the font.
-    title->setStyleSheet(QStringLiteral("color: %1; background: transparent; font-family: Tahoma;"
-                                        " font-size: 40px; font-weight: bold;")
-                             .arg(colour.name()));
-    title->setGeometry(at.x(), at.y(), 463, 48);
-    title->setAlignment(Qt::AlignCenter);
-    return title;
-}
-
-} // namespace
+namespace {} // namespace
 
 ArcPreloader::ArcPreloader(QWidget* parent) : QWidget(parent) {
     setObjectName("Preloader");
@@ -72,8 +54,10 @@ TSplash::TSplash(QWidget* parent)
     Image1->setObjectName("Image1");
     Image1->setGeometry(18, 10, 463, 250);
     Image1->setPixmap(picture(QStringLiteral("splash"), QSize(463, 250)));
-    sLabelFX3 = makeTitle(this, "sLabelFX3", QColor(0x60, 0x60, 0x60), {20, 266});
-    sLabelFX2 = makeTitle(this, "sLabelFX2", QColor(0xA8, 0xA8, 0xA8), {18, 264});
+    sLabelFX3 = makeProgramTitle(this, "sLabelFX3", QColor(0x60, 0x60, 0x60), {20, 266, 463, 48},
+                                 Qt::AlignCenter);
+    sLabelFX2 = makeProgramTitle(this, "sLabelFX2", QColor(0xA8, 0xA8, 0xA8), {18, 264, 463, 48},
+                                 Qt::AlignCenter);
     sPanel2 = new QWidget(this);
     sPanel2->setObjectName("sPanel2");
     sPanel2->setGeometry(9, 318, 481, 17);

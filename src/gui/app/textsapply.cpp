@@ -11,10 +11,6 @@ namespace tallyvane::gui {
 
 namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QTabWidget* tabWidgetOf(QWidget* page) {
     for (QWidget* w = page->parentWidget(); w != nullptr; w = w->parentWidget()) {
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) {

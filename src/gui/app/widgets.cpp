@@ -27,6 +27,19 @@ QPushButton* makeRoundButton(QWidget* parent, const QString& name, const QString
     return button;
 }
 
+QLabel* makeProgramTitle(QWidget* parent, const QString& name, const QColor& colour, QRect geometry,
+                         Qt::Alignment alignment) {
+    auto* title = new QLabel(QStringLiteral("Tallyvane"), parent);
+    title->setObjectName(name);
+    // Style rules, not setFont: the themes' rules would override the font.
+    title->setStyleSheet(QStringLiteral("color: %1; background: transparent; font-family: Tahoma;"
+                                        " font-size: 40px; font-weight: bold;")
+                             .arg(colour.name()));
+    title->setGeometry(geometry);
+    title->setAlignment(alignment);
+    return title;
+}
+
 void setStyleRole(QWidget* control, const char* role) {
     control->setProperty(role, true);
     control->style()->unpolish(control);

@@ -7,9 +7,21 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <string_view>
+
 class QLabel;
 
 namespace tallyvane::gui {
+
+// UTF-8 text of the core as a QString.
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The program's name in large grey letters (Tahoma, 40 pixels), as on the splash and
+// about windows.
+QLabel* makeProgramTitle(QWidget* parent, const QString& name, const QColor& colour, QRect geometry,
+                         Qt::Alignment alignment);
 
 // A round picture button (55 x 55 unless given) showing one of the program's glyphs.
 QPushButton* makeRoundButton(QWidget* parent, const QString& name, const QString& glyphName,

@@ -17,28 +17,12 @@ namespace tallyvane::gui {
 
 namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* makePicture(QWidget* parent, const QString& name, const QString& pictureName, QRect at) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(at);
     label->setPixmap(picture(pictureName, at.size()));
     return label;
-}
-
-QLabel* makeBigTitle(QWidget* parent, const QString& name, QPoint at, const QColor& colour) {
-    auto* title = new QLabel(QStringLiteral("Tallyvane"), parent);
-    title->setObjectName(name);
-    // Style rules, not setFont: the themes' rules would override the font.
-    title->setStyleSheet(QStringLiteral("color: %1; background: transparent; font-family: Tahoma;"
-                                        " font-size: 40px; font-weight: bold;")
-                             .arg(colour.name()));
-    title->move(at);
-    title->adjustSize();
-    return title;
 }
 
 } // namespace
@@ -49,8 +33,10 @@ TAbout::TAbout(QWidget* parent)
     GBSettings->setObjectName("GBSettings");
     GBSettings->setGeometry(8, 8, 878, 449);
     Image1 = makePicture(GBSettings, "Image1", "splash", {8, 16, 463, 250});
-    sLabelFX5 = makeBigTitle(GBSettings, "sLabelFX5", {488, 16}, QColor(0x60, 0x60, 0x60));
-    sLabelFX4 = makeBigTitle(GBSettings, "sLabelFX4", {488, 64}, QColor(0xA8, 0xA8, 0xA8));
+    sLabelFX5 = makeProgramTitle(GBSettings, "sLabelFX5", QColor(0x60, 0x60, 0x60),
+                                 {488, 16, 380, 48}, Qt::AlignLeft | Qt::AlignVCenter);
+    sLabelFX4 = makeProgramTitle(GBSettings, "sLabelFX4", QColor(0xA8, 0xA8, 0xA8),
+                                 {488, 64, 380, 48}, Qt::AlignLeft | Qt::AlignVCenter);
     LAbout1 = makeLabel(GBSettings, "LAbout1", QStringLiteral("Version"), {488, 156});
     LVersion = makeLabel(GBSettings, "LVersion", QStringLiteral("0.00"), {540, 156}, 80);
     LAbout2 = makeLabel(GBSettings, "LAbout2", QString(), {488, 172}, 380);
