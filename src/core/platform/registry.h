@@ -19,6 +19,7 @@ enum class RootKey { CurrentUser, LocalMachine };
 
 // Access masks as the program requests them.
 inline constexpr std::uint32_t kKeyAllAccess = 0xF003F;
+inline constexpr std::uint32_t kKeyRead = 0x20019;
 inline constexpr std::uint32_t kKeyWow64_64Key = 0x0100;
 
 // An open key; closing happens when the object goes away (RegCloseKey).

@@ -1,0 +1,94 @@
+// The formatted workbook: a tab's query result laid out by the spreadsheet application
+// with a title, the filter and sort settings, a coloured title band, optional row
+// colours, a hyperlink column and a footer, saved as ".xlsx".
+//
+// The window program's workbook command fills a FormattedExportRequest and calls
+// runFormattedExport with the main window's workbook builder; every failure comes back
+// as one FormattedExportError, after which the builder is disconnected and ready for
+// the next export.
+#pragma once
+
+#include "app/settings.h"
+#include "export/export_dataset.h"
+#include "export/workbook_builder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace tallyvane {
+
+// Everything the workbook command hands to the builder for one export.
+struct FormattedExportRequest {
+    // The tab: 0 Models, 1 Textures, 2 Documentation, 3 Scripts, 4 GBS.
+    int pageIndex = 0;
+    // The tab's open query: the rows to export, in their order.
+    ExportDataSet* query = nullptr;
+    // The version selector's text, for example "KVZ 16".
+    std::string worksheetName;
+    // 7 and 9 on Models and Textures, 6 and 8 on the other tabs (formattedRows).
+    int firstTitleRow = 7;
+    int firstDataRow = 9;
+    // From the save dialog; saved only when it ends in ".xlsx" (any letter case).
+    std::string fileName;
+
+    // The tab's filter state: the name filter edit's text, untrimmed; the selected
+    // category item (Models and Textures; 0 is none) and its text; the checked sort
+    // option (1 name, 2 path, 0 neither).
+    std::string nameFilter;
+    int categoryIndex = 0;
+    std::string categoryText;
+    int sortOption = 1;
+
+    // Settings values.
+    std::string Language = "ENG";
+    std::int32_t UseCatalogue = 0;
+    std::int32_t UseRowColors = 0;
+    std::int32_t UseLinkColor = 0;
+    std::string RowColor1 = kDefaultRowColor1;
+    std::string RowColor2 = kDefaultRowColor2;
+    std::string TxtColor1 = kDefaultTxtColor1;
+    std::string TxtColor2 = kDefaultTxtColor2;
+};
+
+// Whether a tab uses the model layout (Models, Textures) rather than the document one.
+bool isModelLayout(int pageIndex);
+
+// Sets the request's first title and data rows for its tab.
+void formattedRows(FormattedExportRequest& request);
+
+// What the window program does while an export runs.
+struct FormattedExportHooks {
+    // The progress window's position: the data set's current record number, once per
+    // record.
+    std::function<void(std::size_t position)> progress;
+    // Lets pending window messages run, once per record.
+    std::function<void()> processMessages;
+    // Busy cursor on (true) and off (false) while the rows are filled.
+    std::function<void(bool)> busy;
+    // Called after saving and before the application quits: the command closes its
+    // progress window here.
+    std::function<void()> finished;
+};
+
+class FormattedExportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Builds the workbook for the request with the builder, lays it out, saves it when the
+// file name ends in ".xlsx" (letter case ignored) and ends the connection. Throws
+// FormattedExportError on any failure; the builder is then disconnected (the half-built
+// workbook discarded) and the file name untouched by a partial save.
+void runFormattedExport(DBExportExcel& builder, const FormattedExportRequest& request,
+                        const FormattedExportHooks& hooks = {});
+
+// Whether a file name ends in ".xlsx", letter case ignored.
+bool hasXlsxExtension(const std::string& fileName);
+
+// The colour number of a colour text; the default's when the text cannot be read.
+ColorNumber exportColor(const std::string& text, const char* fallback);
+
+} // namespace tallyvane

@@ -1,0 +1,41 @@
+#include "export/spreadsheet_version.h"
+
+#include "platform/text.h"
+
+#include <array>
+
+namespace tallyvane {
+
+int probeSpreadsheetVersion(const platform::Registry& registry) {
+    static constexpr std::array kVersions = {16, 15, 14, 12, 11, 10, 9, 8};
+    for (const int version : kVersions) {
+        const std::string key =
+            "\\Software\\Microsoft\\Office\\" + std::to_string(version) + ".0\\Excel";
+        if (registry.open(platform::RootKey::CurrentUser, key, platform::kKeyRead)) {
+            return version;
+        }
+    }
+    return kUnknownSpreadsheetVersion;
+}
+
+SpreadsheetLimits spreadsheetLimits(int version) {
+    SpreadsheetLimits limits;
+    limits.version = version;
+    if (version < kFirstXlsxVersion) {
+        limits.maxRows = 65536;
+        limits.maxColumns = 256;
+        limits.maxTextLength = version == 9 ? 99999 : 910;
+    }
+    return limits;
+}
+
+std::string cutToLimit(std::string_view text, std::size_t maxLength) {
+    if (maxLength < 3 || platform::characterCount(text) < maxLength) {
+        return std::string(text);
+    }
+    std::string cut(platform::firstCharacters(text, maxLength - 3));
+    cut += "...";
+    return cut;
+}
+
+} // namespace tallyvane
