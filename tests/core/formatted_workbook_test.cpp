@@ -2,14 +2,15 @@
 // engine and opened with openpyxl, and the cells are checked one by one.
 #include "export/formatted_export.h"
 #include "support/fixture.h"
-#include "support/rows_dataset.h"
+#include "support/tables.h"
 #include "support/xlsx_reader.h"
 
 #include <gtest/gtest.h>
 
 using namespace tallyvane;
+using tallyvane::test::makeTable;
 using tallyvane::test::readXlsx;
-using tallyvane::test::RowsDataSet;
+using tallyvane::test::Rows;
 using tallyvane::test::storedColumnWidth;
 using tallyvane::test::TempDir;
 using tallyvane::test::XlsxSheet;
@@ -19,31 +20,40 @@ namespace {
 constexpr const char* kBand = "FFB8C9DA"; // 14338488 = $00DAC9B8
 constexpr const char* kMediumOutline = "medium:FF000000";
 
-RowsDataSet threeModels() {
-    return RowsDataSet::models({
-        {"Haus_01.3dm", "Resourcen\\Immobilien\\Haus", "/sim/Resourcen/Immobilien/Haus/",
-         "/katalog/ImgGross/Haus_01.jpg"},
-        {"Dach.3dm", "Resourcen\\Immobilien", "/sim/Resourcen/Immobilien/",
-         "/katalog/ImgGross/Dach.jpg"},
-        {"Zug.3dm", "Resourcen\\Rollmaterial", "/sim/Resourcen/Rollmaterial/",
-         "/katalog/ImgGross/Zug.jpg"},
-    });
+// An open query over the rows, in table order.
+std::unique_ptr<Query> openQuery(RecordLayout layout, const Rows& rows) {
+    auto query = std::make_unique<Query>(layout);
+    query->setTable(makeTable(layout, rows));
+    query->setStatement("SELECT * FROM Models");
+    query->open();
+    return query;
 }
 
-RowsDataSet threeDocuments() {
-    return RowsDataSet::documents({
-        {"Anleitung.pdf", "/sim/Doku/", "/sim/Doku/Anleitung.pdf"},
-        {"Fahrplan.pdf", "/sim/Doku/Strecke/", "/sim/Doku/Strecke/Fahrplan.pdf"},
-        {"Zuege.pdf", "/sim/Doku/", "/sim/Doku/Zuege.pdf"},
-    });
+std::unique_ptr<Query> threeModels() {
+    return openQuery(RecordLayout::Model,
+                     {
+                         {"Haus_01.3dm", "Resourcen\\Immobilien\\Haus",
+                          "/sim/Resourcen/Immobilien/Haus/", "/katalog/ImgGross/Haus_01.jpg"},
+                         {"Dach.3dm", "Resourcen\\Immobilien", "/sim/Resourcen/Immobilien/",
+                          "/katalog/ImgGross/Dach.jpg"},
+                         {"Zug.3dm", "Resourcen\\Rollmaterial", "/sim/Resourcen/Rollmaterial/",
+                          "/katalog/ImgGross/Zug.jpg"},
+                     });
 }
 
-FormattedExportRequest request(int pageIndex, ExportDataSet& data, const TempDir& dir,
+std::unique_ptr<Query> threeDocuments() {
+    return openQuery(RecordLayout::Document,
+                     {
+                         {"Anleitung.pdf", "/sim/Doku/", "/sim/Doku/Anleitung.pdf"},
+                         {"Fahrplan.pdf", "/sim/Doku/Strecke/", "/sim/Doku/Strecke/Fahrplan.pdf"},
+                         {"Zuege.pdf", "/sim/Doku/", "/sim/Doku/Zuege.pdf"},
+                     });
+}
+
+FormattedExportRequest request(int pageIndex, const Query& query, const TempDir& dir,
                                const std::string& name = "out.xlsx") {
-    FormattedExportRequest r;
-    r.pageIndex = pageIndex;
-    formattedRows(r);
-    r.query = &data;
+    FormattedExportRequest r = formattedRequest(*kindFromPage(pageIndex));
+    r.query = &query;
     r.worksheetName = "KVZ 16";
     r.fileName = (dir / name).string();
     return r;
@@ -66,8 +76,8 @@ std::string edges(const std::string& l, const std::string& t, const std::string&
 
 TEST(FormattedWorkbook, ModelsWithoutCatalogue) {
     TempDir dir;
-    RowsDataSet data = threeModels();
-    const XlsxSheet sheet = exportAndRead(request(0, data, dir));
+    auto data = threeModels();
+    const XlsxSheet sheet = exportAndRead(request(0, *data, dir));
 
     EXPECT_EQ(sheet.name, "KVZ 16");
     const auto a1 = sheet.at("A1");
@@ -142,8 +152,8 @@ TEST(FormattedWorkbook, ModelsWithoutCatalogue) {
 
 TEST(FormattedWorkbook, ModelsWithCatalogueGetTheHiddenLinkAndHyperlinks) {
     TempDir dir;
-    RowsDataSet data = threeModels();
-    FormattedExportRequest r = request(0, data, dir);
+    auto data = threeModels();
+    FormattedExportRequest r = request(0, *data, dir);
     r.UseCatalogue = 1;
     const XlsxSheet sheet = exportAndRead(r);
 
@@ -188,8 +198,8 @@ TEST(FormattedWorkbook, ModelsWithCatalogueGetTheHiddenLinkAndHyperlinks) {
 
 TEST(FormattedWorkbook, DocumentsStartOneRowHigher) {
     TempDir dir;
-    RowsDataSet data = threeDocuments();
-    const XlsxSheet sheet = exportAndRead(request(2, data, dir));
+    auto data = threeDocuments();
+    const XlsxSheet sheet = exportAndRead(request(2, *data, dir));
 
     EXPECT_EQ(sheet.value("A1"), "KVZ Documentation Inventory");
     EXPECT_EQ(sheet.value("A3"), "Search filter : None");
@@ -243,8 +253,8 @@ TEST(FormattedWorkbook, RowColoursFollowTheSheetRow) {
                      std::to_string(c.useCatalogue) + " link colour " +
                      std::to_string(c.useLinkColor));
         TempDir dir;
-        RowsDataSet data = c.pageIndex == 2 ? threeDocuments() : threeModels();
-        FormattedExportRequest r = request(c.pageIndex, data, dir);
+        auto data = c.pageIndex == 2 ? threeDocuments() : threeModels();
+        FormattedExportRequest r = request(c.pageIndex, *data, dir);
         r.UseCatalogue = c.useCatalogue;
         r.UseRowColors = 1;
         r.UseLinkColor = c.useLinkColor;
@@ -279,33 +289,31 @@ TEST(FormattedWorkbook, HeaderLinesShowTheFilterState) {
         std::string language;
         std::string nameFilter;
         int category;
-        std::string categoryText;
         int sort;
         std::string a3, a4, a5;
     };
     const Case cases[] = {
-        {0, "ENG", "HAUS", 0, "", 1, "Search filter : HAUS", "Category filter : All categories",
+        {0, "ENG", "HAUS", 0, 1, "Search filter : HAUS", "Category filter : All categories",
          "Sort order : On model name"},
-        {0, "ENG", "   ", 7, "Immobilien", 2, "Search filter : None",
-         "Category filter : Immobilien", "Sort order : On path"},
-        {1, "GER", " DACH ", 3, "Gleisobjekte Straßen", 0, "Suchfilter :  DACH ",
-         "Kategoriefilter : Gleisobjekte Straßen", "Sortierung : "},
-        {1, "FRA", "", 0, "", 1, "Filtre de rechercher : Rien",
+        {0, "ENG", "   ", 7, 2, "Search filter : None", "Category filter : Immobilien",
+         "Sort order : On path"},
+        {1, "GER", " DACH ", 3, 0, "Suchfilter :  DACH ", "Kategoriefilter : Gleisobjekte Straßen",
+         "Sortierung : "},
+        {1, "FRA", "", 0, 1, "Filtre de rechercher : Rien",
          "Filtre de catégorie : Toutes catégories", "Ordre de tri : Sur le nom de la texture"},
-        {3, "GER", "\t", 0, "", 2, "Suchfilter : Keiner", "Sortierung : Nach Dateipfad", ""},
-        {4, "FRA", "GBS", 0, "", 1, "Filtre de rechercher : GBS",
+        {3, "GER", "\t", 0, 2, "Suchfilter : Keiner", "Sortierung : Nach Dateipfad", ""},
+        {4, "FRA", "GBS", 0, 1, "Filtre de rechercher : GBS",
          "Ordre de tri : Sur le nom du fichier GBS", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a3);
         TempDir dir;
-        RowsDataSet data = isModelLayout(c.pageIndex) ? threeModels() : threeDocuments();
-        FormattedExportRequest r = request(c.pageIndex, data, dir);
+        auto data = isModelLayout(c.pageIndex) ? threeModels() : threeDocuments();
+        FormattedExportRequest r = request(c.pageIndex, *data, dir);
         r.Language = c.language;
-        r.nameFilter = c.nameFilter;
-        r.categoryIndex = c.category;
-        r.categoryText = c.categoryText;
-        r.sortOption = c.sort;
+        r.filter.nameFilter = c.nameFilter;
+        r.filter.category = c.category;
+        r.filter.sort = static_cast<SortOption>(c.sort);
         const XlsxSheet sheet = exportAndRead(r);
         EXPECT_EQ(sheet.value("A3"), c.a3);
         EXPECT_EQ(sheet.value("A4"), c.a4);
@@ -333,8 +341,8 @@ TEST(FormattedWorkbook, TitlesAndFooterInTheInterfaceLanguage) {
         SCOPED_TRACE(c.a1);
         TempDir dir;
         const bool model = isModelLayout(c.pageIndex);
-        RowsDataSet data = model ? threeModels() : threeDocuments();
-        FormattedExportRequest r = request(c.pageIndex, data, dir);
+        auto data = model ? threeModels() : threeDocuments();
+        FormattedExportRequest r = request(c.pageIndex, *data, dir);
         r.Language = c.language;
         r.UseCatalogue = 1;
         const XlsxSheet sheet = exportAndRead(r);
@@ -354,9 +362,9 @@ TEST(FormattedWorkbook, OnlyXlsxNamesAreSaved) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        RowsDataSet data = threeDocuments();
+        auto data = threeDocuments();
         DBExportExcel builder(kUnknownSpreadsheetVersion);
-        EXPECT_NO_THROW(runFormattedExport(builder, request(3, data, dir, c.name)));
+        EXPECT_NO_THROW(runFormattedExport(builder, request(3, *data, dir, c.name)));
         EXPECT_FALSE(builder.connected());
         EXPECT_EQ(std::filesystem::exists(dir / c.name), c.saved);
         if (c.saved) {
@@ -372,8 +380,8 @@ TEST(FormattedWorkbook, ManyRowsAndAnExistingFile) {
         const std::string n = std::to_string(i);
         rows.push_back({"M" + n + ".3dm", "Resourcen\\F" + n, "/sim/F" + n + "/", ""});
     }
-    RowsDataSet data = RowsDataSet::models(rows);
-    FormattedExportRequest r = request(0, data, dir);
+    auto data = openQuery(RecordLayout::Model, rows);
+    FormattedExportRequest r = request(0, *data, dir);
     tallyvane::test::writeFile(r.fileName, "an older file");
     const XlsxSheet sheet = exportAndRead(r);
     for (int i = 0; i < 45; ++i) {

@@ -5,6 +5,7 @@
 #include "export/formatted_export.h"
 #include "support/fixture.h"
 #include "support/rows_dataset.h"
+#include "support/tables.h"
 #include "support/xlsx_reader.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +14,35 @@
 
 using namespace tallyvane;
 using tallyvane::test::Log;
+using tallyvane::test::makeTable;
 using tallyvane::test::readXlsx;
 using tallyvane::test::recordingConnector;
+using tallyvane::test::Rows;
 using tallyvane::test::RowsDataSet;
 using tallyvane::test::TempDir;
 
 namespace {
 
-RowsDataSet oneDocument() {
-    return RowsDataSet::documents({{"A.pdf", "/d/", "/d/A.pdf"}});
+std::unique_ptr<Query> openQuery(RecordLayout layout, const Rows& rows) {
+    auto query = std::make_unique<Query>(layout);
+    query->setTable(makeTable(layout, rows));
+    query->setStatement("SELECT * FROM Models");
+    query->open();
+    return query;
 }
 
-FormattedExportRequest documentsRequest(ExportDataSet& data, const std::string& file) {
-    FormattedExportRequest r;
-    r.pageIndex = 2;
-    formattedRows(r);
-    r.query = &data;
+std::unique_ptr<Query> documents(int count) {
+    Rows rows;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = std::string(1, static_cast<char>('A' + i)) + ".pdf";
+        rows.push_back({name, "/d/", "/d/" + name});
+    }
+    return openQuery(RecordLayout::Document, rows);
+}
+
+FormattedExportRequest documentsRequest(const Query& query, const std::string& file) {
+    FormattedExportRequest r = formattedRequest(InventoryKind::Documents);
+    r.query = &query;
     r.worksheetName = "KVZ 17";
     r.fileName = file;
     return r;
@@ -58,9 +72,9 @@ std::size_t countPrefix(const Log& log, const std::string& prefix) {
 TEST(WorkbookBuilder, CallsTheApplicationInTheLayoutOrder) {
     TempDir dir;
     Log log;
-    RowsDataSet data = oneDocument();
+    auto data = documents(1);
     DBExportExcel builder(kUnknownSpreadsheetVersion, recordingConnector(log));
-    FormattedExportRequest r = documentsRequest(data, (dir / "x.xlsx").string());
+    FormattedExportRequest r = documentsRequest(*data, (dir / "x.xlsx").string());
     r.UseRowColors = 1;
     r.UseLinkColor = 1;
     r.TxtColor1 = "$000000FF";
@@ -122,18 +136,16 @@ TEST(WorkbookBuilder, CallsTheApplicationInTheLayoutOrder) {
 }
 
 TEST(WorkbookBuilder, RowsGoInBlocksOfTwentyAndGiveTheSameSheet) {
-    std::vector<std::vector<std::string>> rows;
+    Rows rows;
     for (int i = 0; i < 45; ++i) {
         rows.push_back(
             {"M" + std::to_string(i) + ".3dm", "Resourcen", "/s/", "/k/" + std::to_string(i)});
     }
     TempDir dir;
     Log log;
-    RowsDataSet data = RowsDataSet::models(rows);
-    FormattedExportRequest r;
-    r.pageIndex = 0;
-    formattedRows(r);
-    r.query = &data;
+    auto data = openQuery(RecordLayout::Model, rows);
+    FormattedExportRequest r = formattedRequest(InventoryKind::Models);
+    r.query = data.get();
     r.worksheetName = "KVZ";
     r.UseCatalogue = 1;
     r.UseRowColors = 1;
@@ -157,11 +169,12 @@ TEST(WorkbookBuilder, RowsGoInBlocksOfTwentyAndGiveTheSameSheet) {
     EXPECT_EQ(readXlsx(dir / "blocks.xlsx"), readXlsx(dir / "single.xlsx"));
 }
 
-TEST(WorkbookBuilder, ProgressMovesOncePerRecordAndTheRowComesBack) {
+TEST(WorkbookBuilder, ProgressMovesOncePerRecordAndTheQueryStaysPut) {
     TempDir dir;
-    RowsDataSet data = RowsDataSet::documents(
-        {{"A.pdf", "/d/", "/d/A.pdf"}, {"B.pdf", "/d/", "/d/B.pdf"}, {"C.pdf", "/d/", "/d/C.pdf"}});
-    data.moveTo(2);
+    auto data = documents(3);
+    data->moveTo(2);
+    int queryEvents = 0;
+    data->addListener([&](QueryEvent) { ++queryEvents; });
     std::vector<std::size_t> positions;
     int messages = 0;
     std::vector<bool> busy;
@@ -170,22 +183,39 @@ TEST(WorkbookBuilder, ProgressMovesOncePerRecordAndTheRowComesBack) {
     hooks.processMessages = [&] { ++messages; };
     hooks.busy = [&](bool on) { busy.push_back(on); };
     DBExportExcel builder(kUnknownSpreadsheetVersion);
-    runFormattedExport(builder, documentsRequest(data, (dir / "p.xlsx").string()), hooks);
+    runFormattedExport(builder, documentsRequest(*data, (dir / "p.xlsx").string()), hooks);
     EXPECT_EQ(positions, (std::vector<std::size_t>{2, 3, 3}));
     EXPECT_EQ(messages, 3);
     EXPECT_EQ(busy, (std::vector<bool>{true, false}));
-    EXPECT_EQ(data.recNo(), 2u) << "the current row is restored";
-    EXPECT_FALSE(data.eof());
-    EXPECT_EQ(data.controlsDisabled, 0) << "the views follow the data set again";
+    EXPECT_EQ(data->recNo(), 2u) << "the list keeps its selected row";
+    EXPECT_EQ(queryEvents, 0) << "the views never followed the walk";
     EXPECT_FALSE(builder.OnExportRecords) << "the export's events are detached afterwards";
     EXPECT_EQ(builder.Dataset, nullptr);
 }
 
+TEST(WorkbookBuilder, TheRowsAreThoseOfTheQueryWhenTheExportStarts) {
+    TempDir dir;
+    auto data = documents(3);
+    FormattedExportRequest r = documentsRequest(*data, (dir / "s.xlsx").string());
+    FormattedExportHooks hooks;
+    // A filter typed while the rows are written reruns the tab's query.
+    hooks.processMessages = [&] {
+        data->setStatement("SELECT * FROM Models WHERE UPPER(Docname) LIKE \"%B%\"");
+        data->open();
+    };
+    DBExportExcel builder(kUnknownSpreadsheetVersion);
+    runFormattedExport(builder, r, hooks);
+    const auto sheet = readXlsx(r.fileName);
+    EXPECT_EQ(sheet.value("A8"), "A.pdf");
+    EXPECT_EQ(sheet.value("A9"), "B.pdf");
+    EXPECT_EQ(sheet.value("A10"), "C.pdf");
+    EXPECT_EQ(sheet.value("A12"), "Created by Tallyvane - The Tallyvane developers");
+}
+
 TEST(WorkbookBuilder, TheTabAndSettingsAreFixedWhenTheExportStarts) {
     TempDir dir;
-    RowsDataSet data = RowsDataSet::documents(
-        {{"A.pdf", "/d/", "/d/A.pdf"}, {"B.pdf", "/d/", "/d/B.pdf"}, {"C.pdf", "/d/", "/d/C.pdf"}});
-    FormattedExportRequest r = documentsRequest(data, (dir / "t.xlsx").string());
+    auto data = documents(3);
+    FormattedExportRequest r = documentsRequest(*data, (dir / "t.xlsx").string());
     r.UseRowColors = 1;
     FormattedExportHooks hooks;
     // The user switches to the Models tab and turns row colours off while the rows
@@ -224,17 +254,19 @@ TEST(WorkbookBuilder, AFailedExportLeavesNoHalfBuiltWorkbookBehind) {
         TempDir dir;
         Log log;
         DBExportExcel builder(c.version, recordingConnector(log));
-        std::vector<std::vector<std::string>> many;
+        Rows many;
         for (int i = 0; i < 30; ++i) {
             many.push_back({"Old" + std::to_string(i) + ".pdf", "/o/", "/o/x.pdf"});
         }
-        RowsDataSet first = RowsDataSet::documents(many);
-        first.open = c.queryOpen;
+        auto first = openQuery(RecordLayout::Document, many);
+        if (!c.queryOpen) {
+            first->close();
+        }
         const auto file = dir / "out.xlsx";
         if (c.folderInPlace) {
             std::filesystem::create_directories(file / "sub");
         }
-        FormattedExportRequest r = documentsRequest(first, file.string());
+        FormattedExportRequest r = documentsRequest(*first, file.string());
         r.worksheetName = c.sheetName;
         bool closed = false;
         FormattedExportHooks hooks;
@@ -242,7 +274,6 @@ TEST(WorkbookBuilder, AFailedExportLeavesNoHalfBuiltWorkbookBehind) {
         EXPECT_THROW(runFormattedExport(builder, r, hooks), FormattedExportError);
         EXPECT_FALSE(builder.connected());
         EXPECT_FALSE(closed);
-        EXPECT_EQ(first.controlsDisabled, 0);
         if (!log.empty()) {
             EXPECT_EQ(log.back(), "release");
             EXPECT_EQ(log[log.size() - 2], "Quit") << "the engine is ended, not left running";
@@ -259,8 +290,8 @@ TEST(WorkbookBuilder, AFailedExportLeavesNoHalfBuiltWorkbookBehind) {
             std::filesystem::remove_all(file);
         }
         log.clear();
-        RowsDataSet second = oneDocument();
-        FormattedExportRequest next = documentsRequest(second, file.string());
+        auto second = documents(1);
+        FormattedExportRequest next = documentsRequest(*second, file.string());
         DBExportExcel& sameBuilder = builder;
         if (c.version < kFirstXlsxVersion) {
             next.fileName = (dir / "out.xls").string();
@@ -276,4 +307,54 @@ TEST(WorkbookBuilder, AFailedExportLeavesNoHalfBuiltWorkbookBehind) {
             EXPECT_EQ(sheet.value("A10"), "Created by Tallyvane - The Tallyvane developers");
         }
     }
+}
+
+TEST(WorkbookBuilder, FillSheetKeepsToTheVersionsLimits) {
+    // Texts: version 11 holds 910 characters, a text reaching them is cut.
+    RowsDataSet texts({"Docname"}, {{std::string(909, 'a')}, {std::string(910, 'b')}});
+    texts.moveTo(2);
+    DBExportExcel old(11);
+    old.Dataset = &texts;
+    old.BeginRowTitles = 1;
+    old.BeginRowData = 2;
+    old.FillSheet();
+    const automation::SheetModel& model = *automation::builtInSheetModel(old.worksheet());
+    const auto text = [&](int row) { return model.pools().text(model.find(row, 1)->text); };
+    EXPECT_EQ(text(1), "Docname");
+    EXPECT_EQ(text(2), std::string(909, 'a'));
+    EXPECT_EQ(text(3), std::string(907, 'b') + "...");
+    EXPECT_EQ(texts.recNo(), 2u) << "the data set's current row is restored";
+    EXPECT_EQ(texts.controlsDisabled, 0) << "its views are attached again";
+    old.EndAutomation();
+
+    // Rows and columns beyond the sheet of version 11.
+    RowsDataSet rows({"Docname"}, Rows(10, {"x"}));
+    DBExportExcel tall(11);
+    tall.Dataset = &rows;
+    tall.BeginRowData = 65530;
+    EXPECT_THROW(tall.FillSheet(), WorkbookBuildError);
+    EXPECT_EQ(rows.controlsDisabled, 0);
+    tall.Abandon();
+    std::vector<std::string> names;
+    for (int i = 0; i < 257; ++i) {
+        names.push_back("F" + std::to_string(i));
+    }
+    RowsDataSet wide(names, {});
+    DBExportExcel narrow(11);
+    narrow.Dataset = &wide;
+    EXPECT_THROW(narrow.FillSheet(), WorkbookBuildError);
+    DBExportExcel current(16);
+    current.Dataset = &wide;
+    EXPECT_NO_THROW(current.FillSheet());
+    const automation::SheetModel& wideModel = *automation::builtInSheetModel(current.worksheet());
+    EXPECT_EQ(wideModel.pools().text(wideModel.find(7, 257)->text), "F256") << "column IW";
+
+    // No data set, or one that is not open.
+    DBExportExcel none(99);
+    EXPECT_THROW(none.FillSheet(), WorkbookBuildError);
+    RowsDataSet closed({"Docname"}, {{"x"}});
+    closed.open = false;
+    none.Dataset = &closed;
+    EXPECT_THROW(none.FillSheet(), WorkbookBuildError);
+    EXPECT_FALSE(none.connected()) << "nothing was started";
 }

@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "export/cell_address.h"
 #include "export/formatted_texts.h"
+#include "export/query_dataset.h"
 #include "platform/colors.h"
 #include "platform/text.h"
 
@@ -55,9 +56,8 @@ public:
                              const FormattedExportHooks& hooks)
         : builder_(builder), request_(request), hooks_(hooks),
           model_(isModelLayout(request.pageIndex)),
-          texts_(formattedTexts(request.pageIndex, request.Language)),
-          fields_(*request_.query, model_ && request_.UseCatalogue != 1),
-          records_(request.query->recordCount()),
+          texts_(formattedTexts(request.pageIndex, request.Language)), rows_(*request_.query),
+          fields_(rows_, model_ && request_.UseCatalogue != 1), records_(rows_.recordCount()),
           rowColor1_(exportColor(request.RowColor1, kDefaultRowColor1)),
           rowColor2_(exportColor(request.RowColor2, kDefaultRowColor2)),
           txtColor1_(exportColor(request.TxtColor1, kDefaultTxtColor1)),
@@ -137,17 +137,18 @@ private:
         }
 
         // Header lines.
-        const std::string_view name = request_.nameFilter;
-        setCell("A3", std::string(texts_.searchLabel) +
-                          std::string(platform::trim(name).empty() ? texts_.noFilter : name));
+        const FilterState& filter = request_.filter;
+        setCell("A3", std::string(texts_.searchLabel) + (platform::trim(filter.nameFilter).empty()
+                                                             ? std::string(texts_.noFilter)
+                                                             : filter.nameFilter));
         if (model_) {
             setCell("A4", std::string(texts_.categoryLabel) +
-                              (request_.categoryIndex != 0 ? request_.categoryText
-                                                           : std::string(texts_.allCategories)));
+                              std::string(filter.category != 0 ? categories()[filter.category].text
+                                                               : texts_.allCategories));
         }
-        const std::string_view sort = request_.sortOption == 1   ? texts_.sortOnName
-                                      : request_.sortOption == 2 ? texts_.sortOnPath
-                                                                 : std::string_view{};
+        const std::string_view sort = filter.sort == SortOption::Name   ? texts_.sortOnName
+                                      : filter.sort == SortOption::Path ? texts_.sortOnPath
+                                                                        : std::string_view{};
         setCell(model_ ? "A5" : "A4", std::string(texts_.sortLabel) + std::string(sort));
 
         // Column titles.
@@ -208,6 +209,7 @@ private:
     const FormattedExportHooks& hooks_;
     const bool model_;
     const FormattedTexts texts_;
+    QueryDataSet rows_;
     ExportedFields fields_;
     const std::size_t records_;
     const ColorNumber rowColor1_;
@@ -238,13 +240,17 @@ private:
 } // namespace
 
 bool isModelLayout(int pageIndex) {
-    return pageIndex == 0 || pageIndex == 1;
+    const auto kind = kindFromPage(pageIndex);
+    return kind && kindInfo(*kind).layout == RecordLayout::Model;
 }
 
-void formattedRows(FormattedExportRequest& request) {
+FormattedExportRequest formattedRequest(InventoryKind kind) {
+    FormattedExportRequest request;
+    request.pageIndex = kindInfo(kind).pageIndex;
     const bool model = isModelLayout(request.pageIndex);
     request.firstTitleRow = model ? 7 : 6;
     request.firstDataRow = model ? 9 : 8;
+    return request;
 }
 
 bool hasXlsxExtension(const std::string& fileName) {
@@ -263,11 +269,14 @@ void runFormattedExport(DBExportExcel& builder, const FormattedExportRequest& re
                         const FormattedExportHooks& hooks) {
     const BuilderEvents events(builder);
     try {
-        if (request.pageIndex < 0 || request.pageIndex > 4) {
+        if (!kindFromPage(request.pageIndex)) {
             throw WorkbookBuildError("no tab " + std::to_string(request.pageIndex));
         }
         if (request.query == nullptr) {
             throw WorkbookBuildError("no data set");
+        }
+        if (request.filter.category < 0 || request.filter.category >= kCategoryCount) {
+            throw WorkbookBuildError("no category item " + std::to_string(request.filter.category));
         }
         // Every export starts on a new workbook of its own.
         if (builder.connected()) {

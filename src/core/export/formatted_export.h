@@ -9,7 +9,8 @@
 #pragma once
 
 #include "app/settings.h"
-#include "export/export_dataset.h"
+#include "browse/filter.h"
+#include "browse/query.h"
 #include "export/workbook_builder.h"
 
 #include <cstddef>
@@ -22,10 +23,10 @@ namespace tallyvane {
 
 // Everything the workbook command hands to the builder for one export.
 struct FormattedExportRequest {
-    // The tab: 0 Models, 1 Textures, 2 Documentation, 3 Scripts, 4 GBS.
+    // The tab: its page index, 0 Models, 1 Textures, 2 Documentation, 3 Scripts, 4 GBS.
     int pageIndex = 0;
-    // The tab's open query: the rows to export, in their order.
-    ExportDataSet* query = nullptr;
+    // The tab's query; the export writes the rows it holds when the export starts.
+    const Query* query = nullptr;
     // The version selector's text, for example "KVZ 16".
     std::string worksheetName;
     // 7 and 9 on Models and Textures, 6 and 8 on the other tabs (formattedRows).
@@ -33,14 +34,10 @@ struct FormattedExportRequest {
     int firstDataRow = 9;
     // From the save dialog; saved only when it ends in ".xlsx" (any letter case).
     std::string fileName;
-
-    // The tab's filter state: the name filter edit's text, untrimmed; the selected
-    // category item (Models and Textures; 0 is none) and its text; the checked sort
-    // option (1 name, 2 path, 0 neither).
-    std::string nameFilter;
-    int categoryIndex = 0;
-    std::string categoryText;
-    int sortOption = 1;
+    // The tab's filter state: the name filter edit's text as it stands (untrimmed), the
+    // category item (Models and Textures) and the checked sort option. The path filter
+    // is not printed.
+    FilterState filter;
 
     // Settings values.
     std::string Language = "ENG";
@@ -56,8 +53,8 @@ struct FormattedExportRequest {
 // Whether a tab uses the model layout (Models, Textures) rather than the document one.
 bool isModelLayout(int pageIndex);
 
-// Sets the request's first title and data rows for its tab.
-void formattedRows(FormattedExportRequest& request);
+// A request for a tab with its first title and data rows set.
+FormattedExportRequest formattedRequest(InventoryKind kind);
 
 // What the window program does while an export runs.
 struct FormattedExportHooks {
