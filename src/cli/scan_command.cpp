@@ -3,13 +3,15 @@
 // Standard output: a header line with the field names, then one line per row of the
 // snapshot, fields separated by tabs; a tab, line feed or backslash inside a value is
 // written as \t, \n, \\. Standard error: the count text, as the tab's count label shows it.
-// With --format csv or xlsx the rows go to a file through the export writers instead, and
-// standard output gets the name of the file written.
+// With --format csv, xlsx or formatted the rows go to a file through the export writers or
+// the formatted workbook instead, and standard output gets the name of the file written.
 #include "app/discovery.h"
 #include "browse/filter.h"
 #include "browse/query.h"
 #include "commands.h"
 #include "export/exportwriter.h"
+#include "export/formatted_export.h"
+#include "formatted_output.h"
 #include "inventory/scanner.h"
 #include "platform/files.h"
 #include "platform/registry.h"
@@ -47,6 +49,8 @@ struct ScanArguments {
     ScanFormat format = ScanFormat::Text;
     std::optional<std::string> output;
     std::string language = "ENG";
+    std::optional<std::string> settings;
+    std::optional<std::string> sheet;
 };
 
 int parseNumber(const std::string& option, const std::string& text) {
@@ -144,8 +148,10 @@ ScanArguments parseArguments(const std::vector<std::string>& args) {
                 a.format = ScanFormat::Csv;
             } else if (v == "xlsx") {
                 a.format = ScanFormat::Xlsx;
+            } else if (v == "formatted") {
+                a.format = ScanFormat::Formatted;
             } else {
-                throw UsageError("--format is text, csv or xlsx, not '" + v + "'");
+                throw UsageError("--format is text, csv, xlsx or formatted, not '" + v + "'");
             }
         } else if (option == "--output") {
             a.output = value();
@@ -154,6 +160,10 @@ ScanArguments parseArguments(const std::vector<std::string>& args) {
             if (a.language != "ENG" && a.language != "GER" && a.language != "FRA") {
                 throw UsageError("--language is ENG, GER or FRA, not '" + a.language + "'");
             }
+        } else if (option == "--settings") {
+            a.settings = value();
+        } else if (option == "--sheet") {
+            a.sheet = value();
         } else {
             throw UsageError("unknown option '" + args[i] + "'");
         }
@@ -165,10 +175,13 @@ ScanArguments parseArguments(const std::vector<std::string>& args) {
         throw UsageError("give --version N or --base DIR");
     }
     if (a.format != ScanFormat::Text && !a.output) {
-        throw UsageError("--format csv and --format xlsx need --output FILE");
+        throw UsageError("--format csv, xlsx and formatted need --output FILE");
     }
     if (a.format == ScanFormat::Text && a.output) {
-        throw UsageError("--output goes with --format csv or --format xlsx");
+        throw UsageError("--output goes with --format csv, xlsx or formatted");
+    }
+    if (a.format != ScanFormat::Formatted && (a.settings || a.sheet)) {
+        throw UsageError("--settings and --sheet go with --format formatted");
     }
     if (a.statement && (a.filter || a.pathFilter || a.category || a.sort)) {
         throw UsageError("--statement replaces --filter, --category, --path-filter and --sort");
@@ -281,13 +294,18 @@ const char* scanUsage() {
            "  --sort name|path      sort option 1 or 2 (default name)\n"
            "  --statement SQL       run this statement instead of the built one\n"
            "  --print-statement     print the statement and exit\n"
-           "  --format F            text (default), csv or xlsx\n"
+           "  --format F            text (default), csv, xlsx or formatted (the formatted\n"
+           "                        workbook: title, filter lines, title band, row colours)\n"
            "  --output FILE         the file for csv and xlsx (\".TXT\" or \".XLSX\" is added to "
            "a\n"
-           "                        name without extension)\n"
-           "  --language L          column captions of csv and xlsx: ENG (default), GER or FRA\n"
+           "                        name without extension); a formatted workbook is saved only\n"
+           "                        when FILE ends in .xlsx\n"
+           "  --language L          captions and texts of the file: ENG (default), GER or FRA\n"
+           "  --settings FILE       formatted: row colours from a settings file (UseRowColors,\n"
+           "                        UseLinkColor, RowColor1/2, TxtColor1/2)\n"
+           "  --sheet NAME          formatted: worksheet name (default KVZ N, or KVZ with --base)\n"
            "Prints the field names and the rows, tab-separated (\\t, \\n, \\\\ escaped), or with\n"
-           "csv and xlsx the name of the file written; the count goes to standard error.\n"
+           "a file format the name of the file written; the count goes to standard error.\n"
            "Exit codes: 0 success, 1 usage error, 2 query error, 3 the file cannot be written.\n";
 }
 
@@ -308,6 +326,19 @@ int runScan(const std::vector<std::string>& args) {
         query.open();
         if (a.format == ScanFormat::Text) {
             printSnapshot(query);
+        } else if (a.format == ScanFormat::Formatted) {
+            FormattedOutput output;
+            output.kind = a.kind;
+            output.file = *a.output;
+            output.language = a.language;
+            output.settingsFile = a.settings;
+            output.sheet = a.sheet.value_or(a.version ? "KVZ " + std::to_string(*a.version) : "KVZ");
+            output.catalogue = a.catalogue;
+            output.filter = state;
+            writeFormattedOutput(query, output);
+            if (hasXlsxExtension(output.file)) {
+                std::cout << output.file << '\n';
+            }
         } else {
             const auto written =
                 writeScanExport(query, a.kind, a.format, *a.output, a.language, a.catalogue);
@@ -326,6 +357,12 @@ int runScan(const std::vector<std::string>& args) {
         return kExitQuery;
     } catch (const ExportError& e) {
         std::cerr << "tallyvane-cli scan: " << e.what() << '\n';
+        return kExitExport;
+    } catch (const MissingSettingsFile& e) {
+        std::cerr << "tallyvane-cli scan: " << e.what() << '\n';
+        return kExitUsage;
+    } catch (const FormattedExportError& e) {
+        std::cerr << "tallyvane-cli scan: the formatted workbook failed: " << e.what() << '\n';
         return kExitExport;
     }
 }

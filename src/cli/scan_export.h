@@ -9,7 +9,8 @@
 
 namespace tallyvane::cli {
 
-enum class ScanFormat { Text, Csv, Xlsx };
+// Formatted is the formatted workbook (formatted_output.h); the others are written here.
+enum class ScanFormat { Text, Csv, Xlsx, Formatted };
 
 // Writes the query's rows with the writer of the format and the captions of the kind's
 // tab in the language (the fourth model and texture caption "Image link" only with
