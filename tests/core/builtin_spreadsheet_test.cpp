@@ -2,6 +2,7 @@
 // refuses, and saving.
 #include "export/builtin_spreadsheet.h"
 #include "export/cell_address.h"
+#include "export/text_pool.h"
 #include "export/text_width.h"
 #include "support/fixture.h"
 #include "support/xlsx_reader.h"
@@ -30,7 +31,7 @@ struct Engine {
     }
     std::string text(int row, int column) const {
         const Cell* cell = model().find(row, column);
-        return cell != nullptr ? model().pools().text(cell->text) : std::string();
+        return cell != nullptr ? std::string(model().pools().text(cell->text)) : std::string();
     }
     CellKind kind(int row, int column) const {
         const Cell* cell = model().find(row, column);
@@ -84,6 +85,26 @@ TEST(CellAddress, FormulasMoveTheirRelativeReferences) {
     EXPECT_FALSE(formulaIsWellFormed("=HYPERLINK(D9"));
     EXPECT_FALSE(formulaIsWellFormed("=A1)"));
     EXPECT_FALSE(formulaIsWellFormed("=\"open"));
+}
+
+TEST(TextPool, KeepsEachTextOnceAndFindsItAgain) {
+    TextPool pool;
+    EXPECT_EQ(pool.intern(""), 0u);
+    std::vector<std::uint32_t> ids;
+    for (int i = 0; i < 5000; ++i) {
+        ids.push_back(pool.intern("/sim/Resourcen/Ordner_" + std::to_string(i) + "/"));
+    }
+    EXPECT_EQ(pool.size(), 5001u);
+    for (int i = 0; i < 5000; ++i) {
+        const std::string text = "/sim/Resourcen/Ordner_" + std::to_string(i) + "/";
+        ASSERT_EQ(pool.intern(text), ids[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(pool.text(ids[static_cast<std::size_t>(i)]), text);
+        ASSERT_EQ(pool.text(ids[static_cast<std::size_t>(i)]).data()[text.size()], '\0');
+    }
+    EXPECT_EQ(pool.size(), 5001u);
+    const std::string withNul("a\0b", 3);
+    EXPECT_NE(pool.intern(withNul), pool.intern("a"));
+    EXPECT_EQ(pool.text(pool.intern(withNul)), withNul);
 }
 
 TEST(BuiltInSpreadsheet, ValuesFormulasAndTextCells) {

@@ -196,7 +196,7 @@ private:
         a1->font().setName("Arial");
         a1->font().setSize(16);
         a1->font().setBold(true);
-        const std::string footerCell = "A" + std::to_string(lastData + 2);
+        const std::string footerCell = cellAddress(static_cast<int>(lastData + 2), 1);
         const auto footer = sheet.range(footerCell, footerCell);
         footer->setValue(std::string(texts_.footer) + " " + std::string(kFooterSignature));
         footer->font().setName("Arial");

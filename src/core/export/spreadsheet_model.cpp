@@ -57,21 +57,9 @@ std::size_t CellStyleHash::operator()(const CellStyle& s) const {
 }
 
 WorkbookPools::WorkbookPools() {
-    texts_.emplace_back();
-    textIds_.emplace(texts_.back(), 0);
     names_.emplace_back();
     styles_.emplace_back();
     styleIds_.emplace(styles_.back(), 0);
-}
-
-std::uint32_t WorkbookPools::text(std::string_view value) {
-    if (const auto it = textIds_.find(value); it != textIds_.end()) {
-        return it->second;
-    }
-    const auto id = static_cast<std::uint32_t>(texts_.size());
-    texts_.emplace_back(value);
-    textIds_.emplace(texts_.back(), id);
-    return id;
 }
 
 std::uint16_t WorkbookPools::name(std::string_view value) {

@@ -7,10 +7,10 @@
 
 #include "export/automation.h"
 #include "export/cell_address.h"
+#include "export/text_pool.h"
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -89,8 +89,9 @@ class WorkbookPools {
 public:
     WorkbookPools();
 
-    std::uint32_t text(std::string_view value);
-    const std::string& text(std::uint32_t id) const { return texts_[id]; }
+    std::uint32_t text(std::string_view value) { return texts_.intern(value); }
+    // The text of an id, NUL-terminated; valid until the next text is added.
+    std::string_view text(std::uint32_t id) const { return texts_.text(id); }
 
     std::uint16_t name(std::string_view value);
     const std::string& name(std::uint16_t id) const { return names_[id]; }
@@ -100,8 +101,7 @@ public:
     std::size_t styleCount() const { return styles_.size(); }
 
 private:
-    std::deque<std::string> texts_; // a deque keeps the keys' texts in place
-    std::unordered_map<std::string_view, std::uint32_t> textIds_;
+    TextPool texts_;
     std::vector<std::string> names_;
     std::vector<CellStyle> styles_;
     std::unordered_map<CellStyle, std::uint32_t, CellStyleHash> styleIds_;

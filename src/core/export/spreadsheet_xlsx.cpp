@@ -256,12 +256,12 @@ void writeSheet(lxw_workbook* workbook, const SheetModel& sheet, FormatCache& fo
             lxw_format* format = formats.get(cell.style);
             switch (cell.kind) {
             case CellKind::Text:
-                check(worksheet_write_string(ws, row, col, pools.text(cell.text).c_str(), format),
+                check(worksheet_write_string(ws, row, col, pools.text(cell.text).data(), format),
                       "cell text");
                 break;
             case CellKind::Formula: {
                 const std::string shown(sheet.shownText(cell));
-                check(worksheet_write_formula_str(ws, row, col, pools.text(cell.text).c_str(),
+                check(worksheet_write_formula_str(ws, row, col, pools.text(cell.text).data(),
                                                   format, shown.c_str()),
                       "cell formula");
                 break;
