@@ -72,11 +72,11 @@ void exportWithEngine(const std::string& file) {
     request.worksheetName = "KVZ 17";
     request.fileName = file;
     request.filter.nameFilter = "GEBÄUDE";
-    request.UseCatalogue = 1;
-    request.UseRowColors = 1;
-    request.UseLinkColor = 1;
-    request.RowColor2 = "$00CCFFCC";
-    request.TxtColor1 = "$000000FF";
+    request.settings.UseCatalogue = 1;
+    request.settings.UseRowColors = 1;
+    request.settings.UseLinkColor = 1;
+    request.settings.RowColor2 = "$00CCFFCC";
+    request.settings.TxtColor1 = "$000000FF";
     DBExportExcel builder(kUnknownSpreadsheetVersion);
     runFormattedExport(builder, request);
 }

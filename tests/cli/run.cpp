@@ -4,18 +4,6 @@
 
 namespace tallyvane::test {
 
-std::string shellQuote(const std::string& text) {
-    std::string out = "'";
-    for (const char c : text) {
-        if (c == '\'') {
-            out += "'\\''";
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out + "'";
-}
-
 CliResult runCli(const std::string& env, const std::string& args) {
     TempDir dir;
     const auto errFile = dir / "stderr";

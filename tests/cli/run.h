@@ -1,6 +1,8 @@
 // Running the built tallyvane-cli from the tests.
 #pragma once
 
+#include "support/fixture.h" // shellQuote
+
 #include <string>
 
 namespace tallyvane::test {
@@ -14,8 +16,5 @@ struct CliResult {
 // Runs tallyvane-cli with the arguments (a shell text, quoted by the caller) and the
 // environment prefix (such as "TALLYVANE_REGISTRY='...'").
 CliResult runCli(const std::string& env, const std::string& args);
-
-// Quotes a text for the shell.
-std::string shellQuote(const std::string& text);
 
 } // namespace tallyvane::test

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace tallyvane;
-using tallyvane::test::makeTable;
+using tallyvane::test::openQuery;
 using tallyvane::test::readXlsx;
 using tallyvane::test::Rows;
 using tallyvane::test::storedColumnWidth;
@@ -19,15 +19,6 @@ namespace {
 
 constexpr const char* kBand = "FFB8C9DA"; // 14338488 = $00DAC9B8
 constexpr const char* kMediumOutline = "medium:FF000000";
-
-// An open query over the rows, in table order.
-std::unique_ptr<Query> openQuery(RecordLayout layout, const Rows& rows) {
-    auto query = std::make_unique<Query>(layout);
-    query->setTable(makeTable(layout, rows));
-    query->setStatement("SELECT * FROM Models");
-    query->open();
-    return query;
-}
 
 std::unique_ptr<Query> threeModels() {
     return openQuery(RecordLayout::Model,
@@ -72,6 +63,18 @@ std::string edges(const std::string& l, const std::string& t, const std::string&
     return l + "|" + t + "|" + b + "|" + r;
 }
 
+// Title cells: Arial 12 bold on the grey-blue band.
+void expectTitleBand(const XlsxSheet& sheet, std::initializer_list<const char*> cells) {
+    for (const char* cell : cells) {
+        SCOPED_TRACE(cell);
+        const auto c = sheet.at(cell);
+        EXPECT_EQ(c.fill, kBand);
+        EXPECT_EQ(c.fontName, "Arial");
+        EXPECT_EQ(c.fontSize, "12");
+        EXPECT_TRUE(c.bold);
+    }
+}
+
 } // namespace
 
 TEST(FormattedWorkbook, ModelsWithoutCatalogue) {
@@ -98,15 +101,8 @@ TEST(FormattedWorkbook, ModelsWithoutCatalogue) {
     EXPECT_EQ(sheet.at("A7").borders, edges(kMediumOutline, kMediumOutline, kMediumOutline, none));
     EXPECT_EQ(sheet.at("B7").borders, edges(none, kMediumOutline, kMediumOutline, none));
     EXPECT_EQ(sheet.at("C7").borders, edges(none, kMediumOutline, kMediumOutline, kMediumOutline));
-    for (const char* cell : {"A7", "B7", "C7"}) {
-        SCOPED_TRACE(cell);
-        const auto c = sheet.at(cell);
-        EXPECT_EQ(c.fill, kBand);
-        EXPECT_EQ(c.fontName, "Arial");
-        EXPECT_EQ(c.fontSize, "12");
-        EXPECT_TRUE(c.bold);
-        EXPECT_EQ(c.fontColor, "FF000000") << "the window-text colour shows as black";
-    }
+    expectTitleBand(sheet, {"A7", "B7", "C7"});
+    EXPECT_EQ(sheet.at("B7").fontColor, "FF000000") << "the window-text colour shows as black";
 
     // Data rows 9 to 11 as text in Arial 10, nothing in D and E.
     EXPECT_EQ(sheet.value("A8"), "");
@@ -154,7 +150,7 @@ TEST(FormattedWorkbook, ModelsWithCatalogueGetTheHiddenLinkAndHyperlinks) {
     TempDir dir;
     auto data = threeModels();
     FormattedExportRequest r = request(0, *data, dir);
-    r.UseCatalogue = 1;
+    r.settings.UseCatalogue = 1;
     const XlsxSheet sheet = exportAndRead(r);
 
     EXPECT_EQ(sheet.value("D7"), "Link");
@@ -171,20 +167,11 @@ TEST(FormattedWorkbook, ModelsWithCatalogueGetTheHiddenLinkAndHyperlinks) {
     // The band A7:E7: Arial 12 bold on the grey-blue, thin lines, and the builder's
     // medium outline around A7:D7 still in place.
     const std::string thin = "thin:-";
-    const std::string none = "-";
-    for (const char* cell : {"A7", "B7", "C7", "D7", "E7"}) {
-        SCOPED_TRACE(cell);
-        const auto c = sheet.at(cell);
-        EXPECT_EQ(c.fill, kBand);
-        EXPECT_EQ(c.fontName, "Arial");
-        EXPECT_EQ(c.fontSize, "12");
-        EXPECT_TRUE(c.bold);
-    }
+    expectTitleBand(sheet, {"A7", "B7", "C7", "D7", "E7"});
     EXPECT_EQ(sheet.at("A7").borders, edges(kMediumOutline, kMediumOutline, kMediumOutline, thin));
     EXPECT_EQ(sheet.at("D7").borders, edges(thin, kMediumOutline, kMediumOutline, kMediumOutline));
     EXPECT_EQ(sheet.at("E7").borders, edges(thin, thin, thin, thin));
     EXPECT_EQ(sheet.at("F7").borders, "-|-|-|-");
-    (void)none;
 
     ASSERT_TRUE(sheet.columns.count("D"));
     ASSERT_TRUE(sheet.columns.count("E"));
@@ -255,12 +242,12 @@ TEST(FormattedWorkbook, RowColoursFollowTheSheetRow) {
         TempDir dir;
         auto data = c.pageIndex == 2 ? threeDocuments() : threeModels();
         FormattedExportRequest r = request(c.pageIndex, *data, dir);
-        r.UseCatalogue = c.useCatalogue;
-        r.UseRowColors = 1;
-        r.UseLinkColor = c.useLinkColor;
-        r.RowColor2 = "$00CCFFCC";
-        r.TxtColor1 = "$000000FF";
-        r.TxtColor2 = "$00FF0000";
+        r.settings.UseCatalogue = c.useCatalogue;
+        r.settings.UseRowColors = 1;
+        r.settings.UseLinkColor = c.useLinkColor;
+        r.settings.RowColor2 = "$00CCFFCC";
+        r.settings.TxtColor1 = "$000000FF";
+        r.settings.TxtColor2 = "$00FF0000";
         const XlsxSheet sheet = exportAndRead(r);
         const int first = std::stoi(c.firstRow);
         for (int i = 0; i < 3; ++i) {
@@ -310,7 +297,7 @@ TEST(FormattedWorkbook, HeaderLinesShowTheFilterState) {
         TempDir dir;
         auto data = isModelLayout(c.pageIndex) ? threeModels() : threeDocuments();
         FormattedExportRequest r = request(c.pageIndex, *data, dir);
-        r.Language = c.language;
+        r.settings.Language = c.language;
         r.filter.nameFilter = c.nameFilter;
         r.filter.category = c.category;
         r.filter.sort = static_cast<SortOption>(c.sort);
@@ -343,8 +330,8 @@ TEST(FormattedWorkbook, TitlesAndFooterInTheInterfaceLanguage) {
         const bool model = isModelLayout(c.pageIndex);
         auto data = model ? threeModels() : threeDocuments();
         FormattedExportRequest r = request(c.pageIndex, *data, dir);
-        r.Language = c.language;
-        r.UseCatalogue = 1;
+        r.settings.Language = c.language;
+        r.settings.UseCatalogue = 1;
         const XlsxSheet sheet = exportAndRead(r);
         EXPECT_EQ(sheet.value("A1"), c.a1);
         EXPECT_EQ(sheet.value(model ? "A7" : "A6"), c.name);

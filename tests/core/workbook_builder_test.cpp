@@ -14,7 +14,7 @@
 
 using namespace tallyvane;
 using tallyvane::test::Log;
-using tallyvane::test::makeTable;
+using tallyvane::test::openQuery;
 using tallyvane::test::readXlsx;
 using tallyvane::test::recordingConnector;
 using tallyvane::test::Rows;
@@ -22,14 +22,6 @@ using tallyvane::test::RowsDataSet;
 using tallyvane::test::TempDir;
 
 namespace {
-
-std::unique_ptr<Query> openQuery(RecordLayout layout, const Rows& rows) {
-    auto query = std::make_unique<Query>(layout);
-    query->setTable(makeTable(layout, rows));
-    query->setStatement("SELECT * FROM Models");
-    query->open();
-    return query;
-}
 
 std::unique_ptr<Query> documents(int count) {
     Rows rows;
@@ -75,9 +67,9 @@ TEST(WorkbookBuilder, CallsTheApplicationInTheLayoutOrder) {
     auto data = documents(1);
     DBExportExcel builder(kUnknownSpreadsheetVersion, recordingConnector(log));
     FormattedExportRequest r = documentsRequest(*data, (dir / "x.xlsx").string());
-    r.UseRowColors = 1;
-    r.UseLinkColor = 1;
-    r.TxtColor1 = "$000000FF";
+    r.settings.UseRowColors = 1;
+    r.settings.UseLinkColor = 1;
+    r.settings.TxtColor1 = "$000000FF";
     FormattedExportHooks hooks;
     hooks.finished = [&] { log.push_back("(progress window closed)"); };
     runFormattedExport(builder, r, hooks);
@@ -147,8 +139,8 @@ TEST(WorkbookBuilder, RowsGoInBlocksOfTwentyAndGiveTheSameSheet) {
     FormattedExportRequest r = formattedRequest(InventoryKind::Models);
     r.query = data.get();
     r.worksheetName = "KVZ";
-    r.UseCatalogue = 1;
-    r.UseRowColors = 1;
+    r.settings.UseCatalogue = 1;
+    r.settings.UseRowColors = 1;
     r.fileName = (dir / "blocks.xlsx").string();
     DBExportExcel blocks(kUnknownSpreadsheetVersion, recordingConnector(log));
     runFormattedExport(blocks, r);
@@ -216,13 +208,13 @@ TEST(WorkbookBuilder, TheTabAndSettingsAreFixedWhenTheExportStarts) {
     TempDir dir;
     auto data = documents(3);
     FormattedExportRequest r = documentsRequest(*data, (dir / "t.xlsx").string());
-    r.UseRowColors = 1;
+    r.settings.UseRowColors = 1;
     FormattedExportHooks hooks;
     // The user switches to the Models tab and turns row colours off while the rows
     // are written.
     hooks.processMessages = [&] {
         r.pageIndex = 0;
-        r.UseRowColors = 0;
+        r.settings.UseRowColors = 0;
         r.firstDataRow = 9;
     };
     DBExportExcel builder(kUnknownSpreadsheetVersion);

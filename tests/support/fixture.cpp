@@ -111,12 +111,16 @@ std::string registryText(const std::vector<std::pair<int, std::string>>& version
     return text;
 }
 
-bool runningAsRoot() {
-#ifdef _WIN32
-    return false;
-#else
-    return geteuid() == 0;
-#endif
+std::string shellQuote(const std::string& text) {
+    std::string out = "'";
+    for (const char c : text) {
+        if (c == '\'') {
+            out += "'\\''";
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out + "'";
 }
 
 CommandResult runCommand(const std::string& command) {
@@ -133,6 +137,14 @@ CommandResult runCommand(const std::string& command) {
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+bool runningAsRoot() {
+#ifdef _WIN32
+    return false;
+#else
+    return geteuid() == 0;
+#endif
 }
 
 } // namespace tallyvane::test

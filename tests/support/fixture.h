@@ -48,7 +48,11 @@ std::string registryText(const std::vector<std::pair<int, std::string>>& version
 // Whether the tests run with the rights to write into read-only folders (root).
 bool runningAsRoot();
 
-// Runs a shell command; returns its exit code and standard output.
+// Quotes a text for the shell.
+std::string shellQuote(const std::string& text);
+
+// Runs a shell command; returns its exit code (-1 when it could not be run or did not
+// exit) and standard output.
 struct CommandResult {
     int exitCode = -1;
     std::string out;

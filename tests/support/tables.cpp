@@ -60,4 +60,12 @@ std::vector<std::string> columnOf(const Snapshot& snapshot, std::size_t field) {
     return column;
 }
 
+std::unique_ptr<Query> openQuery(RecordLayout layout, const Rows& rows) {
+    auto query = std::make_unique<Query>(layout);
+    query->setTable(makeTable(layout, rows));
+    query->setStatement("SELECT * FROM Models");
+    query->open();
+    return query;
+}
+
 } // namespace tallyvane::test

@@ -20,6 +20,9 @@ std::shared_ptr<const InventoryTable> makeTable(RecordLayout layout, const Rows&
 std::shared_ptr<const InventoryTable>
 makeModelTable(std::initializer_list<std::pair<std::string, std::string>> nameAndPath);
 
+// An open query over a table of the rows, in table order (no ORDER BY).
+std::unique_ptr<Query> openQuery(RecordLayout layout, const Rows& rows);
+
 // Every field of every row, in order.
 Rows rowsOf(const InventoryTable& table);
 Rows rowsOf(const Snapshot& snapshot);

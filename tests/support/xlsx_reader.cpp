@@ -1,11 +1,10 @@
 #include "support/xlsx_reader.h"
 
-#include <array>
+#include "support/fixture.h"
+
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <vector>
 
 namespace tallyvane::test {
@@ -38,18 +37,6 @@ std::string unescape(const std::string& text) {
     return out;
 }
 
-std::string quote(const std::string& text) {
-    std::string out = "'";
-    for (const char c : text) {
-        if (c == '\'') {
-            out += "'\\''";
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out + "'";
-}
-
 } // namespace
 
 std::string XlsxSheet::value(const std::string& cell) const {
@@ -63,22 +50,13 @@ XlsxCell XlsxSheet::at(const std::string& cell) const {
 }
 
 XlsxSheet readXlsx(const std::filesystem::path& file) {
-    const std::string command =
-        "/usr/bin/python3 " + quote(TALLYVANE_TEST_SUPPORT_DIR "/xlsx_dump.py") + " " + quote(file.string()) + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        throw std::runtime_error("cannot start the workbook reader");
+    const std::string command = "/usr/bin/python3 " + shellQuote(TALLYVANE_TEST_SUPPORT_DIR "/xlsx_dump.py") + " " +
+                                shellQuote(file.string()) + " 2>&1";
+    const CommandResult run = runCommand(command);
+    if (run.exitCode != 0) {
+        throw std::runtime_error("openpyxl cannot read " + file.string() + ":\n" + run.out);
     }
-    std::string output;
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        output.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("openpyxl cannot read " + file.string() + ":\n" + output);
-    }
+    const std::string& output = run.out;
     XlsxSheet sheet;
     bool first = true;
     std::istringstream lines(output);

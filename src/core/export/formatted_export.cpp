@@ -56,12 +56,13 @@ public:
                              const FormattedExportHooks& hooks)
         : builder_(builder), request_(request), hooks_(hooks),
           model_(isModelLayout(request.pageIndex)),
-          texts_(formattedTexts(request.pageIndex, request.Language)), rows_(*request_.query),
-          fields_(rows_, model_ && request_.UseCatalogue != 1), records_(rows_.recordCount()),
-          rowColor1_(exportColor(request.RowColor1, kDefaultRowColor1)),
-          rowColor2_(exportColor(request.RowColor2, kDefaultRowColor2)),
-          txtColor1_(exportColor(request.TxtColor1, kDefaultTxtColor1)),
-          txtColor2_(exportColor(request.TxtColor2, kDefaultTxtColor2)) {}
+          texts_(formattedTexts(request.pageIndex, request.settings.Language)),
+          rows_(*request_.query), fields_(rows_, model_ && request_.settings.UseCatalogue != 1),
+          records_(rows_.recordCount()),
+          rowColor1_(exportColor(request.settings.RowColor1, kDefaultRowColor1)),
+          rowColor2_(exportColor(request.settings.RowColor2, kDefaultRowColor2)),
+          txtColor1_(exportColor(request.settings.TxtColor1, kDefaultTxtColor1)),
+          txtColor2_(exportColor(request.settings.TxtColor2, kDefaultTxtColor2)) {}
 
     void run() {
         builder_.Dataset = &fields_;
@@ -89,8 +90,8 @@ public:
 private:
     // The per-record event: the row's fill, then the progress window.
     void DBExportExcelExportRecords(std::size_t /*IntRecordNumber*/) {
-        if (request_.UseRowColors == 1) {
-            const bool linkColor = request_.UseLinkColor == 1;
+        if (request_.settings.UseRowColors == 1) {
+            const bool linkColor = request_.settings.UseLinkColor == 1;
             const char* endColumn = model_ ? (linkColor ? "E" : "D") : (linkColor ? "D" : "C");
             const bool odd = rowCounter_ % 2 == 1;
             const ColorNumber fill = model_ == odd ? rowColor1_ : rowColor2_;
@@ -108,7 +109,7 @@ private:
 
     // The per-cell event: the row's text colour.
     void rowTextColor(ExportFont& font) const {
-        if (request_.UseRowColors == 1) {
+        if (request_.settings.UseRowColors == 1) {
             const bool odd = rowCounter_ % 2 == 1;
             font.color = model_ == odd ? txtColor1_ : txtColor2_;
         }
@@ -156,7 +157,7 @@ private:
         if (model_) {
             setCell("B" + title, texts_.pathTitle);
             setCell("C" + title, texts_.directoryTitle);
-            if (request_.UseCatalogue == 1) {
+            if (request_.settings.UseCatalogue == 1) {
                 setCell("E" + title, texts_.linkTitle);
             }
         } else {
@@ -165,7 +166,7 @@ private:
         }
 
         // The link column beside the hidden source column.
-        if (!model_ || request_.UseCatalogue == 1) {
+        if (!model_ || request_.settings.UseCatalogue == 1) {
             const std::string source = model_ ? "D" : "C";
             const std::string link = model_ ? "E" : "D";
             const auto band = sheet.range("A" + title, link + title);

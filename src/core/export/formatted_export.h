@@ -39,15 +39,9 @@ struct FormattedExportRequest {
     // is not printed.
     FilterState filter;
 
-    // Settings values.
-    std::string Language = "ENG";
-    std::int32_t UseCatalogue = 0;
-    std::int32_t UseRowColors = 0;
-    std::int32_t UseLinkColor = 0;
-    std::string RowColor1 = kDefaultRowColor1;
-    std::string RowColor2 = kDefaultRowColor2;
-    std::string TxtColor1 = kDefaultTxtColor1;
-    std::string TxtColor2 = kDefaultTxtColor2;
+    // The settings record; the export reads Language, UseCatalogue, UseRowColors,
+    // UseLinkColor, RowColor1, RowColor2, TxtColor1 and TxtColor2.
+    Settings settings;
 };
 
 // Whether a tab uses the model layout (Models, Textures) rather than the document one.
