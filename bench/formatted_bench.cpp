@@ -9,6 +9,7 @@
 #include "browse/query.h"
 #include "export/formatted_export.h"
 #include "inventory/table.h"
+#include "synthetic.h"
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
@@ -26,35 +27,10 @@ namespace {
 
 constexpr std::size_t kRows = 100000;
 
-// Model rows as a scan with the catalogue stores them: folders of 40 files sharing
-// their Path and Directory, German names, a catalogue picture per model.
-std::shared_ptr<const InventoryTable> modelRows(std::size_t count) {
-    static const char* const kFolders[] = {"Immobilien/Häuser", "Rollmaterial/Güterwagen",
-                                           "Gleisobjekte/Gleise", "Landschaftselemente/Bäume",
-                                           "Signalsystem/Lichtsignale"};
-    InventoryTableBuilder builder(RecordLayout::Model);
-    FieldRef path;
-    FieldRef directory;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i % 40 == 0) {
-            const std::string folder =
-                std::string(kFolders[(i / 40) % 5]) + "/Gruppe_" + std::to_string(i / 200);
-            path = builder.addText("Resourcen/" + folder);
-            directory = builder.addText("/home/nutzer/KVZ17/Resourcen/" + folder + "/");
-        }
-        const std::string stem = "Gebäude_" + std::to_string(i);
-        const FieldRef fields[] = {
-            builder.addText(stem + ".3dm"), path, directory,
-            builder.addText("/home/nutzer/Katalog/ImgGross/" + stem + ".jpg")};
-        builder.appendRow(fields);
-    }
-    return builder.build();
-}
-
 Query& openModels() {
     static Query query = [] {
         Query q(RecordLayout::Model);
-        q.setTable(modelRows(kRows));
+        q.setTable(bench::syntheticModelTable(kRows));
         q.setStatement("SELECT * FROM Models");
         q.open();
         return q;
@@ -172,7 +148,7 @@ void writeWithLibxlsxwriter(const std::string& file, bool constantMemory) {
         worksheet_write_formula_str(ws, row, 4, formula.c_str(), link[k], text.c_str());
     }
     worksheet_write_string(ws, static_cast<lxw_row_t>(8 + rows.size() + 1), 0,
-                           "Created by Tallyvane - The Tallyvane developers", footer);
+                           "Created by Tallyvane - The Tallyvane authors 2019-2025", footer);
     if (workbook_close(wb) != LXW_NO_ERROR) {
         std::fprintf(stderr, "libxlsxwriter could not write %s\n", file.c_str());
     }

@@ -61,7 +61,7 @@ TEST_F(CliFormatted, DocumentsWithRowColoursFromTheSettingsFile) {
     EXPECT_EQ(sheet.value("B10"), doku + "B/");
     EXPECT_EQ(sheet.value("C10"), doku + "B/Karte.pdf");
     EXPECT_EQ(sheet.value("D10"), "=HYPERLINK(C10)");
-    EXPECT_EQ(sheet.value("A12"), "Erstellt von Tallyvane - The Tallyvane developers");
+    EXPECT_EQ(sheet.value("A12"), "Erstellt von Tallyvane - The Tallyvane authors 2019-2025");
     EXPECT_EQ(sheet.at("A8").fill, "FF00FF00");
     EXPECT_EQ(sheet.at("D8").fill, "FF00FF00");
     EXPECT_EQ(sheet.at("A9").fill, "FFFFFFFF");
@@ -89,7 +89,7 @@ TEST_F(CliFormatted, ModelsOfAVersionWithFilterAndSheetName) {
         EXPECT_EQ(sheet.value("A9"), "Haus.3dm");
         EXPECT_EQ(sheet.value("B9"), "Resourcen/Immobilien");
         EXPECT_EQ(sheet.value("A10"), "");
-        EXPECT_EQ(sheet.value("A11"), "Created by Tallyvane - The Tallyvane developers");
+        EXPECT_EQ(sheet.value("A11"), "Created by Tallyvane - The Tallyvane authors 2019-2025");
         EXPECT_EQ(sheet.at("A9").fill, "-") << "no row colours without a settings file";
     }
 }

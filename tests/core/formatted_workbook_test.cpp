@@ -131,7 +131,7 @@ TEST(FormattedWorkbook, ModelsWithoutCatalogue) {
     EXPECT_EQ(sheet.value("E7"), "");
     EXPECT_EQ(sheet.value("A12"), "");
     const auto footer = sheet.at("A13");
-    EXPECT_EQ(footer.value, "Created by Tallyvane - The Tallyvane developers");
+    EXPECT_EQ(footer.value, "Created by Tallyvane - The Tallyvane authors 2019-2025");
     EXPECT_EQ(footer.fontName, "Arial");
     EXPECT_EQ(footer.fontSize, "12");
     EXPECT_TRUE(footer.bold);
@@ -162,7 +162,7 @@ TEST(FormattedWorkbook, ModelsWithCatalogueGetTheHiddenLinkAndHyperlinks) {
     EXPECT_EQ(sheet.value("E11"), "=HYPERLINK(D11)");
     EXPECT_EQ(sheet.value("E12"), "");
     EXPECT_EQ(sheet.at("E9").numberFormat, "General") << "the link column is not text";
-    EXPECT_EQ(sheet.value("A13"), "Created by Tallyvane - The Tallyvane developers");
+    EXPECT_EQ(sheet.value("A13"), "Created by Tallyvane - The Tallyvane authors 2019-2025");
 
     // The band A7:E7: Arial 12 bold on the grey-blue, thin lines, and the builder's
     // medium outline around A7:D7 still in place.
@@ -206,7 +206,7 @@ TEST(FormattedWorkbook, DocumentsStartOneRowHigher) {
     }
     EXPECT_EQ(sheet.value("D11"), "");
     EXPECT_EQ(sheet.value("A11"), "");
-    EXPECT_EQ(sheet.value("A12"), "Created by Tallyvane - The Tallyvane developers");
+    EXPECT_EQ(sheet.value("A12"), "Created by Tallyvane - The Tallyvane authors 2019-2025");
     EXPECT_EQ(sheet.freeze, "A7");
     EXPECT_EQ(sheet.autofilter, "A6:C10");
     EXPECT_TRUE(sheet.columns.at("C").hidden);
@@ -316,13 +316,13 @@ TEST(FormattedWorkbook, TitlesAndFooterInTheInterfaceLanguage) {
     };
     const Case cases[] = {
         {1, "GER", "KVZ-Textur-inventar", "Texturdateiname (bmp - dds - tga - png)(3dm)",
-         "Bildlink", "Erstellt von Tallyvane - The Tallyvane developers"},
+         "Bildlink", "Erstellt von Tallyvane - The Tallyvane authors 2019-2025"},
         {3, "FRA", "Inventaire de scripts LUA KVZ", "Nom de fichier du document (LUA)",
-         "Lien vers le fichier de script", "Créé par Tallyvane - The Tallyvane developers"},
+         "Lien vers le fichier de script", "Créé par Tallyvane - The Tallyvane authors 2019-2025"},
         {4, "ENG", "KVZ GBS Inventory", "GBS-filename (GBS)", "GBS-link",
-         "Created by Tallyvane - The Tallyvane developers"},
+         "Created by Tallyvane - The Tallyvane authors 2019-2025"},
         {0, "SPA", "KVZ Model Inventory", "Model filename (3dm)", "Image link",
-         "Created by Tallyvane - The Tallyvane developers"},
+         "Created by Tallyvane - The Tallyvane authors 2019-2025"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a1);
@@ -378,6 +378,6 @@ TEST(FormattedWorkbook, ManyRowsAndAnExistingFile) {
         EXPECT_EQ(sheet.at("B" + row).numberFormat, "@");
     }
     EXPECT_EQ(sheet.value("A54"), "");
-    EXPECT_EQ(sheet.value("A55"), "Created by Tallyvane - The Tallyvane developers");
+    EXPECT_EQ(sheet.value("A55"), "Created by Tallyvane - The Tallyvane authors 2019-2025");
     EXPECT_EQ(sheet.autofilter, "A7:C53");
 }

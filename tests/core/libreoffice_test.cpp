@@ -82,6 +82,6 @@ TEST(LibreOffice, OpensTheFormattedWorkbook) {
                        "/katalog/ImgGross/Brücke.jpg,/katalog/ImgGross/Brücke.jpg"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("Created by Tallyvane - The Tallyvane developers"), std::string::npos)
+    EXPECT_NE(csv.find("Created by Tallyvane - The Tallyvane authors 2019-2025"), std::string::npos)
         << csv;
 }

@@ -117,7 +117,7 @@ TEST(WorkbookBuilder, CallsTheApplicationInTheLayoutOrder) {
          "Range(D8,D8).ColumnWidth=*", "Range(C1,C1).EntireColumn.Hidden=1",
          "Range(A1,A1).Value=KVZ Documentation Inventory", "Range(A1,A1).Font.Name=Arial",
          "Range(A1,A1).Font.Size=16", "Range(A1,A1).Font.Bold=1",
-         "Range(A10,A10).Value=Created by Tallyvane - The Tallyvane developers",
+         "Range(A10,A10).Value=Created by Tallyvane - The Tallyvane authors 2019-2025",
          "Range(A10,A10).Font.Name=Arial", "Range(A10,A10).Font.Size=12",
          "Range(A10,A10).Font.Bold=1",
          // SaveSheet, the progress window, EndAutomation
@@ -201,7 +201,7 @@ TEST(WorkbookBuilder, TheRowsAreThoseOfTheQueryWhenTheExportStarts) {
     EXPECT_EQ(sheet.value("A8"), "A.pdf");
     EXPECT_EQ(sheet.value("A9"), "B.pdf");
     EXPECT_EQ(sheet.value("A10"), "C.pdf");
-    EXPECT_EQ(sheet.value("A12"), "Created by Tallyvane - The Tallyvane developers");
+    EXPECT_EQ(sheet.value("A12"), "Created by Tallyvane - The Tallyvane authors 2019-2025");
 }
 
 TEST(WorkbookBuilder, TheTabAndSettingsAreFixedWhenTheExportStarts) {
@@ -224,7 +224,7 @@ TEST(WorkbookBuilder, TheTabAndSettingsAreFixedWhenTheExportStarts) {
     EXPECT_EQ(sheet.value("D10"), "=HYPERLINK(C10)");
     EXPECT_EQ(sheet.at("A9").fill, "FFFFFFFF") << "row 9 of a documents sheet carries colour 2";
     EXPECT_EQ(sheet.at("A10").fill, "FFE6F1FF");
-    EXPECT_EQ(sheet.value("A12"), "Created by Tallyvane - The Tallyvane developers");
+    EXPECT_EQ(sheet.value("A12"), "Created by Tallyvane - The Tallyvane authors 2019-2025");
 }
 
 TEST(WorkbookBuilder, AFailedExportLeavesNoHalfBuiltWorkbookBehind) {
@@ -296,7 +296,7 @@ TEST(WorkbookBuilder, AFailedExportLeavesNoHalfBuiltWorkbookBehind) {
             const auto sheet = readXlsx(file);
             EXPECT_EQ(sheet.value("A8"), "A.pdf");
             EXPECT_EQ(sheet.value("A9"), "");
-            EXPECT_EQ(sheet.value("A10"), "Created by Tallyvane - The Tallyvane developers");
+            EXPECT_EQ(sheet.value("A10"), "Created by Tallyvane - The Tallyvane authors 2019-2025");
         }
     }
 }

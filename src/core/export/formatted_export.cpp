@@ -199,7 +199,7 @@ private:
         a1->font().setBold(true);
         const std::string footerCell = cellAddress(static_cast<int>(lastData + 2), 1);
         const auto footer = sheet.range(footerCell, footerCell);
-        footer->setValue(std::string(texts_.footer) + " " + std::string(kFooterSignature));
+        footer->setValue(texts_.footer);
         footer->font().setName("Arial");
         footer->font().setSize(12);
         footer->font().setBold(true);

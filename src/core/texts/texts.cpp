@@ -10,8 +10,9 @@ namespace tallyvane::texts {
 namespace {
 
 // Every window with texts; a new window adds its line here.
-const std::array<std::reference_wrapper<const WindowTexts>, 5> kWindows = {
-    kMainWindowTexts, kSplashTexts, kAboutTexts, kConfirmitTexts, kExportColumnTexts,
+const std::array<std::reference_wrapper<const WindowTexts>, 6> kWindows = {
+    kMainWindowTexts, kSplashTexts,       kAboutTexts,
+    kConfirmitTexts,  kExportColumnTexts, kWorkbookTexts,
 };
 
 } // namespace

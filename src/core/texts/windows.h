@@ -11,5 +11,7 @@ extern const WindowTexts kAboutTexts;      // TAbout
 extern const WindowTexts kConfirmitTexts;  // TConfirmit
 // Not a window: the column captions of the export writers, by the tab's export button.
 extern const WindowTexts kExportColumnTexts; // ExportColumns
+// Not a window: the texts of the formatted workbook, by the workbook builder.
+extern const WindowTexts kWorkbookTexts; // DBExportExcel
 
 } // namespace tallyvane::texts
