@@ -332,7 +332,8 @@ int runScan(const std::vector<std::string>& args) {
             output.file = *a.output;
             output.language = a.language;
             output.settingsFile = a.settings;
-            output.sheet = a.sheet.value_or(a.version ? "KVZ " + std::to_string(*a.version) : "KVZ");
+            output.sheet =
+                a.sheet.value_or(a.version ? "KVZ " + std::to_string(*a.version) : "KVZ");
             output.catalogue = a.catalogue;
             output.filter = state;
             writeFormattedOutput(query, output);

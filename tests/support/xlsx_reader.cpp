@@ -50,7 +50,8 @@ XlsxCell XlsxSheet::at(const std::string& cell) const {
 }
 
 XlsxSheet readXlsx(const std::filesystem::path& file) {
-    const std::string command = "/usr/bin/python3 " + shellQuote(TALLYVANE_TEST_SUPPORT_DIR "/xlsx_dump.py") + " " +
+    const std::string command = "/usr/bin/python3 " +
+                                shellQuote(TALLYVANE_TEST_SUPPORT_DIR "/xlsx_dump.py") + " " +
                                 shellQuote(file.string()) + " 2>&1";
     const CommandResult run = runCommand(command);
     if (run.exitCode != 0) {
