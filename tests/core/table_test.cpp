@@ -1,10 +1,14 @@
 // Inventory tables and the kinds table.
 #include "inventory/kinds.h"
 #include "inventory/table.h"
+#include "inventory/textrank.h"
 #include "platform/text.h"
 #include "support/tables.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 using namespace tallyvane;
 
@@ -103,4 +107,30 @@ TEST(InventoryKinds, LettersPagesLayoutsMasksAndStatements) {
     }
     EXPECT_EQ(kindFromPage(5), std::nullopt);
     EXPECT_EQ(kindFromCliName("Models"), std::nullopt);
+}
+
+TEST(TextRanks, FollowByteOrderWithEqualTextsSharingARank) {
+    EXPECT_EQ(rankTexts({"b", "", "äpfel", "B", "b", "ba", "Zug"}),
+              (std::vector<std::uint32_t>{3, 0, 5, 1, 3, 4, 2}));
+    // Many texts with long shared prefixes, against a plain sort.
+    std::mt19937 rng(11);
+    const std::string alphabet[] = {"a", "b", "Ä", "_", "\xFF", ""};
+    std::vector<std::string> owned(3000);
+    for (auto& text : owned) {
+        text = "Resourcen/Immobilien/";
+        const std::size_t n = rng() % 6;
+        for (std::size_t i = 0; i < n; ++i) {
+            text += alphabet[rng() % 6];
+        }
+    }
+    std::vector<std::string_view> texts(owned.begin(), owned.end());
+    std::vector<std::string_view> sorted = texts;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    const auto ranks = rankTexts(texts);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto expected =
+            std::lower_bound(sorted.begin(), sorted.end(), texts[i]) - sorted.begin();
+        ASSERT_EQ(ranks[i], static_cast<std::uint32_t>(expected)) << texts[i];
+    }
 }

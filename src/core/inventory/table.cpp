@@ -1,5 +1,6 @@
 #include "inventory/table.h"
 
+#include "inventory/textrank.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -22,16 +23,6 @@ FieldRef appendToArena(std::string& arena, std::string_view text) {
                        static_cast<std::uint32_t>(text.size())};
     arena.append(text);
     return ref;
-}
-
-// The first eight bytes of a text as a big-endian number, zero-padded: a smaller
-// number means a smaller text in byte-wise unsigned order.
-std::uint64_t prefixKey(std::string_view text) {
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        key = (key << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
-    }
-    return key;
 }
 
 } // namespace
@@ -98,30 +89,23 @@ InventoryTable::TextColumn InventoryTable::upperColumnOf(std::size_t field) cons
 
 const std::vector<std::uint32_t>& InventoryTable::sortRanks(std::size_t field) const {
     std::call_once(rankOnce_[field], [this, field] {
+        // Rows of one folder share their folder texts: rank each run of rows with the
+        // same stored text once.
         const std::size_t rows = rowCount();
-        struct Item {
-            std::uint64_t prefix;
-            std::uint32_t row;
-        };
-        std::vector<Item> items(rows);
+        std::vector<std::string_view> texts;
+        std::vector<std::uint32_t> runOfRow(rows);
         for (std::size_t row = 0; row < rows; ++row) {
-            items[row] = {prefixKey(value(row, field)), static_cast<std::uint32_t>(row)};
-        }
-        std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-            if (a.prefix != b.prefix) {
-                return a.prefix < b.prefix;
+            const FieldRef ref = refs_[row * fieldCount_ + field];
+            if (row == 0 || !(ref == refs_[(row - 1) * fieldCount_ + field])) {
+                texts.push_back(value(row, field));
             }
-            return value(a.row, field) < value(b.row, field);
-        });
+            runOfRow[row] = static_cast<std::uint32_t>(texts.size() - 1);
+        }
+        const std::vector<std::uint32_t> runRanks = rankTexts(texts);
         std::vector<std::uint32_t>& ranks = ranks_[field];
         ranks.resize(rows);
-        std::uint32_t rank = 0;
-        for (std::size_t i = 0; i < rows; ++i) {
-            if (i > 0 && (items[i].prefix != items[i - 1].prefix ||
-                          value(items[i].row, field) != value(items[i - 1].row, field))) {
-                ++rank;
-            }
-            ranks[items[i].row] = rank;
+        for (std::size_t row = 0; row < rows; ++row) {
+            ranks[row] = runRanks[runOfRow[row]];
         }
     });
     return ranks_[field];
