@@ -17,7 +17,12 @@ ProgramFixture::ProgramFixture(const ProgramSetup& setup)
     if (setup.settings) {
         writeFile(dir_ / "settings.ini", *setup.settings);
     }
-    writeFile(dir_ / "registry.reg", registryText(setup.versions, setup.catalogueData));
+    std::string registry = registryText(setup.versions, setup.catalogueData);
+    if (setup.spreadsheetVersion) {
+        registry += "\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\" +
+                    std::to_string(*setup.spreadsheetVersion) + ".0\\Excel]\r\n";
+    }
+    writeFile(dir_ / "registry.reg", registry);
     if (setup.englishManual) {
         writeFile(dir_ / "Tallyvane_ENG.pdf", "%PDF-1.4\n");
     }

@@ -23,6 +23,9 @@ struct ProgramSetup {
     std::optional<std::string> settings; // contents of settings.ini; none: no file
     std::vector<std::pair<int, std::string>> versions;
     std::optional<std::string> catalogueData; // the catalogue tool's "Data"; none: no key
+    // The spreadsheet application's version key (16 for "...\Office\16.0\Excel");
+    // none: no application installed.
+    std::optional<int> spreadsheetVersion;
     bool englishManual = false;
     bool germanManual = false;
 };

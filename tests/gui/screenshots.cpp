@@ -1,11 +1,14 @@
-// Takes screenshots of the main window, the about window and the exit confirmation window
-// in every language and theme, as the X server shows them. Run under xvfb-run through
-// scripts/screenshots.sh; the pictures land in the folder given as the argument.
+// Takes screenshots of the main window, the about, exit confirmation and preferences
+// windows and the colour choice in every language and theme, as the X server shows them. Run under
+// xvfb-run through scripts/screenshots.sh; the pictures land in the folder given as the argument.
+#include "app/colorpicker.h"
 #include "app/mainwindow.h"
 #include "app/programstate.h"
 #include "app/splash.h"
 #include "app/windows/about.h"
+#include "app/windows/colorchoice.h"
 #include "app/windows/confirmit.h"
+#include "app/windows/preferences.h"
 #include "programfixture.h"
 
 #include <QApplication>
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
             setup.versions = {{13, "/opt/kvz13"}, {17, "/opt/kvz17"}};
             setup.englishManual = true;
             setup.germanManual = true;
+            setup.catalogueData = "C:\\Program Files\\KVZ-DeridaDurived";
+            setup.spreadsheetVersion = 16;
             test::ProgramFixture fixture(setup);
             fixture.start(false);
             const QString suffix =
@@ -104,6 +109,18 @@ int main(int argc, char** argv) {
                 ok &= grab(window, out + "/" + window->objectName() + "-" + suffix);
                 window->hide();
             }
+            auto* preferences = gui::program::Form3;
+            preferences->show();
+            ok &= QTest::qWaitForWindowExposed(preferences);
+            ok &= grab(preferences, out + "/TForm3-" + suffix);
+            {
+                gui::TColorChoice choice(preferences->CBRowcolor1,
+                                         preferences->CBRowcolor1->color());
+                choice.show();
+                ok &= QTest::qWaitForWindowExposed(&choice);
+                ok &= grab(&choice, out + "/TColorChoice-" + suffix);
+            }
+            preferences->hide();
         }
     }
     return ok ? 0 : 3;

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/programstate.h"
 #include "app/splash.h"
+#include "app/switch.h"
 #include "app/theme.h"
 #include "app/windows/preferences.h"
 #include "app/windows/secondary.h"
@@ -336,9 +337,11 @@ private slots:
     void theSettingsButtonShowsThePreferencesAndReappliesTextsAndHints() {
         test::ProgramFixture fixture;
         fixture.start();
-        fixture.answer = [](QDialog*) {
-            gui::program::settings.Language = "FRA";
-            gui::program::settings.UseHints = 0;
+        fixture.answer = [](QDialog* window) {
+            auto* preferences = static_cast<gui::TForm3*>(window);
+            preferences->CBLanguage->setCurrentIndex(2);
+            preferences->CBHints->setChecked(false);
+            test::clickButton(window, "BAccept");
         };
         QTest::mouseClick(Form1->BSettings, Qt::LeftButton);
         QCOMPARE(fixture.modalWindows, QStringList{"TForm3"});

@@ -10,9 +10,9 @@ namespace tallyvane::texts {
 namespace {
 
 // Every window with texts; a new window adds its line here.
-const std::array<std::reference_wrapper<const WindowTexts>, 6> kWindows = {
-    kMainWindowTexts, kSplashTexts,       kAboutTexts,
-    kConfirmitTexts,  kExportColumnTexts, kWorkbookTexts,
+const std::array<std::reference_wrapper<const WindowTexts>, 8> kWindows = {
+    kMainWindowTexts,  kSplashTexts,      kAboutTexts,        kConfirmitTexts,
+    kPreferencesTexts, kColorChoiceTexts, kExportColumnTexts, kWorkbookTexts,
 };
 
 } // namespace

@@ -5,10 +5,12 @@
 
 namespace tallyvane::texts {
 
-extern const WindowTexts kMainWindowTexts; // TForm1
-extern const WindowTexts kSplashTexts;     // TSplash
-extern const WindowTexts kAboutTexts;      // TAbout
-extern const WindowTexts kConfirmitTexts;  // TConfirmit
+extern const WindowTexts kMainWindowTexts;  // TForm1
+extern const WindowTexts kSplashTexts;      // TSplash
+extern const WindowTexts kAboutTexts;       // TAbout
+extern const WindowTexts kConfirmitTexts;   // TConfirmit
+extern const WindowTexts kPreferencesTexts; // TForm3
+extern const WindowTexts kColorChoiceTexts; // TColorChoice, opened by the colour pickers
 // Not a window: the column captions of the export writers, by the tab's export button.
 extern const WindowTexts kExportColumnTexts; // ExportColumns
 // Not a window: the texts of the formatted workbook, by the workbook builder.

@@ -1,0 +1,155 @@
+#include "app/windows/colorchoice.h"
+
+#include "app/colorpicker.h"
+#include "app/errorguard.h"
+#include "app/modal.h"
+#include "app/programstate.h"
+#include "app/textsapply.h"
+#include "app/widgets.h"
+
+#include <QColorDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tallyvane::gui {
+
+namespace {
+
+constexpr int kStandardCount = 16;
+constexpr int kExtendedCount = 4;
+constexpr int kSwatch = 22;
+constexpr int kStep = 26;
+constexpr int kMargin = 10;
+
+bool isSystemColor(platform::ColorValue value) {
+    return (value & 0xFF000000u) == 0xFF000000u;
+}
+
+QIcon swatchIcon(platform::ColorValue value) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(screenColor(value));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TColorChoice::TColorChoice(QWidget* picker, platform::ColorValue current)
+    : QDialog(picker, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      current_(current) {
+    setObjectName("TColorChoice");
+    setWindowTitle(QStringLiteral("Select color"));
+    setModal(true);
+    const auto& named = platform::namedColors();
+
+    int y = kMargin;
+    LStandard = makeLabel(this, "LStandard", QStringLiteral("Standard colors"), {kMargin, y}, 200);
+    y += 18;
+    for (int i = 0; i < kStandardCount; ++i) {
+        const auto& c = named.at(static_cast<std::size_t>(i));
+        swatch(qs(c.name), c.value, {kMargin + (i % 8) * kStep, y + (i / 8) * kStep});
+    }
+    y += 2 * kStep + 6;
+    LExtended = makeLabel(this, "LExtended", QStringLiteral("Extended colors"), {kMargin, y}, 200);
+    y += 18;
+    for (int i = 0; i < kExtendedCount; ++i) {
+        const auto& c = named.at(static_cast<std::size_t>(kStandardCount + i));
+        swatch(qs(c.name), c.value, {kMargin + i * kStep, y});
+    }
+    y += kStep + 6;
+    LCustom = makeLabel(this, "LCustom", QStringLiteral("Custom colors"), {kMargin, y}, 200);
+    y += 18;
+    for (int i = 0; i < QColorDialog::customCount(); ++i) {
+        swatch(QStringLiteral("Custom%1").arg(i), programColor(QColorDialog::customColor(i)),
+               {kMargin + (i % 8) * kStep, y + (i / 8) * kStep});
+    }
+    y += 2 * kStep + 4;
+    BDefine = new QPushButton(QStringLiteral("Define custom color..."), this);
+    BDefine->setObjectName("BDefine");
+    BDefine->setGeometry(kMargin, y, 8 * kStep - 4, 24);
+    connect(BDefine, &QPushButton::clicked, this, &TColorChoice::BDefineClick);
+
+    const int right = kMargin + 8 * kStep + 10;
+    LSystem = makeLabel(this, "LSystem", QStringLiteral("System colors"), {right, kMargin}, 200);
+    LBSystem = new QListWidget(this);
+    LBSystem->setObjectName("LBSystem");
+    LBSystem->setGeometry(right, kMargin + 18, 200, y + 24 - kMargin - 18);
+    for (const auto& c : named) {
+        if (!isSystemColor(c.value)) {
+            continue;
+        }
+        auto* item = new QListWidgetItem(swatchIcon(c.value), qs(c.name), LBSystem);
+        item->setData(Qt::UserRole, static_cast<uint>(c.value));
+        if (c.value == current_) {
+            LBSystem->setCurrentItem(item);
+        }
+    }
+    connect(LBSystem, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        choose(static_cast<platform::ColorValue>(item->data(Qt::UserRole).toUInt()));
+    });
+
+    y += 24 + 8;
+    BCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    BCancel->setObjectName("BCancel");
+    BCancel->setGeometry(right + 200 - 90, y, 90, 24);
+    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(right + 200 + kMargin, y + 24 + kMargin);
+
+    Languages();
+    const QPoint below = picker->mapToGlobal(QPoint(0, picker->height()));
+    move(below);
+}
+
+QPushButton* TColorChoice::swatch(const QString& name, platform::ColorValue value, QPoint at) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(name);
+    button->setGeometry(at.x(), at.y(), kSwatch, kSwatch);
+    button->setIcon(swatchIcon(value));
+    button->setIconSize(QSize(kSwatch - 6, kSwatch - 6));
+    button->setToolTip(qs(platform::colorToText(value)));
+    button->setCheckable(true);
+    button->setChecked(value == current_);
+    connect(button, &QPushButton::clicked, this, [this, value] { choose(value); });
+    return button;
+}
+
+void TColorChoice::Languages() {
+    applyTexts(this, "TColorChoice", program::settings.Language);
+}
+
+void TColorChoice::choose(platform::ColorValue value) {
+    chosen_ = value;
+    accept();
+}
+
+void TColorChoice::BDefineClick() {
+    guarded([&] {
+        QColorDialog dialog(screenColor(current_), this);
+        dialog.setObjectName("ColorDialog");
+        dialog.setOption(QColorDialog::DontUseNativeDialog);
+        if (showModal(&dialog) != QDialog::Accepted) {
+            return;
+        }
+        const QColor mixed = dialog.currentColor();
+        // The mixed colour joins the custom colours, in the first free (white) place or
+        // else the first place, unless it is there already.
+        int place = -1;
+        bool known = false;
+        for (int i = 0; i < QColorDialog::customCount(); ++i) {
+            const QColor c = QColorDialog::customColor(i);
+            known = known || c.rgb() == mixed.rgb();
+            if (place < 0 && c.rgb() == QColor(Qt::white).rgb()) {
+                place = i;
+            }
+        }
+        if (!known) {
+            QColorDialog::setCustomColor(std::max(place, 0), mixed);
+        }
+        choose(programColor(mixed));
+    });
+}
+
+} // namespace tallyvane::gui
