@@ -413,6 +413,62 @@ private slots:
         });
     }
 
+    // The spreadsheet version line: the year after the text for the versions that have
+    // one; hidden for the others, and from then on for the rest of the run.
+    void theSpreadsheetVersionLine_data() {
+        QTest::addColumn<int>("version"); // 0: none installed (99)
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown"); // empty: hidden
+        QTest::newRow("16") << 16 << "ENG"
+                            << "You are using Excel version 2016";
+        QTest::newRow("14") << 14 << "GER"
+                            << "Sie verwenden die Excel-Version 2010";
+        QTest::newRow("12") << 12 << "FRA"
+                            << "Vous utilisez la version Excel 2007";
+        QTest::newRow("11") << 11 << "ENG"
+                            << "You are using Excel version 2003";
+        QTest::newRow("15") << 15 << "ENG"
+                            << "";
+        QTest::newRow("none") << 0 << "ENG"
+                              << "";
+        QTest::newRow("8") << 8 << "ENG"
+                           << "";
+    }
+    void theSpreadsheetVersionLine() {
+        QFETCH(int, version);
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("Language=" + language.toStdString() + "\r\n");
+        if (version != 0) {
+            setup.spreadsheetVersion = version;
+        }
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        openPreferences(fixture, [&](gui::TForm3* w) {
+            QCOMPARE(w->LExcelversion->isVisibleTo(w), !shown.isEmpty());
+            if (!shown.isEmpty()) {
+                QCOMPARE(w->LExcelversion->text(), shown);
+                // Another language keeps the year.
+                w->CBLanguage->setCurrentIndex(language == "ENG" ? 1 : 0);
+                QVERIFY(w->LExcelversion->text().endsWith(shown.right(4)));
+                QVERIFY(w->LExcelversion->text() != shown);
+            }
+            test::clickButton(w, "BDiscard");
+        });
+        if (shown.isEmpty()) {
+            // An application installed meanwhile does not bring the line back.
+            test::writeFile(fixture.folder() / "registry.reg",
+                            test::registryText({}) +
+                                "\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\16.0"
+                                "\\Excel]\r\n");
+            openPreferences(fixture, [&](gui::TForm3* w) {
+                QVERIFY(w->LExcelversion->isHidden());
+                test::clickButton(w, "BDiscard");
+            });
+        }
+    }
+
     // The theme changes on accept only, and only when another one is chosen.
     void theThemeChangesOnAcceptOnly_data() {
         QTest::addColumn<int>("choice");

@@ -11,7 +11,9 @@
 #include "app/textsapply.h"
 #include "app/theme.h"
 #include "app/widgets.h"
+#include "export/spreadsheet_version.h"
 #include "platform/colors.h"
+#include "platform/registry.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -36,7 +38,8 @@ constexpr std::array<const char*, 3> kLanguageCodes = {"ENG", "GER", "FRA"};
 // The spreadsheet application's version: 16, 15, 14, 12, 11, 10, 9, 8, or 99 when none
 // is installed.
 int spreadsheetVersion() {
-    return 99;
+    const auto registry = platform::openSystemRegistry(program::folder);
+    return probeSpreadsheetVersion(*registry);
 }
 
 // The year of a version the label names; empty for the versions that hide the label.
