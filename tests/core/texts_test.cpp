@@ -1,3 +1,4 @@
+#include "texts/pagetexts.h"
 #include "texts/texts.h"
 
 #include <gtest/gtest.h>
@@ -86,10 +87,78 @@ TEST(Texts, ExactSpellings) {
         {"TConfirmit", "FRA", "LTxt", What::Caption, "Souhaitez-vous quitter le programme ?"},
         {"TSplash", "FRA", "LAbout1", What::Caption, "Version"},
         {"TSplash", "GER", "LAbout2", What::Caption, ""},
+        {"TForm4", "FRA", "TForm4", What::Caption, "Rescan est nécessaire..."},
+        {"TForm4", "GER", "BOk", What::Hint, "Ok aber kein erneuter Scan"},
+        {"TForm4", "ENG", "BOkrescan", What::Hint, "Ok and rescan"},
+        {"TForm2", "GER", "TForm2", What::Caption, "Bitte warten..."},
+        {"TForm7", "FRA", "TForm7", What::Caption, "Veuillez patienter..."},
     };
     for (const auto& c : cases) {
         const auto found = texts::lookup(c.window, c.language, c.control, c.what);
         ASSERT_TRUE(found.has_value()) << c.window << " " << c.language << " " << c.control;
         EXPECT_EQ(*found, c.value) << c.window << " " << c.language << " " << c.control;
+    }
+}
+
+TEST(PageTexts, EachPageAndLanguageHasItsOwnWords) {
+    const struct {
+        const char* language;
+        int page;
+        const char* rescan;
+        const char* scanning; // with "KVZ 17" joined in
+        const char* opening;
+    } cases[] = {
+        {"ENG", 0, "Please rescan to update the model list", "Scanning for KVZ 17 models...",
+         "Opening the image in your default viewer..."},
+        {"ENG", 3, "Please rescan to update the LUA-scriptfiles list",
+         "Scanning for KVZ 17 LUA-scriptfiles...",
+         "Opening the LUA-scriptfile in your default editor..."},
+        {"GER", 1, "Bitte scannen Sie erneut um die Texturliste zu aktualisieren",
+         "Nach KVZ 17 texturen scannen...", "Öffnen des Bildes im Standardanzeigeprogramm..."},
+        {"GER", 4, "Bitte scannen Sie erneut um die Liste der GBS-dateien zu aktualisieren",
+         "Nach KVZ 17 GBS-Dateien scannen...", "Öffnen der GBS-Datei in Ihrem Standardeditor..."},
+        {"FRA", 2, "Veuillez rescanner pour mettre à jour la liste de documentation",
+         "Recherche de KVZ 17 documentation...",
+         "Ouverture de la documentation dans le programme de visualisation par défaut..."},
+        {"FRA", 4, "Veuillez rescanner pour mettre à jour la liste des fichiers GBS",
+         "Recherche de KVZ 17 fichiers GBS...",
+         "Ouverture du fichier GBS dans votre éditeur par défaut... "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.page));
+        EXPECT_EQ(texts::rescanRequest(c.language, c.page), c.rescan);
+        EXPECT_EQ(texts::scanningText(c.language, c.page, "KVZ 17"), c.scanning);
+        EXPECT_EQ(texts::openingText(c.language, c.page), c.opening);
+    }
+    EXPECT_EQ(texts::sortingText("GER"), "Sortieren der Daten...");
+    EXPECT_EQ(texts::sortingText("FRA"), "Trier les données...");
+    for (const char* language : {"eng", "", "SPA"}) {
+        EXPECT_EQ(texts::rescanRequest(language, 0), "");
+        EXPECT_EQ(texts::scanningText(language, 0, "KVZ 17"), "");
+        EXPECT_EQ(texts::sortingText(language), "");
+    }
+    EXPECT_EQ(texts::openingText("ENG", 5), "");
+    EXPECT_EQ(texts::scanningText("ENG", -1, "KVZ 17"), "");
+}
+
+TEST(PageTexts, TheStatusNoticesRotateInEnglishAndGermanOnly) {
+    for (const char* language : {"ENG", "GER"}) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(texts::statusNotice(language, 0), std::optional<std::string>("  "));
+        for (int empty : {1, 3, 5}) {
+            EXPECT_EQ(texts::statusNotice(language, empty), std::optional<std::string>(""));
+        }
+        const auto invitation = texts::statusNotice(language, 2);
+        const auto tools = texts::statusNotice(language, 4);
+        ASSERT_TRUE(invitation && tools);
+        for (const std::string& notice : {*invitation, *tools}) {
+            EXPECT_NE(notice.find("tallyvane.example"), std::string::npos) << notice;
+            EXPECT_EQ(notice.find("%s"), std::string::npos) << notice;
+        }
+        EXPECT_NE(*invitation, *tools);
+    }
+    EXPECT_NE(texts::statusNotice("ENG", 2), texts::statusNotice("GER", 2));
+    for (int step = 0; step < texts::kNoticeSteps; ++step) {
+        EXPECT_FALSE(texts::statusNotice("FRA", step).has_value()) << step;
     }
 }

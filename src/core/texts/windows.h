@@ -14,6 +14,9 @@ extern const WindowTexts kColorChoiceTexts; // TColorChoice, opened by the colou
 // Not a window: the column captions of the export writers, by the tab's export button.
 extern const WindowTexts kExportColumnTexts; // ExportColumns
 // Not a window: the texts of the formatted workbook, by the workbook builder.
-extern const WindowTexts kWorkbookTexts; // DBExportExcel
+extern const WindowTexts kWorkbookTexts;     // DBExportExcel
+extern const WindowTexts kRescanPromptTexts; // TForm4
+extern const WindowTexts kScanWaitTexts;     // TForm2
+extern const WindowTexts kOpenWaitTexts;     // TForm7
 
 } // namespace tallyvane::texts

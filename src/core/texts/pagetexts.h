@@ -1,0 +1,34 @@
+// Texts that depend on the active tab as well as on the language: the requests of the
+// rescan prompt, the scan and open wait windows, the sorting notice and the rotating
+// status-bar notices. Pages are the tabs' indexes, 0 (models) to 4 (GBS files).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tallyvane::texts {
+
+// The rescan prompt's request for the page; empty for an unknown language or page.
+std::string_view rescanRequest(std::string_view language, int page);
+
+// The scan wait window's text for the page with the version text (as "KVZ 17") joined
+// in: "Scanning for KVZ 17 models..."; empty for an unknown language or page.
+std::string scanningText(std::string_view language, int page, std::string_view version);
+
+// What the scan wait window says while a list is sorted; empty for an unknown language.
+std::string_view sortingText(std::string_view language);
+
+// The open wait window's text for the page; empty for an unknown language or page.
+std::string_view openingText(std::string_view language, int page);
+
+// The steps of the status-bar notices: six ticks make one round.
+inline constexpr int kNoticeSteps = 6;
+
+// The first status-bar panel's text at a step (0 ... 5) of the notices: two blanks,
+// nothing, the invitation to the website, nothing, the free tools, nothing. Nothing
+// (std::nullopt) where the panel is to be left as it is: every step in French or an
+// unknown language.
+std::optional<std::string> statusNotice(std::string_view language, int step);
+
+} // namespace tallyvane::texts
