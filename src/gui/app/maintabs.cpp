@@ -69,12 +69,23 @@ QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& tex
     return radio;
 }
 
+// A filter edit: capitals only.
 QLineEdit* makeEdit(QWidget* parent, const QString& name, QRect at) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setGeometry(at);
+    edit->setValidator(new UpperCaseValidator(edit));
     return edit;
 }
+
+// The hidden lists' titles, the same in every language.
+const char* const kSimpleTitles[5][4] = {
+    {"Model name", "Resource path", "Directory", "Link"},
+    {"Texture name", "Resource path", "Directory", "Link"},
+    {"Document name", "Directory", "Link", nullptr},
+    {"Script name", "Directory", "Link", nullptr},
+    {"GBS name", "Directory", "Link", nullptr},
+};
 
 void buildListArea(InventoryTab& tab) {
     const int k = tab.kind;
@@ -85,6 +96,9 @@ void buildListArea(InventoryTab& tab) {
     const QList<int> simpleWidths(hasModelShape(k) ? 4 : 3, 500);
     tab.listSimple = new DataGrid(tab.sheet, controlName("DBG?Lijstsimple", k), simpleWidths);
     tab.listSimple->hide();
+    for (int c = 0; c < simpleWidths.size(); ++c) {
+        tab.listSimple->setColumnTitle(c, QString::fromLatin1(kSimpleTitles[k][c]));
+    }
     tab.count = makeLabel(tab.sheet, controlName("L?Count", k), QStringLiteral("Models found :"),
                           {8, 614}, 150);
     tab.counted =
@@ -188,6 +202,10 @@ void buildPreview(InventoryTab& tab) {
     tab.image->setObjectName(controlName("I?Model", k));
     tab.image->setGeometry(0, 0, 200, 145);
     tab.image->setScaledContents(true);
+    tab.veld = new QLineEdit(tab.sheet);
+    tab.veld->setObjectName(controlName("DB?Veld", k));
+    tab.veld->setReadOnly(true);
+    tab.veld->hide();
     for (QWidget* w :
          {static_cast<QWidget*>(tab.previewCaption), static_cast<QWidget*>(tab.previewName),
           static_cast<QWidget*>(tab.imagePanel)}) {

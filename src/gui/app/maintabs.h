@@ -62,6 +62,7 @@ struct InventoryTab {
     QLabel* previewName = nullptr;     // LMModel
     QFrame* imagePanel = nullptr;      // PMImage
     QLabel* image = nullptr;           // IMModel (ITModel on the textures tab)
+    QLineEdit* veld = nullptr;         // DBMVeld, hidden: the current row's Modelname
 };
 
 // The name of a control of a kind: controlName("B?Scan", KindTextures) is "BTScan".

@@ -83,6 +83,7 @@ void TForm1::buildWindow() {
     ICounter->setObjectName("ICounter");
     ICounter->setInterval(30000);
     connectProgramButtons();
+    buildQueries();
     connectBrowseHandlers();
     connectExportHandlers();
 }
@@ -179,6 +180,7 @@ void TForm1::FormCreate() {
     fillVersionSelectors();
     program::firstSelection.fill(true);
     BManual->setVisible(manualAvailable(program::folder, program::settings.Language));
+    ICounter->start();
 }
 
 // Installation discovery: the catalogue root, the five version selectors and the
@@ -250,6 +252,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == WebLabel && event->type() == QEvent::MouseButtonRelease) {
         WebLabelClick();
         return true;
+    }
+    // A double-click anywhere on a list's rows area, or on the model's display name.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const InventoryTab& models = tab(KindModels);
+        bool onList = watched == models.previewName;
+        for (const InventoryTab& t : tabs_) {
+            onList = onList || watched == t.list->viewport();
+        }
+        if (onList) {
+            DBGMLijstDblClick();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -4,24 +4,34 @@
 //   maintabs.cpp           the controls of the five tabs
 //   mainwindow_texts.cpp   Languages and Showhints
 //   mainwindow_shell.cpp   the program buttons (settings, about, manual, close), web link
-//   mainwindow_browse.cpp  version choice, scans, filters, sorting, lists, previews
+//   mainwindow_scan.cpp    version and source choice, the scans
+//   mainwindow_browse.cpp  filters, sorting, the lists, tab changes, status-bar notices,
+//                          double-clicks and opening files; the preview handlers
 //   mainwindow_export.cpp  the export commands
 #pragma once
 
 #include "app/maintabs.h"
+#include "browse/filter.h"
+#include "browse/query.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QLabel;
+class QModelIndex;
+class QPainter;
 class QPushButton;
+class QStyleOptionViewItem;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
 
 namespace tallyvane::gui {
 
+class FieldLink;
+class QueryModel;
 class SingleInstanceGuard;
 
 class TForm1 : public QWidget {
@@ -48,6 +58,26 @@ public:
 
     const InventoryTab& tab(int kind) const { return tabs_.at(static_cast<std::size_t>(kind)); }
     InventoryTab& tab(int kind) { return tabs_.at(static_cast<std::size_t>(kind)); }
+
+    // The kind whose tab is shown (the page index of PGTabs).
+    int activeKind() const;
+
+    // The query of a kind (MMemoSQL, TMemoSQL, DMemoSQL, LMemoSQL, GMemoSQL): the lists,
+    // the previews and the exports read it, never the table. It is bound to the kind's
+    // table (MMemo ...), which is query(kind).table().
+    Query& query(int kind) { return *queries_.at(static_cast<std::size_t>(kind)); }
+    const Query& query(int kind) const { return *queries_.at(static_cast<std::size_t>(kind)); }
+    // The rows the kind's table holds (not those of the filtered query).
+    std::size_t tableRowCount(int kind) const;
+    // The model of the kind's hidden simple grid (DBGMLijstsimple ...), the row source of
+    // the exports: the query's rows in its order, every field of the layout.
+    QueryModel* rowSource(int kind) const;
+    // The filter controls' state of a kind's tab, as the statement and the exports use it.
+    FilterState filterState(int kind) const;
+
+    // Paints one data cell of a full list (every cell of the five lists comes here).
+    void DBGMLijstDrawColumnCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index);
 
     // The status bar's panels, 1 ... 3.
     QString panelText(int panel) const;
@@ -123,12 +153,40 @@ private:
     void buildHolders();
     void connectProgramButtons();
     void connectBrowseHandlers();
+    void buildQueries();
+
+    // Steps shared by the version, source and scan handlers (mainwindow_scan.cpp).
+    void versionChange(int kind);
+    void sourceChange(int kind);
+    void scan(int kind);
+    void runScanHandler(int kind);
+    void detachPreview(int kind);
+    void resetFilterControls(int kind);
+    void resetSortOptions(int kind);
+    void setExportsEnabled(int kind, bool on);
+    void emptyTable(int kind);
+    void applySourceRule(int kind);
+    bool askForRescan(int kind);
+    void showScanResult(int kind);
+
+    // The filter handler's rerun (mainwindow_browse.cpp); a broken statement throws.
+    void rerunFilter(int kind);
+    void runFilterHandler(int kind);
+    void runPreviewHandler(int kind);
+    void openCurrentFile(int kind);
     void connectExportHandlers();
     void FormCreate();
     void FormShow();
     void fillVersionSelectors();
 
     std::array<InventoryTab, 5> tabs_{};
+    std::array<std::shared_ptr<Query>, 5> queries_{};
+    std::array<QueryModel*, 5> listModels_{};
+    std::array<QueryModel*, 5> simpleModels_{};
+    std::array<FieldLink*, 5> veldLinks_{}; // models and textures
+    // Whether the filter controls' changes run the filter handler: not from a version or
+    // source change or the start of a scan until the end of the next scan.
+    std::array<bool, 5> filterAttached_{};
     std::array<QLabel*, 7> lpad_{};
     std::array<QLabel*, 5> kvzPad_{};
     std::array<QLabel*, 3> panels_{};

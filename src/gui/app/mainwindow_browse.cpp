@@ -1,11 +1,25 @@
-// Browsing on the five tabs: version and source choice, scans, filters, sorting, the
-// lists, the previews and the status-bar notices. The handlers are connected here; their
-// bodies are filled by the browsing, preview and export work.
+// Browsing on the five tabs: the queries behind the lists, the filters and sorting, the
+// lists and their painting, tab changes, the status-bar notices, double-clicks and
+// opening files. The version and source choice and the scans are in mainwindow_scan.cpp.
 #include "app/errorguard.h"
 #include "app/mainwindow.h"
+#include "app/modal.h"
+#include "app/pause.h"
+#include "app/programstate.h"
+#include "app/shell.h"
 #include "app/widgets.h"
+#include "browse/fieldlink.h"
+#include "browse/listpainter.h"
+#include "browse/modelinfo.h"
+#include "browse/openwait.h"
+#include "browse/querymodel.h"
+#include "browse/textureinfo.h"
+#include "inventory/scanwait.h"
+#include "texts/pagetexts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,72 +28,308 @@
 
 namespace tallyvane::gui {
 
+namespace {
+
+using Handler = void (TForm1::*)();
+
+constexpr std::array<Handler, 5> kFilterHandlers = {
+    &TForm1::EMFiltermodelChange, &TForm1::ETFiltermodelChange, &TForm1::EDFiltermodelChange,
+    &TForm1::ELFiltermodelChange, &TForm1::EGFiltermodelChange};
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Hides a window when the handler that showed it ends, also by an error.
+class HideWhenDone {
+public:
+    explicit HideWhenDone(QWidget* window) : window_(window) {}
+    ~HideWhenDone() {
+        if (window_ != nullptr) {
+            window_->hide();
+        }
+    }
+    HideWhenDone(const HideWhenDone&) = delete;
+    HideWhenDone& operator=(const HideWhenDone&) = delete;
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+// The five queries, the models of the ten lists and the two model-name edits.
+void TForm1::buildQueries() {
+    for (InventoryTab& t : tabs_) {
+        const auto k = static_cast<std::size_t>(t.kind);
+        const RecordLayout layout = kindInfo(static_cast<InventoryKind>(t.kind)).layout;
+        queries_.at(k) = std::make_shared<Query>(layout);
+        listModels_.at(k) = new QueryModel(queries_.at(k), 2, t.list);
+        showQueryInGrid(t.list, listModels_.at(k));
+        t.list->setItemDelegate(new CellPainter(
+            [this](QPainter* painter, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) { DBGMLijstDrawColumnCell(painter, option, index); },
+            t.list));
+        t.list->viewport()->installEventFilter(this);
+        simpleModels_.at(k) =
+            new QueryModel(queries_.at(k), t.listSimple->columnCount(), t.listSimple);
+        t.listSimple->setModel(simpleModels_.at(k));
+        if (t.veld != nullptr) {
+            veldLinks_.at(k) = new FieldLink(t.veld, "Modelname", t.veld);
+        }
+    }
+    tab(KindModels).previewName->installEventFilter(this);
+}
+
 void TForm1::connectBrowseHandlers() {
-    using Handler = void (TForm1::*)();
     const std::array<Handler, 5> versionChange = {&TForm1::CBMKVZChange, &TForm1::CBTKVZChange,
                                                   &TForm1::CBDKVZChange, &TForm1::CBLKVZChange,
                                                   &TForm1::CBGKVZChange};
     const std::array<Handler, 5> scan = {&TForm1::BMScanClick, &TForm1::BTScanClick,
                                          &TForm1::BDScanClick, &TForm1::BLScanClick,
                                          &TForm1::BGScanClick};
-    const std::array<Handler, 5> filterChange = {
-        &TForm1::EMFiltermodelChange, &TForm1::ETFiltermodelChange, &TForm1::EDFiltermodelChange,
-        &TForm1::ELFiltermodelChange, &TForm1::EGFiltermodelChange};
     for (const InventoryTab& tab : tabs_) {
         const auto k = static_cast<std::size_t>(tab.kind);
         connect(tab.version, &QComboBox::currentIndexChanged, this, versionChange.at(k));
         connect(tab.scan, &QPushButton::clicked, this, scan.at(k));
-        connect(tab.filterName, &QLineEdit::textChanged, this, filterChange.at(k));
+        // The filter controls run the handler only while it is attached to them.
+        const auto filterChange = [this, k] {
+            if (filterAttached_.at(k)) {
+                (this->*kFilterHandlers.at(k))();
+            }
+        };
+        connect(tab.filterName, &QLineEdit::textChanged, this, filterChange);
         if (tab.filterPath != nullptr) {
-            connect(tab.filterPath, &QLineEdit::textChanged, this, filterChange.at(k));
+            connect(tab.filterPath, &QLineEdit::textChanged, this, filterChange);
         }
         if (tab.category != nullptr) {
-            connect(tab.category, &QComboBox::currentIndexChanged, this, filterChange.at(k));
+            connect(tab.category, &QComboBox::currentIndexChanged, this, filterChange);
         }
         for (QPushButton* erase : {tab.erase, tab.erase1, tab.erase2}) {
             if (erase != nullptr) {
                 connect(erase, &QPushButton::clicked, this, &TForm1::BMEraseClick);
             }
         }
+        // Option buttons act when they become checked; checking the checked one does
+        // nothing.
         for (QRadioButton* sort : {tab.sort1, tab.sort2}) {
-            connect(sort, &QRadioButton::clicked, this, &TForm1::RBMSort1Click);
+            connect(sort, &QRadioButton::toggled, this, [this](bool checked) {
+                if (checked) {
+                    RBMSort1Click();
+                }
+            });
         }
         const Handler sourceClick =
             tab.kind == KindModels ? &TForm1::RBMRes1Click : &TForm1::RBTRes1Click;
         for (QRadioButton* source : tab.res) {
             if (source != nullptr) {
-                connect(source, &QRadioButton::clicked, this, sourceClick);
+                connect(source, &QRadioButton::toggled, this, [this, sourceClick](bool checked) {
+                    if (checked) {
+                        (this->*sourceClick)();
+                    }
+                });
             }
         }
-        connect(tab.list, &QAbstractItemView::doubleClicked, this, &TForm1::DBGMLijstDblClick);
+        if (tab.veld != nullptr) {
+            connect(tab.veld, &QLineEdit::textChanged, this,
+                    tab.kind == KindModels ? &TForm1::DBMVeldChange : &TForm1::DBTVeldChange);
+        }
     }
     connect(PGTabs, &QTabWidget::currentChanged, this, &TForm1::PGTabsChange);
     connect(ICounter, &QTimer::timeout, this, &TForm1::ICounterTimer);
 }
 
-void TForm1::CBMKVZChange() {}
-void TForm1::CBTKVZChange() {}
-void TForm1::CBDKVZChange() {}
-void TForm1::CBLKVZChange() {}
-void TForm1::CBGKVZChange() {}
-void TForm1::RBMRes1Click() {}
-void TForm1::RBTRes1Click() {}
-void TForm1::BMScanClick() {}
-void TForm1::BTScanClick() {}
-void TForm1::BDScanClick() {}
-void TForm1::BLScanClick() {}
-void TForm1::BGScanClick() {}
-void TForm1::EMFiltermodelChange() {}
-void TForm1::ETFiltermodelChange() {}
-void TForm1::EDFiltermodelChange() {}
-void TForm1::ELFiltermodelChange() {}
-void TForm1::EGFiltermodelChange() {}
-void TForm1::BMEraseClick() {}
-void TForm1::RBMSort1Click() {}
-void TForm1::PGTabsChange() {}
-void TForm1::DBGMLijstDblClick() {}
+int TForm1::activeKind() const {
+    return PGTabs->currentIndex();
+}
+
+std::size_t TForm1::tableRowCount(int kind) const {
+    return query(kind).table()->rowCount();
+}
+
+QueryModel* TForm1::rowSource(int kind) const {
+    return simpleModels_.at(static_cast<std::size_t>(kind));
+}
+
+FilterState TForm1::filterState(int kind) const {
+    const InventoryTab& t = tab(kind);
+    FilterState state;
+    state.nameFilter = t.filterName->text().toStdString();
+    if (t.filterPath != nullptr) {
+        state.pathFilter = t.filterPath->text().toStdString();
+    }
+    if (t.category != nullptr) {
+        state.category = std::max(0, t.category->currentIndex());
+    }
+    state.sort = t.sort2->isChecked() ? SortOption::Path : SortOption::Name;
+    return state;
+}
+
+// The filter handler: the statement rebuilt from the tab's filter controls, the query
+// reopened (the list shows the result from its first row) and the count label set. A
+// statement broken by a double quote throws here; the list then stays empty and the
+// count label keeps its text.
+void TForm1::rerunFilter(int kind) {
+    InventoryTab& t = tab(kind);
+    const auto k = static_cast<std::size_t>(kind);
+    const auto inventoryKind = static_cast<InventoryKind>(kind);
+    const FilterState state = filterState(kind);
+    Query& q = query(kind);
+    FieldLink* veld = veldLinks_.at(k);
+    if (veld != nullptr) {
+        veld->detach();
+    }
+    q.setStatement(buildStatement(inventoryKind, state));
+    if (veld != nullptr) {
+        veld->attach(queries_.at(k));
+        runPreviewHandler(kind);
+    }
+    q.open();
+    t.counted->setText(QString::fromStdString(
+        countText(q.recordCount(), static_cast<std::size_t>(program::foundCount.at(k)),
+                  filterActive(inventoryKind, state))));
+}
+
+void TForm1::runFilterHandler(int kind) {
+    (this->*kFilterHandlers.at(static_cast<std::size_t>(kind)))();
+}
+
+void TForm1::runPreviewHandler(int kind) {
+    if (kind == KindModels) {
+        DBMVeldChange();
+    } else if (kind == KindTextures) {
+        DBTVeldChange();
+    }
+}
+
+void TForm1::EMFiltermodelChange() {
+    guarded([&] { rerunFilter(KindModels); });
+}
+void TForm1::ETFiltermodelChange() {
+    guarded([&] { rerunFilter(KindTextures); });
+}
+void TForm1::EDFiltermodelChange() {
+    guarded([&] { rerunFilter(KindDocs); });
+}
+void TForm1::ELFiltermodelChange() {
+    guarded([&] { rerunFilter(KindScripts); });
+}
+void TForm1::EGFiltermodelChange() {
+    guarded([&] { rerunFilter(KindGbs); });
+}
+
+// The clear buttons: the name filter of the active tab, or its path filter for the
+// second button of the documents, scripts and GBS tabs. The category stays.
+void TForm1::BMEraseClick() {
+    guarded([&] {
+        InventoryTab& t = tab(activeKind());
+        if (sender() != nullptr && sender() == t.erase2) {
+            t.filterPath->clear();
+        } else {
+            t.filterName->clear();
+        }
+    });
+}
+
+// A sort option became checked: the active tab's list is rebuilt in the new order while
+// the wait window says so, and the window stays for the fixed two seconds. When the
+// rerun fails the window goes at once and the error is shown.
+void TForm1::RBMSort1Click() {
+    guarded([&] {
+        TForm2* wait = program::Form2;
+        HideWhenDone hideWait(wait);
+        if (wait != nullptr) {
+            wait->show();
+            wait->LText->setText(qs(texts::sortingText(program::settings.Language)));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        rerunFilter(activeKind());
+        fixedPause(2000);
+    });
+}
+
+// The list of the tab now shown takes the keyboard focus; nothing is rerun.
+void TForm1::PGTabsChange() {
+    guarded([&] {
+        const int kind = activeKind();
+        if (kind >= 0 && kind < program::kKinds) {
+            tab(kind).list->setFocus();
+        }
+    });
+}
+
+void TForm1::DBGMLijstDrawColumnCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) {
+    const auto* model = qobject_cast<const QueryModel*>(index.model());
+    if (model == nullptr) {
+        return;
+    }
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const RowLook look = rowLook(static_cast<std::size_t>(index.row()) + 1, selected,
+                                 program::settings.UseRowScreenColors);
+    drawCell(painter, option.rect, model->text(index.row(), index.column()), look, option.font);
+}
+
+// Every 30 seconds: the next of the six notice steps in the first status-bar panel
+// (English and German; in French the panel is left as it is). With ShowInfo 0 nothing
+// happens, not even the step.
+void TForm1::ICounterTimer() {
+    guarded([&] {
+        if (program::settings.ShowInfo == 0) {
+            return;
+        }
+        const auto notice = texts::statusNotice(program::settings.Language, program::noticeStep);
+        if (notice) {
+            setPanelText(1, QString::fromStdString(*notice));
+        }
+        program::noticeStep = (program::noticeStep + 1) % texts::kNoticeSteps;
+    });
+}
+
+// A double-click on a list (or on the model's display name) opens the current item: the
+// information window on the models and textures tabs, the file itself on the others.
+// An empty table does nothing.
+void TForm1::DBGMLijstDblClick() {
+    guarded([&] {
+        const int kind = activeKind();
+        if (kind < 0 || kind >= program::kKinds || tableRowCount(kind) == 0) {
+            return;
+        }
+        if (kind == KindModels) {
+            if (program::Form5M != nullptr) {
+                showModal(program::Form5M);
+            }
+        } else if (kind == KindTextures) {
+            if (program::Form5T != nullptr) {
+                showModal(program::Form5T);
+            }
+        } else {
+            openCurrentFile(kind);
+        }
+    });
+}
+
+// The open wait window for a second, then the current row's file (Directory followed by
+// Docname) handed to the system. A filter that leaves no row hands nothing over.
+void TForm1::openCurrentFile(int kind) {
+    TForm7* wait = program::Form7;
+    HideWhenDone hideWait(wait);
+    if (wait != nullptr) {
+        wait->show();
+    }
+    fixedPause(1000);
+    const Query& q = query(kind);
+    if (tableRowCount(kind) == 0 || q.recNo() == 0) {
+        return;
+    }
+    std::string file(q.fieldValue("Directory"));
+    file += q.fieldValue("Docname");
+    openFileWithShell(file);
+}
+
+// The previews follow the current row of the models and textures lists through the
+// hidden edits DBMVeld and DBTVeld; these handlers run when the edit's text changes.
 void TForm1::DBMVeldChange() {}
 void TForm1::DBTVeldChange() {}
-void TForm1::ICounterTimer() {}
 
 } // namespace tallyvane::gui

@@ -17,10 +17,12 @@ void fixedPause(int milliseconds) {
     const auto wanted = static_cast<qint64>(std::lround(milliseconds * scale));
     QElapsedTimer clock;
     clock.start();
-    QCoreApplication::processEvents();
+    // The windows are repainted meanwhile, but the user's clicks and keys wait until the
+    // pause is over: nothing can be started in the middle of a scan or a hand-over.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     while (clock.elapsed() < wanted) {
         const auto left = static_cast<int>(wanted - clock.elapsed());
-        QCoreApplication::processEvents(QEventLoop::AllEvents, left);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, left);
         QThread::msleep(static_cast<unsigned long>(std::min(left, 5)));
     }
 }

@@ -1,5 +1,5 @@
 // Fixed pauses. The windows stay painted meanwhile: pending window messages are handled
-// while the program waits.
+// while the program waits, except the user's input, which waits until the pause is over.
 #pragma once
 
 namespace tallyvane::gui {

@@ -9,6 +9,8 @@ std::string catalogueRoot;
 bool cataloguePresent = false;
 std::array<bool, kKinds> firstSelection{};
 std::array<int, kKinds> foundCount{};
+std::array<bool, kKinds> rescanAnswer{};
+int noticeStep = 0;
 bool exitConfirmed = false;
 int rowCounter = 0;
 
@@ -32,6 +34,8 @@ void reset() {
     cataloguePresent = false;
     firstSelection.fill(false);
     foundCount.fill(0);
+    rescanAnswer.fill(false);
+    noticeStep = 0;
     exitConfirmed = false;
     rowCounter = 0;
     DataModule1 = nullptr;

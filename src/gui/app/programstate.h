@@ -50,6 +50,12 @@ extern std::array<bool, kKinds> firstSelection;
 // Per kind: the number of records the last scan found.
 extern std::array<int, kKinds> foundCount;
 
+// Per kind: the rescan prompt's answer, true for "Ok and rescan".
+extern std::array<bool, kKinds> rescanAnswer;
+
+// The step (0 ... 5) of the rotating status-bar notices.
+extern int noticeStep;
+
 // The answer of the exit confirmation window.
 extern bool exitConfirmed;
 

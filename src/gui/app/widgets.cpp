@@ -1,6 +1,7 @@
 #include "app/widgets.h"
 
 #include "app/pictures.h"
+#include "platform/text.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -92,6 +93,15 @@ void WrapRadioButton::paintEvent(QPaintEvent*) {
 
 bool WrapRadioButton::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
+}
+
+QValidator::State UpperCaseValidator::validate(QString& input, int& pos) const {
+    const QString upper = QString::fromStdString(platform::toUpper(input.toStdString()));
+    if (upper != input) {
+        input = upper;
+        pos = std::min(pos, static_cast<int>(input.size()));
+    }
+    return Acceptable;
 }
 
 DataGrid::DataGrid(QWidget* parent, const QString& name, const QList<int>& columnWidths)

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QTableView>
+#include <QValidator>
 
 #include <string_view>
 
@@ -52,6 +53,17 @@ protected:
 
 private:
     QRect textRect() const;
+};
+
+// Keeps an edit in capitals: every character typed or pasted is turned into its capital
+// with the program's own case mapping, the one the lists' filters compare with ("ß"
+// stays "ß"). Nothing is refused.
+class UpperCaseValidator : public QValidator {
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
 };
 
 // A list grid: a title row, lines between columns and rows, whole-row selection that

@@ -1,8 +1,41 @@
 #include "browse/openwait.h"
 
+#include "app/mainwindow.h"
+#include "app/pictures.h"
+#include "app/programstate.h"
+#include "app/textsapply.h"
+#include "app/widgets.h"
+#include "texts/pagetexts.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
 namespace tallyvane::gui {
 
 TForm7::TForm7(QWidget* parent)
-    : SecondaryWindow(parent, "TForm7", {522, 72}, QStringLiteral("Please wait...")) {}
+    : SecondaryWindow(parent, "TForm7", {522, 72}, QStringLiteral("Please wait...")) {
+    setModal(false);
+    Image = new QLabel(this);
+    Image->setObjectName("Image");
+    Image->setGeometry(16, 10, 48, 48);
+    Image->setPixmap(picture(QStringLiteral("hourglass"), QSize(48, 48)));
+    LText = makeLabel(this, "LText", QStringLiteral("Text"), {80, 28}, 433);
+    LText->setAlignment(Qt::AlignCenter);
+}
+
+void TForm7::FormShow() {
+    Languages();
+}
+
+void TForm7::Languages() {
+    const std::string& language = program::settings.Language;
+    applyTexts(this, "TForm7", language);
+    if (program::Form1 == nullptr) {
+        return;
+    }
+    const std::string_view text =
+        texts::openingText(language, program::Form1->PGTabs->currentIndex());
+    LText->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 } // namespace tallyvane::gui

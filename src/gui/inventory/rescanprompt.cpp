@@ -1,8 +1,69 @@
 #include "inventory/rescanprompt.h"
 
+#include "app/errorguard.h"
+#include "app/hints.h"
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "app/textsapply.h"
+#include "app/widgets.h"
+#include "texts/pagetexts.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
 namespace tallyvane::gui {
 
+namespace {
+
+// The kind whose tab the main window shows.
+int activeKind() {
+    return program::Form1 != nullptr ? program::Form1->PGTabs->currentIndex() : -1;
+}
+
+} // namespace
+
 TForm4::TForm4(QWidget* parent)
-    : SecondaryWindow(parent, "TForm4", {356, 150}, QStringLiteral("Tallyvane")) {}
+    : SecondaryWindow(parent, "TForm4", {356, 150}, QStringLiteral("Rescan needed")) {
+    LText = makeLabel(this, "LText", QStringLiteral("Text"), {10, 14}, 337);
+    LText->resize(337, 53);
+    LText->setAlignment(Qt::AlignCenter);
+    LText->setWordWrap(true);
+    BOk = makeRoundButton(this, "BOk", "yes", {110, 80, 55, 55});
+    BOk->setToolTip(QStringLiteral("Ok but no rescan"));
+    BOkrescan = makeRoundButton(this, "BOkrescan", "scan", {191, 80, 55, 55});
+    BOkrescan->setToolTip(QStringLiteral("Ok and rescan"));
+    connect(BOk, &QPushButton::clicked, this, &TForm4::BOkClick);
+    connect(BOkrescan, &QPushButton::clicked, this, &TForm4::BOkrescanClick);
+}
+
+void TForm4::FormShow() {
+    const bool hints = program::settings.UseHints != 0;
+    setShowHint(BOk, hints);
+    setShowHint(BOkrescan, hints);
+    Languages();
+}
+
+void TForm4::Languages() {
+    const std::string& language = program::settings.Language;
+    applyTexts(this, "TForm4", language);
+    const std::string_view request = texts::rescanRequest(language, activeKind());
+    LText->setText(QString::fromUtf8(request.data(), static_cast<qsizetype>(request.size())));
+}
+
+void TForm4::answer(bool rescan) {
+    const int kind = activeKind();
+    if (kind >= 0 && kind < program::kKinds) {
+        program::rescanAnswer.at(static_cast<std::size_t>(kind)) = rescan;
+    }
+    accept();
+}
+
+void TForm4::BOkClick() {
+    guarded([&] { answer(false); });
+}
+
+void TForm4::BOkrescanClick() {
+    guarded([&] { answer(true); });
+}
 
 } // namespace tallyvane::gui
