@@ -1,0 +1,543 @@
+// Filters, sorting, the lists and their painting, tab changes, the status-bar notices and
+// double-clicks, on installations made in temporary folders.
+#include "app/errorguard.h"
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "app/widgets.h"
+#include "browse/listpainter.h"
+#include "browse/openwait.h"
+#include "browse/querymodel.h"
+#include "browsefixture.h"
+#include "inventory/scanwait.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace tallyvane;
+using gui::program::Form1;
+
+namespace {
+
+constexpr int M = gui::KindModels;
+constexpr int T = gui::KindTextures;
+constexpr int D = gui::KindDocs;
+constexpr int L = gui::KindScripts;
+constexpr int G = gui::KindGbs;
+
+gui::InventoryTab& tabOf(int kind) {
+    return Form1->tab(kind);
+}
+
+QString statementOf(int kind) {
+    return QString::fromStdString(Form1->query(kind).statement());
+}
+
+// Counts the opens of a kind's query.
+class OpenCounter {
+public:
+    explicit OpenCounter(int kind) : query_(Form1->query(kind)) {
+        id_ = query_.addListener([this](QueryEvent e) { opens += e == QueryEvent::Opened; });
+    }
+    ~OpenCounter() { query_.removeListener(id_); }
+    int opens = 0;
+
+private:
+    Query& query_;
+    Query::ListenerId id_;
+};
+
+// The colour in the middle of a list row (from 0), right of the texts.
+QColor rowColour(int kind, int row) {
+    gui::DataGrid* list = tabOf(kind).list;
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect cell = list->visualRect(list->model()->index(row, 0));
+    return image.pixelColor(cell.left() + 450, cell.center().y());
+}
+
+void doubleClickRow(int kind, int row) {
+    gui::DataGrid* list = tabOf(kind).list;
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+QUrl fileUrl(const std::filesystem::path& file) {
+    return QUrl::fromLocalFile(QString::fromStdString(file.string()));
+}
+
+} // namespace
+
+class BrowseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every keystroke reruns the query once with the text typed so far, in capitals.
+    void typingABCRerunsTheQueryPerLetter() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(M);
+        OpenCounter counter(M);
+        const struct {
+            char key;
+            const char* shown;
+            const char* count;
+            QStringList names;
+        } steps[] = {
+            {'a', "A", "4/6", {"ABC_Turm.3dm", "Dach.3dm", "Haus_01.3dm", "xabcy.3dm"}},
+            {'b', "AB", "2/6", {"ABC_Turm.3dm", "xabcy.3dm"}},
+            {'C', "ABC", "2/6", {"ABC_Turm.3dm", "xabcy.3dm"}},
+        };
+        int expectedOpens = 0;
+        for (const auto& step : steps) {
+            QTest::keyClick(tabOf(M).filterName, step.key);
+            ++expectedOpens;
+            QCOMPARE(counter.opens, expectedOpens);
+            QCOMPARE(tabOf(M).filterName->text(), QString::fromLatin1(step.shown));
+            QCOMPARE(statementOf(M),
+                     QStringLiteral("SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%%1%\" "
+                                    "ORDER BY Modelname")
+                         .arg(QString::fromLatin1(step.shown)));
+            QCOMPARE(tabOf(M).counted->text(), QString::fromLatin1(step.count));
+            QCOMPARE(test::listColumn(M), step.names);
+            QCOMPARE(Form1->query(M).recNo(), std::size_t{1});
+            QCOMPARE(tabOf(M).veld->text(), step.names.first());
+        }
+        QVERIFY(setup.fixture().errors.isEmpty());
+    }
+
+    // The edits turn letters into the capitals the query compares with; "ß" has no
+    // single-character capital and stays.
+    void theEditsHoldCapitalsOfTheProgramsOwnMapping_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("umlauts") << QStringLiteral("äöü é") << QStringLiteral("ÄÖÜ É");
+        QTest::newRow("sharp s") << QStringLiteral("straße") << QStringLiteral("STRAßE");
+        QTest::newRow("digits and signs") << QStringLiteral("a_1%") << QStringLiteral("A_1%");
+    }
+    void theEditsHoldCapitalsOfTheProgramsOwnMapping() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        test::BrowseSetup setup;
+        setup.pickAndScan(L);
+        test::typeText(tabOf(L).filterPath, typed);
+        QCOMPARE(tabOf(L).filterPath->text(), shown);
+        QVERIFY(statementOf(L).contains("UPPER(Directory) LIKE \"%" + shown + "%\""));
+    }
+
+    void filtersOnTheModelsTab_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<bool>("pathOrder");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("only spaces")
+            << "   " << 0 << false << "SELECT * FROM Models ORDER BY Modelname"
+            << "6" << QStringList{"ABC_Turm.3dm", "Boot.3dm",   "Dach.3dm",
+                                  "Haus_01.3dm",  "Kirche.3dm", "xabcy.3dm"};
+        QTest::newRow("Gleisobjekte Wasserwege")
+            << "" << 5 << false
+            << "SELECT * FROM Models WHERE upper(Path) LIKE \"%GLEISOBJEKTE/SONSTIGES%\" ORDER BY "
+               "Modelname"
+            << "1/6" << QStringList{"Boot.3dm"};
+        QTest::newRow("Immobilien and a name, by path")
+            << " h " << 7 << true
+            << "SELECT * FROM Models WHERE upper(Path) LIKE \"%IMMOBILIEN%\" and "
+               "UPPER(Modelname) LIKE \"%H%\" ORDER BY Path"
+            << "2/6" << QStringList{"Kirche.3dm", "Haus_01.3dm"};
+        QTest::newRow("nothing matches")
+            << "zz" << 0 << false
+            << "SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%ZZ%\" ORDER BY Modelname"
+            << "0/6" << QStringList{};
+        QTest::newRow("underscore") << "a_c" << 0 << false
+                                    << "SELECT * FROM Models WHERE UPPER(Modelname) LIKE "
+                                       "\"%A_C%\" ORDER BY Modelname"
+                                    << "2/6" << QStringList{"ABC_Turm.3dm", "xabcy.3dm"};
+    }
+    void filtersOnTheModelsTab() {
+        QFETCH(QString, typed);
+        QFETCH(int, category);
+        QFETCH(bool, pathOrder);
+        QFETCH(QString, statement);
+        QFETCH(QString, count);
+        QFETCH(QStringList, names);
+        test::BrowseSetup setup;
+        setup.pickAndScan(M);
+        if (pathOrder) {
+            QTest::mouseClick(tabOf(M).sort2, Qt::LeftButton);
+        }
+        tabOf(M).category->setCurrentIndex(category);
+        QTest::keyClicks(tabOf(M).filterName, typed);
+        QCOMPARE(statementOf(M), statement);
+        QCOMPARE(tabOf(M).counted->text(), count);
+        QCOMPARE(test::listColumn(M), names);
+    }
+
+    // The clear button empties the name filter only: a selected category keeps the filter
+    // active, so the count shows the shown rows over the found ones.
+    void theClearButtonKeepsTheCategory() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(T);
+        tabOf(T).category->setCurrentIndex(9);
+        QTest::keyClicks(tabOf(T).filterName, "png");
+        QCOMPARE(tabOf(T).counted->text(), QStringLiteral("1/2"));
+        QTest::mouseClick(tabOf(T).erase, Qt::LeftButton);
+        QCOMPARE(tabOf(T).filterName->text(), QString());
+        QCOMPARE(tabOf(T).category->currentIndex(), 9);
+        QCOMPARE(tabOf(T).counted->text(), QStringLiteral("2/2"));
+        tabOf(T).category->setCurrentIndex(0);
+        QCOMPARE(tabOf(T).counted->text(), QStringLiteral("2"));
+    }
+
+    // The documents, scripts and GBS tabs filter on the name and the folder; each clear
+    // button empties its own edit.
+    void nameAndPathFiltersAndTheirClearButtons() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(D);
+        QTest::keyClicks(tabOf(D).filterName, "hand");
+        QTest::keyClicks(tabOf(D).filterPath, "anleitung");
+        QCOMPARE(statementOf(D), QStringLiteral("SELECT * FROM Models WHERE UPPER(Docname) LIKE "
+                                                "\"%HAND%\"  AND  UPPER(Directory) LIKE "
+                                                "\"%ANLEITUNG%\" ORDER BY Docname"));
+        QCOMPARE(tabOf(D).counted->text(), QStringLiteral("1/3"));
+        QTest::mouseClick(tabOf(D).erase1, Qt::LeftButton);
+        QCOMPARE(statementOf(D), QStringLiteral("SELECT * FROM Models WHERE UPPER(Directory) "
+                                                "LIKE \"%ANLEITUNG%\" ORDER BY Docname"));
+        QCOMPARE(tabOf(D).counted->text(), QStringLiteral("2/3"));
+        QCOMPARE(tabOf(D).filterPath->text(), QStringLiteral("ANLEITUNG"));
+        QTest::mouseClick(tabOf(D).erase2, Qt::LeftButton);
+        QCOMPARE(statementOf(D), QStringLiteral("SELECT * FROM Models ORDER BY Docname"));
+        QCOMPARE(tabOf(D).counted->text(), QStringLiteral("3"));
+    }
+
+    // A double quote breaks the statement: the error box on every keystroke, an empty
+    // list, the count label unchanged; taking the quote out brings the list back.
+    void aDoubleQuoteShowsTheErrorBoxUntilItIsRemoved() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(M);
+        QLineEdit* edit = tabOf(M).filterName;
+        QTest::keyClicks(edit, "a");
+        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("4/6"));
+        QStringList& errors = setup.fixture().errors;
+
+        QTest::keyClicks(edit, "\"b");
+        QCOMPARE(errors.size(), 2);
+        QCOMPARE(errors[0], QStringLiteral(" syntax error at line : 1, Column: 54, token: %"));
+        QCOMPARE(errors[1], QStringLiteral(" syntax error at line : 1, Column: 54, token: B"));
+        QCOMPARE(gui::errorBoxText(errors[1]),
+                 QStringLiteral(" syntax error at line : 1, Column: 54, token: B."));
+        QCOMPARE(test::listRows(M), 0);
+        QVERIFY(!Form1->query(M).isOpen());
+        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("4/6"));
+
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(errors.size(), 3);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(errors.size(), 3);
+        QCOMPARE(test::listRows(M), 4);
+        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("4/6"));
+        QCOMPARE(tabOf(M).list->currentIndex().row(), 0);
+
+        // Two quotes side by side are no error: the list is just empty.
+        QTest::keyClicks(edit, "\"\"");
+        QCOMPARE(errors.size(), 4);
+        QCOMPARE(test::listRows(M), 0);
+        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("0/6"));
+    }
+
+    // A sort option shows the wait window with the sorting text, reorders the list with
+    // row 1 current; the checked option does nothing.
+    void aSortOptionSortsBehindTheWaitWindow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ENG") << "ENG"
+                             << "Please wait... | Sorting the data...";
+        QTest::newRow("GER") << "GER"
+                             << "Bitte warten... | Sortieren der Daten...";
+        QTest::newRow("FRA") << "FRA"
+                             << "Veuillez patienter... | Trier les données...";
+    }
+    void aSortOptionSortsBehindTheWaitWindow() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        test::BrowseSetup setup("Language=" + language.toStdString() + "\r\n");
+        setup.pickAndScan(G);
+        setup.pickAndScan(M);
+        test::WindowWatch wait(gui::program::Form2);
+        Form1->query(M).moveTo(4);
+        QTest::mouseClick(tabOf(M).sort2, Qt::LeftButton);
+        QCOMPARE(wait.shown, 1);
+        QCOMPARE(wait.textsWhenHidden, QStringList{text});
+        QCOMPARE(statementOf(M), QStringLiteral("SELECT * FROM Models ORDER BY Path"));
+        const QStringList paths = test::listColumn(M, 1);
+        QVERIFY(std::is_sorted(paths.begin(), paths.end()));
+        QCOMPARE(paths.first(), QStringLiteral("Resourcen"));
+        QCOMPARE(Form1->query(M).recNo(), std::size_t{1});
+        QCOMPARE(tabOf(M).list->currentIndex().row(), 0);
+        QCOMPARE(statementOf(G), QStringLiteral("SELECT * FROM Models ORDER BY Docname"));
+
+        QTest::mouseClick(tabOf(M).sort2, Qt::LeftButton);
+        QCOMPARE(wait.shown, 1);
+        QTest::mouseClick(tabOf(M).sort1, Qt::LeftButton);
+        QCOMPARE(wait.shown, 2);
+        QCOMPARE(statementOf(M), QStringLiteral("SELECT * FROM Models ORDER BY Modelname"));
+    }
+
+    // A rerun that fails inside the sort shows the error; the wait window does not stay.
+    void aFailedSortDoesNotLeaveTheWaitWindow() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(D);
+        QTest::keyClicks(tabOf(D).filterName, "\"x");
+        const int errors = static_cast<int>(setup.fixture().errors.size());
+        QTest::mouseClick(tabOf(D).sort2, Qt::LeftButton);
+        QCOMPARE(setup.fixture().errors.size(), errors + 1);
+        QVERIFY(!gui::program::Form2->isVisible());
+    }
+
+    // The lists read the query: two columns with the language's titles, the hidden simple
+    // list every field with fixed titles, both with the same rows in the same order;
+    // nothing is editable and no row has a widget of its own.
+    void theListsShowTheQuery() {
+        test::BrowseSetup setup("Language=GER\r\n");
+        setup.pickAndScan(M);
+        QTest::keyClicks(tabOf(M).filterName, "h");
+        gui::DataGrid* list = tabOf(M).list;
+        auto* model = qobject_cast<gui::QueryModel*>(list->model());
+        QVERIFY(model != nullptr);
+        QCOMPARE(&model->query(), &Form1->query(M));
+        QCOMPARE(model->columnCount(), 2);
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Modelldateiname (3dm)"));
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Ressourcenpfad"));
+        QCOMPARE(list->columnWidth(0), 500);
+        QCOMPARE(list->columnWidth(1), 496);
+        QCOMPARE(list->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+        QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsEditable));
+        QVERIFY(list->indexWidget(model->index(0, 0)) == nullptr);
+        QCOMPARE(test::listColumn(M), (QStringList{"Dach.3dm", "Haus_01.3dm", "Kirche.3dm"}));
+        QCOMPARE(test::listColumn(M, 1),
+                 (QStringList{"Resourcen", "Resourcen/Immobilien/Haus", "Resourcen/Immobilien"}));
+
+        gui::QueryModel* rows = Form1->rowSource(M);
+        QCOMPARE(tabOf(M).listSimple->model(), rows);
+        QVERIFY(tabOf(M).listSimple->isHidden());
+        QCOMPARE(rows->columnCount(), 4);
+        QStringList titles;
+        for (int c = 0; c < 4; ++c) {
+            titles << rows->headerData(c, Qt::Horizontal).toString();
+            QCOMPARE(tabOf(M).listSimple->columnWidth(c), 500);
+        }
+        QCOMPARE(titles, (QStringList{"Model name", "Resource path", "Directory", "Link"}));
+        QCOMPARE(rows->rowCount(), 3);
+        const auto haus = setup.installation(17) / "Resourcen/Immobilien/Haus/";
+        QCOMPARE(rows->text(1, 0), QStringLiteral("Haus_01.3dm"));
+        QCOMPARE(rows->text(1, 2), QString::fromStdString(haus.string()));
+        QCOMPARE(Form1->rowSource(D)->columnCount(), 3);
+        QCOMPARE(Form1->rowSource(D)->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Document name"));
+    }
+
+    // Selecting a row moves the query's current row, and the other way round; the hidden
+    // model-name edit follows.
+    void theSelectionAndTheQueryMoveTogether() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(M);
+        gui::DataGrid* list = tabOf(M).list;
+        const QPoint third = list->visualRect(list->model()->index(2, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
+        QCOMPARE(Form1->query(M).recNo(), std::size_t{3});
+        QCOMPARE(tabOf(M).veld->text(), QStringLiteral("Dach.3dm"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(Form1->query(M).recNo(), std::size_t{4});
+        Form1->query(M).moveTo(6);
+        QCOMPARE(list->currentIndex().row(), 5);
+        QVERIFY(list->selectionModel()->isRowSelected(5));
+        QCOMPARE(tabOf(M).veld->text(), QStringLiteral("xabcy.3dm"));
+    }
+
+    // Rows by their place in the result: light blue on odd ones when UseRowScreenColors is
+    // 1, white otherwise; the selected row grey-blue whatever its place. The colours
+    // restart at row 1 after a filter.
+    void rowColours_data() {
+        QTest::addColumn<int>("screenColours");
+        QTest::addColumn<QColor>("odd");
+        QTest::newRow("1") << 1 << QColor(0xE6, 0xF1, 0xFF);
+        QTest::newRow("0") << 0 << QColor(Qt::white);
+        QTest::newRow("2") << 2 << QColor(Qt::white);
+    }
+    void rowColours() {
+        QFETCH(int, screenColours);
+        QFETCH(QColor, odd);
+        test::BrowseSetup setup(
+            "Language=ENG\r\nUseRowScreenColors=" + std::to_string(screenColours) + "\r\n");
+        setup.pickAndScan(M);
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        const QColor selected(0xB8, 0xC9, 0xDA);
+        Form1->query(M).moveTo(4);
+        const QList<QColor> expected = {odd, Qt::white, odd, selected, odd, Qt::white};
+        for (int row = 0; row < 6; ++row) {
+            QCOMPARE(rowColour(M, row), expected[row]);
+        }
+        tabOf(M).category->setCurrentIndex(7);
+        QCOMPARE(test::listRows(M), 3);
+        Form1->query(M).moveTo(2);
+        QCOMPARE(rowColour(M, 0), odd);
+        QCOMPARE(rowColour(M, 1), selected);
+        QCOMPARE(rowColour(M, 2), odd);
+    }
+
+    void theSelectedRowIsBoldWhateverItsPlace() {
+        for (std::size_t recNo : {1u, 2u}) {
+            for (int setting : {0, 1}) {
+                const gui::RowLook look = gui::rowLook(recNo, true, setting);
+                QCOMPARE(look.background, gui::selectedRowColour());
+                QVERIFY(look.bold);
+                QVERIFY(!gui::rowLook(recNo, false, setting).bold);
+            }
+        }
+    }
+
+    // The list of the tab now shown takes the focus, so the arrow keys move through it at
+    // once; nothing is rerun.
+    void aTabChangeFocusesItsList() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(D);
+        setup.pickAndScan(M);
+        OpenCounter documents(D);
+        OpenCounter models(M);
+        Form1->PGTabs->setCurrentIndex(D);
+        QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(tabOf(D).list));
+        QTest::keyClick(tabOf(D).list, Qt::Key_Down);
+        QCOMPARE(Form1->query(D).recNo(), std::size_t{2});
+        for (int kind : {T, L, G, M}) {
+            Form1->PGTabs->setCurrentIndex(kind);
+            QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(tabOf(kind).list));
+        }
+        QCOMPARE(documents.opens + models.opens, 0);
+        QCOMPARE(Form1->query(D).recNo(), std::size_t{2});
+    }
+
+    // The notices rotate through six steps, one per tick of ICounter.
+    void theStatusBarNotices_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QStringList>("panel"); // after ticks 1 ... 7; "*" any notice
+        QTest::addColumn<int>("stepAfter");
+        QTest::newRow("English") << "Language=ENG\r\nShowInfo=1\r\n"
+                                 << QStringList{"  ", "", "*Visit", "", "*tools", "", "  "} << 1;
+        QTest::newRow("German") << "Language=GER\r\n"
+                                << QStringList{"  ", "", "*Besuchen", "", "*Werkzeuge", "", "  "}
+                                << 1;
+        QTest::newRow("French leaves the panel")
+            << "Language=FRA\r\n"
+            << QStringList{"x", "x", "x", "x", "x", "x", "x"} << 1;
+        QTest::newRow("ShowInfo 0") << "Language=ENG\r\nShowInfo=0\r\n"
+                                    << QStringList{"x", "x", "x", "x", "x", "x", "x"} << 0;
+    }
+    void theStatusBarNotices() {
+        QFETCH(QString, settings);
+        QFETCH(QStringList, panel);
+        QFETCH(int, stepAfter);
+        test::BrowseSetup setup(settings.toStdString());
+        QVERIFY(Form1->ICounter->isActive());
+        QCOMPARE(Form1->ICounter->interval(), 30000);
+        Form1->setPanelText(1, QStringLiteral("x"));
+        for (const QString& expected : panel) {
+            Form1->ICounterTimer();
+            const QString shown = Form1->panelText(1);
+            if (expected.startsWith('*')) {
+                QVERIFY2(shown.contains(expected.mid(1)), qPrintable(shown));
+                QVERIFY2(shown.contains(QStringLiteral("tallyvane.example")), qPrintable(shown));
+            } else {
+                QCOMPARE(shown, expected);
+            }
+        }
+        QCOMPARE(gui::program::noticeStep, stepAfter);
+    }
+
+    // A double-click on a documents, scripts or GBS list shows the open wait window and
+    // hands the current row's file to the system.
+    void aDoubleClickOpensTheFile_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("GER documents")
+            << "GER" << D << 1 << "Resourcen/Immobilien/Info.pdf"
+            << "Bitte warten... | Öffnen der Dokumentation im Standardanzeigeprogramm...";
+        QTest::newRow("FRA scripts")
+            << "FRA" << L << 0 << "Lua/Start.lua"
+            << "Veuillez patienter... | Ouverture du fichier de script LUA dans votre éditeur "
+               "par défaut...";
+        QTest::newRow("ENG GBS") << "ENG" << G << 0 << "Gbs/Bahnhof.gbs"
+                                 << "Please wait... | Opening the GBS-file in your default "
+                                    "editor...";
+    }
+    void aDoubleClickOpensTheFile() {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        QFETCH(int, row);
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        test::BrowseSetup setup("Language=" + language.toStdString() + "\r\n");
+        setup.pickAndScan(kind);
+        test::WindowWatch wait(gui::program::Form7);
+        doubleClickRow(kind, row);
+        QCOMPARE(wait.shown, 1);
+        QCOMPARE(wait.textsWhenHidden, QStringList{text});
+        QVERIFY(!gui::program::Form7->isVisible());
+        auto& opened = setup.fixture().opened;
+        QCOMPARE(opened.size(), std::size_t{1});
+        QCOMPARE(opened[0], fileUrl(setup.installation(17) / file.toStdString()));
+        QVERIFY(setup.fixture().modalWindows.isEmpty());
+    }
+
+    // An empty list does nothing; a filter that leaves no row hands nothing over.
+    void aDoubleClickOnAnEmptyListDoesNothing() {
+        test::BrowseSetup setup;
+        test::WindowWatch wait(gui::program::Form7);
+        setup.pickVersion(D, 17);
+        QTest::mouseDClick(tabOf(D).list->viewport(), Qt::LeftButton, {}, QPoint(50, 5));
+        setup.pickVersion(M, 17);
+        QTest::mouseDClick(tabOf(M).list->viewport(), Qt::LeftButton, {}, QPoint(50, 5));
+        QCOMPARE(wait.shown, 0);
+        QVERIFY(setup.fixture().modalWindows.isEmpty());
+
+        setup.clickScan(D);
+        QTest::keyClicks(tabOf(D).filterName, "zz");
+        QTest::mouseDClick(tabOf(D).list->viewport(), Qt::LeftButton, {}, QPoint(50, 5));
+        QCOMPARE(wait.shown, 1);
+        QVERIFY(setup.fixture().opened.empty());
+        QVERIFY(setup.fixture().errors.isEmpty());
+    }
+
+    // On the models and textures tabs a double-click opens the information window, also
+    // from the model's display name.
+    void aDoubleClickOnModelsOrTexturesOpensTheInformationWindow() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(M);
+        doubleClickRow(M, 2);
+        QCOMPARE(setup.fixture().modalWindows, QStringList{"TForm5M"});
+        QCOMPARE(Form1->query(M).recNo(), std::size_t{3});
+        QTest::mouseDClick(tabOf(M).previewName, Qt::LeftButton);
+        QCOMPARE(setup.fixture().modalWindows, (QStringList{"TForm5M", "TForm5M"}));
+        setup.pickAndScan(T);
+        doubleClickRow(T, 0);
+        QCOMPARE(setup.fixture().modalWindows, (QStringList{"TForm5M", "TForm5M", "TForm5T"}));
+        QVERIFY(setup.fixture().opened.empty());
+    }
+};
+
+QTEST_MAIN(BrowseTest)
+#include "browse_test.moc"

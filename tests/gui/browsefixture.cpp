@@ -1,0 +1,119 @@
+#include "browsefixture.h"
+
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "app/widgets.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace tallyvane::test {
+
+const std::vector<std::string_view>& standardInstallation() {
+    static const std::vector<std::string_view> files = {
+        "Resourcen/Dach.3dm",
+        "Resourcen/Immobilien/Haus/Haus_01.3dm",
+        "Resourcen/Immobilien/Haus/ABC_Turm.3dm",
+        "Resourcen/Immobilien/Kirche.3dm",
+        "Resourcen/Gleisobjekte/Sonstiges/Boot.3dm",
+        "Resourcen/Rollmaterial/Zug/xabcy.3dm",
+        "Resourcen/Rollmaterial/Zug/Lok.dds",
+        "Resourcen/Rollmaterial/Zug/Lok.png",
+        "Resourcen/Sounds/Pfiff.dds",
+        "Resourcen/Immobilien/Info.pdf",
+        "Resourcen.unp/Immobilien/Unp_Haus.3dm",
+        "Resourcen.unp/Immobilien/Unp.dds",
+        "Anleitung/Handbuch.pdf",
+        "Anleitung/Schnellstart.pdf",
+        "Lua/Start.lua",
+        "Gbs/Bahnhof.gbs",
+    };
+    return files;
+}
+
+BrowseSetup::BrowseSetup(std::string settingsLines, std::vector<std::string_view> files,
+                         bool withVersion15) {
+    ProgramSetup setup;
+    setup.settings = "[User]\r\n" + settingsLines;
+    for (const std::string_view file : files) {
+        writeFile(installation(17) / file, "");
+        if (withVersion15) {
+            writeFile(installation(15) / file, "");
+        }
+    }
+    std::filesystem::create_directories(installation(17));
+    setup.versions.emplace_back(17, installation(17).string());
+    if (withVersion15) {
+        setup.versions.emplace_back(15, installation(15).string());
+    }
+    fixture_ = std::make_unique<ProgramFixture>(setup);
+    fixture_->start();
+}
+
+std::filesystem::path BrowseSetup::installation(int version) const {
+    return dir_ / ("KVZ" + std::to_string(version));
+}
+
+void BrowseSetup::pickVersion(int kind, int version) {
+    gui::TForm1* main = gui::program::Form1;
+    main->PGTabs->setCurrentIndex(kind);
+    QComboBox* selector = main->tab(kind).version;
+    const int item = selector->findText(QStringLiteral("KVZ %1").arg(version));
+    QVERIFY(item >= 0);
+    selector->setCurrentIndex(item);
+}
+
+void BrowseSetup::clickScan(int kind) {
+    gui::TForm1* main = gui::program::Form1;
+    main->PGTabs->setCurrentIndex(kind);
+    QPushButton* scan = main->tab(kind).scan;
+    QVERIFY(scan->isEnabled());
+    QTest::mouseClick(scan, Qt::LeftButton);
+}
+
+void BrowseSetup::pickAndScan(int kind) {
+    pickVersion(kind, 17);
+    clickScan(kind);
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QStringList listColumn(int kind, int column) {
+    const QAbstractItemModel* model = gui::program::Form1->tab(kind).list->model();
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts << model->index(row, column).data().toString();
+    }
+    return texts;
+}
+
+int listRows(int kind) {
+    return gui::program::Form1->tab(kind).list->model()->rowCount();
+}
+
+WindowWatch::WindowWatch(QWidget* window) : window_(window) {
+    window->installEventFilter(this);
+}
+
+bool WindowWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        if (event->type() == QEvent::Show) {
+            ++shown;
+        } else if (event->type() == QEvent::Hide) {
+            ++hidden;
+            const auto* text = window_->findChild<QLabel*>(QStringLiteral("LText"));
+            textsWhenHidden << window_->windowTitle() + " | " + (text ? text->text() : QString());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tallyvane::test

@@ -1,0 +1,78 @@
+// Browsing tests: a small simulator installation in a temporary folder, the program
+// started on it, and the steps a user takes on a tab (pick a version, scan, type).
+#pragma once
+
+#include "programfixture.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace tallyvane::gui {
+class TForm1;
+}
+
+namespace tallyvane::test {
+
+// The files of the standard installation, relative to its folder.
+const std::vector<std::string_view>& standardInstallation();
+
+// The program started on installations of version 17 (the standard files unless
+// given) and, when asked, version 15 (the same files under another folder).
+class BrowseSetup {
+public:
+    explicit BrowseSetup(std::string settingsLines = "Language=ENG\r\n",
+                         std::vector<std::string_view> files = standardInstallation(),
+                         bool withVersion15 = false);
+
+    ProgramFixture& fixture() { return *fixture_; }
+    std::filesystem::path installation(int version) const;
+
+    // Makes the kind's tab the shown one and picks the version's item in its selector as a
+    // user does ("KVZ 17").
+    void pickVersion(int kind, int version);
+    // Clicks the kind's Scan button (the tab is shown first).
+    void clickScan(int kind);
+    // Picks version 17 on the kind's tab and scans it.
+    void pickAndScan(int kind);
+
+private:
+    TempDir dir_;
+    std::unique_ptr<ProgramFixture> fixture_;
+};
+
+// Types text into a widget key by key, letters beyond ASCII included.
+void typeText(QWidget* widget, const QString& text);
+
+// What the kind's full list shows: one column's texts, in order.
+QStringList listColumn(int kind, int column = 0);
+// The rows the kind's full list shows.
+int listRows(int kind);
+
+// Records when a window was shown and hidden, and its texts when it was hidden.
+class WindowWatch : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowWatch(QWidget* window);
+
+    int shown = 0;
+    int hidden = 0;
+    QStringList textsWhenHidden; // "caption | LText"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+};
+
+} // namespace tallyvane::test

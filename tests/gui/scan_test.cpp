@@ -1,0 +1,404 @@
+// Version and source choice, the rescan prompt and the scans, on installations made in
+// temporary folders.
+#include "app/hints.h"
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "app/widgets.h"
+#include "browse/querymodel.h"
+#include "browsefixture.h"
+#include "inventory/rescanprompt.h"
+#include "inventory/scanwait.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace tallyvane;
+using gui::program::Form1;
+
+namespace {
+
+constexpr int M = gui::KindModels;
+constexpr int T = gui::KindTextures;
+constexpr int D = gui::KindDocs;
+constexpr int L = gui::KindScripts;
+constexpr int G = gui::KindGbs;
+
+gui::InventoryTab& tabOf(int kind) {
+    return Form1->tab(kind);
+}
+
+QList<bool> sourcesEnabled(int kind) {
+    const auto& res = tabOf(kind).res;
+    return {res[0]->isEnabled(), res[1]->isEnabled(), res[2]->isEnabled()};
+}
+
+// Answers the rescan prompt with the given button and notes the request it showed.
+struct PromptAnswer {
+    const char* button = "BOk";
+    QStringList requests;
+    void operator()(QDialog* window) {
+        if (window->objectName() == QStringLiteral("TForm4")) {
+            requests << window->findChild<QLabel*>(QStringLiteral("LText"))->text();
+            test::clickButton(window, button);
+        }
+    }
+};
+
+const QStringList kModelsByName = {"ABC_Turm.3dm", "Boot.3dm",   "Dach.3dm",
+                                   "Haus_01.3dm",  "Kirche.3dm", "xabcy.3dm"};
+
+} // namespace
+
+class ScanTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The first choice on a tab asks nothing and scans nothing: the list stays empty with
+    // Scan enabled, the base directory is the version's installation directory.
+    void theFirstVersionChoiceAsksNothing_data() {
+        QTest::addColumn<int>("kind");
+        for (int kind : {M, T, D, L, G}) {
+            QTest::newRow(qPrintable(gui::controlName("?", kind))) << kind;
+        }
+    }
+    void theFirstVersionChoiceAsksNothing() {
+        QFETCH(int, kind);
+        test::BrowseSetup setup;
+        setup.pickVersion(kind, 17);
+        auto& fixture = setup.fixture();
+        QVERIFY(fixture.modalWindows.isEmpty());
+        QCOMPARE(Form1->KVZPad(kind)->text(), QString::fromStdString(setup.installation(17)));
+        QVERIFY(tabOf(kind).scan->isEnabled());
+        QCOMPARE(test::listRows(kind), 0);
+        QCOMPARE(tabOf(kind).counted->text(), QStringLiteral("0"));
+        QVERIFY(tabOf(kind).filterPanel->isHidden());
+        QVERIFY(!tabOf(kind).sort1->isEnabled());
+        QVERIFY(!tabOf(kind).exportExcel->isEnabled());
+        if (gui::hasModelShape(kind)) {
+            QCOMPARE(sourcesEnabled(kind), (QList<bool>{true, true, true}));
+        }
+        QVERIFY(!gui::program::firstSelection.at(static_cast<std::size_t>(kind)));
+        QVERIFY(fixture.errors.isEmpty());
+    }
+
+    // From the second choice on, the prompt asks (with the request of the tab); "Ok but no
+    // rescan" leaves the list empty, "Ok and rescan" scans the new version at once.
+    void aLaterVersionChoiceAsks() {
+        test::BrowseSetup setup("Language=GER\r\n", test::standardInstallation(), true);
+        PromptAnswer answer;
+        setup.fixture().answer = std::ref(answer);
+        setup.pickAndScan(M);
+        QCOMPARE(test::listRows(M), 6);
+
+        setup.pickVersion(M, 15);
+        QCOMPARE(setup.fixture().modalWindows, QStringList{"TForm4"});
+        QCOMPARE(answer.requests,
+                 QStringList{"Bitte scannen Sie erneut um die Modellliste zu aktualisieren"});
+        QCOMPARE(gui::program::Form4->windowTitle(),
+                 QStringLiteral("Erneuter Scan erforderlich..."));
+        QCOMPARE(test::listRows(M), 0);
+        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("0"));
+        QCOMPARE(Form1->KVZPad(M)->text(), QString::fromStdString(setup.installation(15)));
+        QVERIFY(tabOf(M).scan->isEnabled());
+        QCOMPARE(sourcesEnabled(M), (QList<bool>{true, true, true}));
+        // The found count outlives the emptied table.
+        QCOMPARE(gui::program::foundCount[M], 6);
+
+        answer.button = "BOkrescan";
+        setup.pickVersion(M, 17);
+        QCOMPARE(setup.fixture().modalWindows.size(), 2);
+        QCOMPARE(test::listColumn(M), kModelsByName);
+        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("6"));
+        QVERIFY(setup.fixture().errors.isEmpty());
+    }
+
+    // The prompt closed without a button press answers "no rescan".
+    void aPromptClosedWithoutAnAnswerScansNothing() {
+        test::BrowseSetup setup("Language=ENG\r\n", test::standardInstallation(), true);
+        setup.pickVersion(D, 17);
+        setup.pickVersion(D, 15);
+        QCOMPARE(setup.fixture().modalWindows, QStringList{"TForm4"});
+        QVERIFY(!gui::program::rescanAnswer[D]);
+        QCOMPARE(test::listRows(D), 0);
+    }
+
+    void thePromptsTextsFollowTheTabAndLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("noHint");
+        QTest::newRow("ENG textures") << "ENG" << T << "Rescan needed..."
+                                      << "Please rescan to update the texture list"
+                                      << "Ok but no rescan";
+        QTest::newRow("GER scripts")
+            << "GER" << L << "Erneuter Scan erforderlich..."
+            << "Bitte scannen Sie erneut um die Liste der LUA-Skriptdateien zu aktualisieren"
+            << "Ok aber kein erneuter Scan";
+        QTest::newRow("FRA GBS")
+            << "FRA" << G << "Rescan est nécessaire..."
+            << "Veuillez rescanner pour mettre à jour la liste des fichiers GBS"
+            << "Ok mais pas de rescan";
+    }
+    void thePromptsTextsFollowTheTabAndLanguage() {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, request);
+        QFETCH(QString, noHint);
+        test::BrowseSetup setup("Language=" + language.toStdString() + "\r\nUseHints=0\r\n",
+                                test::standardInstallation(), true);
+        QString shownCaption;
+        QString shownRequest;
+        setup.fixture().answer = [&](QDialog* window) {
+            shownCaption = window->windowTitle();
+            shownRequest = window->findChild<QLabel*>(QStringLiteral("LText"))->text();
+            test::clickButton(window, "BOk");
+        };
+        setup.pickVersion(kind, 17);
+        setup.pickVersion(kind, 15);
+        QCOMPARE(shownCaption, caption);
+        QCOMPARE(shownRequest, request);
+        auto* prompt = gui::program::Form4;
+        QCOMPARE(prompt->BOk->toolTip(), noHint);
+        QVERIFY(!gui::showsHint(prompt->BOk));
+        QVERIFY(!gui::showsHint(prompt->BOkrescan));
+        QCOMPARE(prompt->size(), QSize(356, 150));
+    }
+
+    // Which source buttons a version offers depends on the folders its directory has.
+    void theSourceButtonsFollowTheFolders_data() {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QList<bool>>("enabled");
+        QTest::newRow("both") << QStringList{"Resourcen/", "Resourcen.unp/"}
+                              << QList<bool>{true, true, true};
+        QTest::newRow("only Resourcen.unp")
+            << QStringList{"Resourcen.unp/"} << QList<bool>{false, true, false};
+        QTest::newRow("only Resourcen")
+            << QStringList{"Resourcen/"} << QList<bool>{true, false, false};
+        QTest::newRow("neither, but a file named Resourcen")
+            << QStringList{"Resourcen"} << QList<bool>{false, false, false};
+    }
+    void theSourceButtonsFollowTheFolders() {
+        QFETCH(QStringList, folders);
+        QFETCH(QList<bool>, enabled);
+        std::vector<std::string> owned;
+        for (const QString& f : folders) {
+            owned.push_back(f.toStdString());
+        }
+        std::vector<std::string_view> files(owned.begin(), owned.end());
+        test::BrowseSetup setup("Language=ENG\r\n", {});
+        for (const std::string& f : owned) {
+            if (f.ends_with('/')) {
+                std::filesystem::create_directories(setup.installation(17) / f);
+            } else {
+                test::writeFile(setup.installation(17) / f, "");
+            }
+        }
+        for (int kind : {M, T}) {
+            setup.pickVersion(kind, 17);
+            QCOMPARE(sourcesEnabled(kind), enabled);
+            QVERIFY(tabOf(kind).res[0]->isChecked());
+        }
+    }
+
+    // A source change empties the list and asks; with "Ok but no rescan" all three source
+    // buttons stay disabled and Scan enabled.
+    void aSourceChangeWithoutRescan() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(T);
+        QCOMPARE(test::listRows(T), 2);
+        QTest::mouseClick(tabOf(T).res[1], Qt::LeftButton);
+        QCOMPARE(setup.fixture().modalWindows, QStringList{"TForm4"});
+        QVERIFY(tabOf(T).res[1]->isChecked());
+        QCOMPARE(sourcesEnabled(T), (QList<bool>{false, false, false}));
+        QVERIFY(tabOf(T).scan->isEnabled());
+        QCOMPARE(test::listRows(T), 0);
+        QCOMPARE(tabOf(T).counted->text(), QStringLiteral("0"));
+        QVERIFY(tabOf(T).filterPanel->isHidden());
+        QVERIFY(!tabOf(T).sort1->isEnabled());
+        QVERIFY(!tabOf(T).exportCsv->isEnabled());
+        // The next scan reads the newly checked source and enables the buttons again.
+        setup.clickScan(T);
+        QCOMPARE(test::listColumn(T), QStringList{"Unp.dds"});
+        QCOMPARE(sourcesEnabled(T), (QList<bool>{true, true, true}));
+    }
+
+    void aSourceChangeWithRescanScansTheNewSource_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("models");
+        QTest::newRow("Resourcen.unp") << 1 << QStringList{"Unp_Haus.3dm"};
+        QTest::newRow("Both") << 2 << QStringList{"ABC_Turm.3dm", "Boot.3dm",   "Dach.3dm",
+                                                  "Haus_01.3dm",  "Kirche.3dm", "Unp_Haus.3dm",
+                                                  "xabcy.3dm"};
+    }
+    void aSourceChangeWithRescanScansTheNewSource() {
+        QFETCH(int, button);
+        QFETCH(QStringList, models);
+        test::BrowseSetup setup;
+        PromptAnswer answer{"BOkrescan", {}};
+        setup.fixture().answer = std::ref(answer);
+        setup.pickAndScan(M);
+        QTest::mouseClick(tabOf(M).res[static_cast<std::size_t>(button)], Qt::LeftButton);
+        QCOMPARE(answer.requests.size(), 1);
+        QCOMPARE(test::listColumn(M), models);
+        QCOMPARE(tabOf(M).counted->text(), QString::number(models.size()));
+        // Clicking the checked button again changes nothing.
+        QTest::mouseClick(tabOf(M).res[static_cast<std::size_t>(button)], Qt::LeftButton);
+        QCOMPARE(answer.requests.size(), 1);
+    }
+
+    // What the end of a scan enables, shows and focuses, tab by tab.
+    void aScanShowsTheListAndItsControls_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("waitText");
+        QTest::newRow("models") << M << kModelsByName << "Nach KVZ 17 modellen scannen...";
+        QTest::newRow("textures") << T << QStringList{"Lok.dds", "Lok.png"}
+                                  << "Nach KVZ 17 texturen scannen...";
+        QTest::newRow("documents")
+            << D << QStringList{"Handbuch.pdf", "Info.pdf", "Schnellstart.pdf"}
+            << "Nach KVZ 17 Dokumentation scannen...";
+        QTest::newRow("scripts") << L << QStringList{"Start.lua"}
+                                 << "Nach KVZ 17 LUA-Script-Dateien scannen...";
+        QTest::newRow("GBS") << G << QStringList{"Bahnhof.gbs"}
+                             << "Nach KVZ 17 GBS-Dateien scannen...";
+    }
+    void aScanShowsTheListAndItsControls() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, names);
+        QFETCH(QString, waitText);
+        test::BrowseSetup setup("Language=GER\r\n");
+        test::WindowWatch wait(gui::program::Form2);
+        setup.pickAndScan(kind);
+        QCOMPARE(wait.shown, 1);
+        QCOMPARE(wait.textsWhenHidden, QStringList{"Bitte warten... | " + waitText});
+        QVERIFY(!gui::program::Form2->isVisible());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+        const gui::InventoryTab& t = tabOf(kind);
+        QCOMPARE(test::listColumn(kind), names);
+        QCOMPARE(gui::program::foundCount.at(static_cast<std::size_t>(kind)),
+                 static_cast<int>(names.size()));
+        QCOMPARE(t.counted->text(), QString::number(names.size()));
+        QVERIFY(t.filterPanel->isVisibleTo(t.sheet));
+        QVERIFY(t.sort1->isEnabled() && t.sort2->isEnabled());
+        QVERIFY(t.exportExcel->isEnabled() && t.exportCsv->isEnabled());
+        QCOMPARE(t.list->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(t.list));
+        QCOMPARE(Form1->query(kind).recNo(), std::size_t{1});
+        QCOMPARE(t.list->currentIndex().row(), 0);
+        if (gui::hasModelShape(kind)) {
+            QVERIFY(t.previewCaption->isVisibleTo(t.sheet));
+            QCOMPARE(t.previewName->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(t.veld->text(), names.first());
+            QCOMPARE(sourcesEnabled(kind), (QList<bool>{true, true, true}));
+        }
+        QVERIFY(setup.fixture().errors.isEmpty());
+    }
+
+    // A scan that finds nothing (here: a base directory that has gone) ends quietly with
+    // an empty list, count 0 and the list's controls off; Scan stays enabled.
+    void aScanThatFindsNothing_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("models") << M;
+        QTest::newRow("documents") << D;
+    }
+    void aScanThatFindsNothing() {
+        QFETCH(int, kind);
+        test::BrowseSetup setup;
+        test::WindowWatch wait(gui::program::Form2);
+        setup.pickAndScan(kind);
+        QVERIFY(test::listRows(kind) > 0);
+        std::filesystem::remove_all(setup.installation(17));
+        setup.clickScan(kind);
+        QCOMPARE(wait.shown, 2);
+        QCOMPARE(wait.hidden, 2);
+        const gui::InventoryTab& t = tabOf(kind);
+        QCOMPARE(test::listRows(kind), 0);
+        QCOMPARE(t.counted->text(), QStringLiteral("0"));
+        QCOMPARE(gui::program::foundCount.at(static_cast<std::size_t>(kind)), 0);
+        QVERIFY(t.filterPanel->isHidden());
+        QVERIFY(!t.sort1->isEnabled() && !t.sort2->isEnabled());
+        QVERIFY(!t.exportExcel->isEnabled());
+        QVERIFY(t.scan->isEnabled());
+        QCOMPARE(t.list->cursor().shape(), Qt::ArrowCursor);
+        if (gui::hasModelShape(kind)) {
+            QCOMPARE(sourcesEnabled(kind), (QList<bool>{false, false, false}));
+            QVERIFY(t.previewCaption->isHidden());
+        }
+        QVERIFY(setup.fixture().errors.isEmpty());
+    }
+
+    // A rescan empties the filters but keeps the sort option; a version change resets it.
+    void aRescanKeepsTheSortOptionAndAVersionChangeResetsIt() {
+        test::BrowseSetup setup("Language=ENG\r\n", test::standardInstallation(), true);
+        setup.pickAndScan(M);
+        QTest::mouseClick(tabOf(M).sort2, Qt::LeftButton);
+        QTest::keyClicks(tabOf(M).filterName, "haus");
+        tabOf(M).category->setCurrentIndex(7);
+        QCOMPARE(test::listColumn(M), QStringList{"Haus_01.3dm"});
+
+        setup.clickScan(M);
+        QVERIFY(tabOf(M).sort2->isChecked());
+        QCOMPARE(tabOf(M).filterName->text(), QString());
+        QCOMPARE(tabOf(M).category->currentIndex(), 0);
+        QCOMPARE(test::listColumn(M, 1).first(), QStringLiteral("Resourcen"));
+        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("6"));
+
+        setup.pickVersion(M, 15);
+        QVERIFY(tabOf(M).sort1->isChecked());
+        QVERIFY(!tabOf(M).sort1->isEnabled());
+        // The sort reset runs no sort.
+        QCOMPARE(setup.fixture().modalWindows.size(), 1);
+    }
+
+    // Emptied filter controls run nothing until the next scan has ended.
+    void theFilterStaysDetachedUntilTheNextScanEnds() {
+        test::BrowseSetup setup("Language=ENG\r\n", test::standardInstallation(), true);
+        setup.pickAndScan(D);
+        setup.pickVersion(D, 15);
+        int opens = 0;
+        const auto id =
+            Form1->query(D).addListener([&](QueryEvent e) { opens += e == QueryEvent::Opened; });
+        tabOf(D).filterName->setText(QStringLiteral("HAND"));
+        tabOf(D).filterPath->setText(QStringLiteral("X"));
+        QCOMPARE(opens, 0);
+        QVERIFY(!Form1->query(D).isOpen());
+        Form1->query(D).removeListener(id);
+    }
+
+    // The kinds are independent: a version change on one tab leaves the others' lists.
+    void aVersionChangeOnOneTabLeavesTheOthers() {
+        test::BrowseSetup setup("Language=ENG\r\n", test::standardInstallation(), true);
+        for (int kind : {D, L, G}) {
+            setup.pickAndScan(kind);
+        }
+        setup.pickVersion(D, 15);
+        QCOMPARE(test::listRows(D), 0);
+        QCOMPARE(test::listColumn(L), QStringList{"Start.lua"});
+        QCOMPARE(test::listColumn(G), QStringList{"Bahnhof.gbs"});
+        QCOMPARE(Form1->KVZPad(L)->text(), QString::fromStdString(setup.installation(17)));
+    }
+
+    // A filter text that broke the statement does not break the next scan.
+    void aScanAfterABrokenFilterShowsTheList() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(M);
+        QTest::keyClicks(tabOf(M).filterName, "a\"");
+        QCOMPARE(setup.fixture().errors.size(), 1);
+        setup.clickScan(M);
+        QCOMPARE(setup.fixture().errors.size(), 1);
+        QCOMPARE(test::listColumn(M), kModelsByName);
+    }
+};
+
+QTEST_MAIN(ScanTest)
+#include "scan_test.moc"
