@@ -151,6 +151,30 @@ TEST(Query, OrderByComparesStoredBytesWithTheProgramsQuicksort) {
     EXPECT_EQ(select("SELECT * FROM Models", mixed), (V{"1", "2", "3", "4", "5"}));
 }
 
+// The whole table in a column's order is kept with the table after the first open; it
+// is the same list the quicksort gives when a condition keeps every row.
+TEST(Query, TheUnfilteredOrderIsTheQuicksortsOrderEveryTime) {
+    test::Rows rows;
+    for (int i = 0; i < 200; ++i) {
+        rows.push_back({"M" + std::to_string(i) + ".3dm", "Resourcen/P" + std::to_string(i % 7)});
+    }
+    const auto table = test::makeTable(RecordLayout::Model, rows);
+    for (const char* column : {"Path", "Modelname"}) {
+        SCOPED_TRACE(column);
+        const std::string all = std::string("SELECT * FROM Models ORDER BY ") + column;
+        const std::string everyRow =
+            std::string("SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%.3DM%\" ORDER BY ") +
+            column;
+        const auto first = select(all, table);
+        ASSERT_EQ(first.size(), 200u);
+        EXPECT_EQ(select(all, table), first);
+        EXPECT_EQ(select(everyRow, table), first);
+    }
+    // The Path order has ties; the first rows of P0 are not in table order.
+    const auto byPath = select("SELECT * FROM Models ORDER BY Path", table);
+    EXPECT_NE(byPath.front(), "M0.3dm");
+}
+
 TEST(Query, StatementsInAnyLetterCaseWithBothQuotesAndDoubleSpaces) {
     const auto table = makeModelTable({{"gleis.3dm", "Resourcen/Gleisobjekte/Gleise"},
                                        {"haus.3dm", "Resourcen/Immobilien"},

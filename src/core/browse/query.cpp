@@ -41,6 +41,21 @@ std::vector<std::uint32_t> rowsContaining(const InventoryTable::TextColumn& colu
     return kept;
 }
 
+// The rows (table positions, in table order) sorted by the field's values.
+std::vector<std::uint32_t> sortedByField(const InventoryTable& table, std::size_t field,
+                                         std::vector<std::uint32_t> rows) {
+    if (rows.size() < 2) {
+        return rows;
+    }
+    const std::vector<std::uint32_t>& ranks = table.sortRanks(field);
+    std::vector<std::uint32_t> keys(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        keys[i] = ranks[rows[i]];
+    }
+    quicksortRows(keys, rows);
+    return rows;
+}
+
 [[noreturn]] void syntaxError(const SqlToken& at) {
     throw QueryError(queryErrorMessage("syntax error", at));
 }
@@ -101,6 +116,13 @@ Snapshot evaluateStatement(std::string_view statement,
         for (std::size_t row = 0; row < rows; ++row) {
             kept[row] = static_cast<std::uint32_t>(row);
         }
+        // The whole table in a column's order is the same every time: sorted once per
+        // table generation and column.
+        if (orderField < table->fieldCount()) {
+            kept = table->unfilteredOrder(
+                orderField, [&] { return sortedByField(*table, orderField, std::move(kept)); });
+            return Snapshot(std::move(table), std::move(kept));
+        }
     }
     for (std::size_t i = 0; i < conditions.size(); ++i) {
         const LikePattern& pattern = conditions[i].pattern;
@@ -118,13 +140,8 @@ Snapshot evaluateStatement(std::string_view statement,
         }
     }
 
-    if (orderField < table->fieldCount() && kept.size() > 1) {
-        const std::vector<std::uint32_t>& ranks = table->sortRanks(orderField);
-        std::vector<std::uint32_t> keys(kept.size());
-        for (std::size_t i = 0; i < kept.size(); ++i) {
-            keys[i] = ranks[kept[i]];
-        }
-        quicksortRows(keys, kept);
+    if (orderField < table->fieldCount()) {
+        kept = sortedByField(*table, orderField, std::move(kept));
     }
     return Snapshot(std::move(table), std::move(kept));
 }

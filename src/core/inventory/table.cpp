@@ -87,6 +87,12 @@ InventoryTable::TextColumn InventoryTable::upperColumnOf(std::size_t field) cons
     return TextColumn(column.arena, column.refs);
 }
 
+const InventoryTable::RowOrder&
+InventoryTable::unfilteredOrder(std::size_t field, const std::function<RowOrder()>& make) const {
+    std::call_once(orderOnce_[field], [&] { order_[field] = make(); });
+    return order_[field];
+}
+
 const std::vector<std::uint32_t>& InventoryTable::sortRanks(std::size_t field) const {
     std::call_once(rankOnce_[field], [this, field] {
         // Rows of one folder share their folder texts: rank each run of rows with the

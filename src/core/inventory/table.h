@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -83,6 +84,13 @@ public:
     // use; comparing ranks gives the same answers as comparing the texts.
     const std::vector<std::uint32_t>& sortRanks(std::size_t field) const;
 
+    // The positions of all rows in the order a query without a condition lists them when
+    // it sorts by the field. The query's sort computes it (it decides where equal values
+    // end up) the first time it is asked for; the table keeps it, so a list whose filter
+    // is cleared again needs no sort.
+    using RowOrder = std::vector<std::uint32_t>;
+    const RowOrder& unfilteredOrder(std::size_t field, const std::function<RowOrder()>& make) const;
+
     // Sum of the lengths of all field texts, as if every text were stored on its own.
     std::size_t textBytes() const;
 
@@ -110,6 +118,8 @@ private:
     mutable std::array<UpperColumn, kMaxFields> upper_;
     mutable std::array<std::once_flag, kMaxFields> rankOnce_;
     mutable std::array<std::vector<std::uint32_t>, kMaxFields> ranks_;
+    mutable std::array<std::once_flag, kMaxFields> orderOnce_;
+    mutable std::array<RowOrder, kMaxFields> order_;
 };
 
 // Fills a new table generation row by row.
