@@ -330,7 +330,7 @@ private slots:
                  (QStringList{"Resourcen", "Resourcen/Immobilien/Haus", "Resourcen/Immobilien"}));
 
         gui::QueryModel* rows = Form1->rowSource(M);
-        QCOMPARE(tabOf(M).listSimple->model(), rows);
+        QCOMPARE(rows->parent(), tabOf(M).listSimple);
         QVERIFY(tabOf(M).listSimple->isHidden());
         QCOMPARE(rows->columnCount(), 4);
         QStringList titles;

@@ -69,11 +69,16 @@ public:
     const Query& query(int kind) const { return *queries_.at(static_cast<std::size_t>(kind)); }
     // The rows the kind's table holds (not those of the filtered query).
     std::size_t tableRowCount(int kind) const;
-    // The model of the kind's hidden simple grid (DBGMLijstsimple ...), the row source of
-    // the exports: the query's rows in its order, every field of the layout.
+    // The row source of the kind's hidden simple grid (DBGMLijstsimple ...), through which
+    // the exports read: the query's rows in its order, every field of the layout, with the
+    // simple grid's fixed titles. The grid itself stays empty and hidden.
     QueryModel* rowSource(int kind) const;
     // The filter controls' state of a kind's tab, as the statement and the exports use it.
     FilterState filterState(int kind) const;
+
+    // The end of a scan: the new table goes to the kind's query, which is opened, and the
+    // list with its filter, sort and export controls is shown when it has rows.
+    void finishScan(int kind, std::shared_ptr<const InventoryTable> found);
 
     // Paints one data cell of a full list (every cell of the five lists comes here).
     void DBGMLijstDrawColumnCell(QPainter* painter, const QStyleOptionViewItem& option,

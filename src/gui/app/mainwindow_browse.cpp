@@ -71,9 +71,14 @@ void TForm1::buildQueries() {
                    const QModelIndex& index) { DBGMLijstDrawColumnCell(painter, option, index); },
             t.list));
         t.list->viewport()->installEventFilter(this);
-        simpleModels_.at(k) =
-            new QueryModel(queries_.at(k), t.listSimple->columnCount(), t.listSimple);
-        t.listSimple->setModel(simpleModels_.at(k));
+        // The hidden simple grid keeps the export titles; its rows are read through this
+        // model, which no view shows (a hidden view would only redo its row bookkeeping
+        // on every keystroke).
+        auto* rows = new QueryModel(queries_.at(k), t.listSimple->columnCount(), t.listSimple);
+        for (int c = 0; c < rows->columnCount(); ++c) {
+            rows->setHeaderData(c, Qt::Horizontal, t.listSimple->columnTitle(c));
+        }
+        simpleModels_.at(k) = rows;
         if (t.veld != nullptr) {
             veldLinks_.at(k) = new FieldLink(t.veld, "Modelname", t.veld);
         }

@@ -289,18 +289,23 @@ void TForm1::scan(int kind) {
     if (wait != nullptr) {
         wait->hide();
     }
+    finishScan(kind, std::move(found));
+}
 
+void TForm1::finishScan(int kind, std::shared_ptr<const InventoryTable> found) {
+    InventoryTab& t = tab(kind);
     // The query reopens with the statement of the emptied filter and the kept sort
     // option (a statement a filter text had broken would otherwise end the scan here).
     Query& q = query(kind);
-    q.setTable(found);
+    const bool foundFiles = found->rowCount() > 0;
+    q.setTable(std::move(found));
     q.setStatement(buildStatement(static_cast<InventoryKind>(kind), filterState(kind)));
     q.open();
-    filterAttached_.at(k) = true;
-    if (found->rowCount() == 0) {
-        t.list->setCursor(Qt::ArrowCursor);
-    } else {
+    filterAttached_.at(static_cast<std::size_t>(kind)) = true;
+    if (foundFiles) {
         showScanResult(kind);
+    } else {
+        t.list->setCursor(Qt::ArrowCursor);
     }
     t.list->setFocus();
 }

@@ -1,0 +1,256 @@
+// The models list of the window program over a 500,000-row table: one keystroke in the
+// name filter until the new list is painted, scrolling the list from top to bottom, and
+// the memory the window program adds to the core's table and snapshot.
+//
+//   cmake --preset bench && cmake --build --preset bench
+//   build/bench/bin/gui_bench --benchmark_repetitions=5
+//       --benchmark_report_aggregates_only=true
+// (one command line; runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise)
+#include "app/mainwindow.h"
+#include "app/pause.h"
+#include "app/programstate.h"
+#include "app/startup.h"
+#include "app/widgets.h"
+#include "browse/filter.h"
+#include "synthetic.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <fstream>
+#include <memory>
+
+using namespace tallyvane;
+using tallyvane::bench::heapBytes;
+using tallyvane::bench::syntheticModelTable;
+
+namespace {
+
+constexpr std::size_t kRows = 500000;
+constexpr int M = gui::KindModels;
+
+gui::TForm1* window() {
+    return gui::program::Form1;
+}
+
+void sendKey(QWidget* widget, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// What the user sees change after a keystroke: the list and the count label, painted.
+void repaintList() {
+    window()->tab(M).list->viewport()->repaint();
+    window()->tab(M).counted->repaint();
+}
+
+// Heap per row, measured when the table is first loaded: the core alone (a table and an
+// open query over all of it), and the same table shown on the models tab (the list
+// models, the list view's bookkeeping, the hidden model-name edit, the query's caches).
+struct MemoryFigures {
+    double core = 0;
+    double windowProgram = 0;
+};
+
+const MemoryFigures& ensureLoaded() {
+    static const MemoryFigures figures = [] {
+        MemoryFigures f;
+        std::size_t before = heapBytes();
+        {
+            auto table = syntheticModelTable(kRows);
+            Query query(RecordLayout::Model);
+            query.setTable(table);
+            query.open();
+            f.core = static_cast<double>(heapBytes() - before) / kRows;
+        }
+        before = heapBytes();
+        // The models tab as a scan of 500,000 models leaves it.
+        window()->finishScan(M, syntheticModelTable(kRows));
+        f.windowProgram = static_cast<double>(heapBytes() - before) / kRows;
+        return f;
+    }();
+    return figures;
+}
+
+struct Keystroke {
+    const char* name;
+    const char* before; // the filter text before the keystroke
+    char key;           // the letter typed; 0 for a backspace
+    int category;
+};
+
+constexpr Keystroke kKeystrokes[] = {
+    {"A_from_empty", "", 'a', 0},      {"SCH", "SC", 'h', 0},
+    {"STELLWERK", "STELLWER", 'k', 0}, {"backspace_to_empty", "A", 0, 0},
+    {"K_in_Immobilien", "", 'k', 7},
+};
+
+void BM_FilterKeystroke(benchmark::State& state, Keystroke keystroke) {
+    ensureLoaded();
+    gui::InventoryTab& tab = window()->tab(M);
+    tab.category->setCurrentIndex(keystroke.category);
+    for (auto _ : state) {
+        state.PauseTiming();
+        tab.filterName->setText(QString::fromLatin1(keystroke.before));
+        repaintList();
+        state.ResumeTiming();
+        if (keystroke.key != 0) {
+            sendKey(tab.filterName, Qt::Key_A, QString(QChar::fromLatin1(keystroke.key)));
+        } else {
+            sendKey(tab.filterName, Qt::Key_Backspace, QString());
+        }
+        repaintList();
+    }
+    state.counters["rows_shown"] = static_cast<double>(window()->query(M).recordCount());
+    tab.filterName->clear();
+    tab.category->setCurrentIndex(0);
+}
+
+// The same statements on a query of the same table without any window attached: the
+// core's share of a keystroke.
+void BM_CoreOnly(benchmark::State& state, Keystroke keystroke) {
+    ensureLoaded();
+    Query query(RecordLayout::Model);
+    query.setTable(window()->query(M).table());
+    std::string typed = keystroke.before;
+    if (keystroke.key != 0) {
+        typed += static_cast<char>(std::toupper(keystroke.key));
+    } else if (!typed.empty()) {
+        typed.pop_back();
+    }
+    const std::string statement = modelStatement(typed, keystroke.category, SortOption::Name);
+    for (auto _ : state) {
+        query.setStatement(statement);
+        query.open();
+    }
+    state.counters["rows_shown"] = static_cast<double>(query.recordCount());
+}
+
+// Milliseconds of processor time this thread has used.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Page by page from the first row to the last, each page painted: the slowest page (by
+// the clock and by processor time) and the mean.
+void BM_ScrollTopToBottom(benchmark::State& state) {
+    ensureLoaded();
+    gui::DataGrid* list = window()->tab(M).list;
+    QScrollBar* bar = list->verticalScrollBar();
+    double slowest = 0;
+    double slowestCpu = 0;
+    double total = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        bar->setValue(0);
+        list->viewport()->repaint();
+        slowest = 0;
+        slowestCpu = 0;
+        total = 0;
+        pages = 0;
+        QElapsedTimer page;
+        while (bar->value() < bar->maximum()) {
+            page.start();
+            const double cpuBefore = threadCpuMs();
+            bar->setValue(bar->value() + bar->pageStep());
+            list->viewport()->repaint();
+            const double ms = static_cast<double>(page.nsecsElapsed()) / 1e6;
+            slowest = std::max(slowest, ms);
+            slowestCpu = std::max(slowestCpu, threadCpuMs() - cpuBefore);
+            total += ms;
+            ++pages;
+        }
+    }
+    state.counters["pages"] = pages;
+    state.counters["slowest_page_ms"] = slowest;
+    state.counters["slowest_page_cpu_ms"] = slowestCpu;
+    state.counters["mean_page_ms"] = pages == 0 ? 0 : total / pages;
+}
+
+// Ctrl+End in the list: the last row becomes current (the query follows) and is shown.
+void BM_JumpToLastRow(benchmark::State& state) {
+    ensureLoaded();
+    gui::DataGrid* list = window()->tab(M).list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window()->query(M).first();
+        list->viewport()->repaint();
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::sendEvent(list, &press);
+        list->viewport()->repaint();
+    }
+    state.counters["recno"] = static_cast<double>(window()->query(M).recNo());
+}
+
+void BM_MemoryPerRow(benchmark::State& state) {
+    const MemoryFigures& figures = ensureLoaded();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(figures.core);
+    }
+    state.counters["core_bytes_per_row"] = figures.core;
+    state.counters["window_program_bytes_per_row"] = figures.windowProgram;
+    state.counters["added_bytes_per_row"] = figures.windowProgram - figures.core;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    {
+        std::ofstream(QDir(folder.path()).filePath("settings.ini").toStdString())
+            << "[User]\r\nLanguage=ENG\r\n";
+        std::ofstream(QDir(folder.path()).filePath("registry.reg").toStdString())
+            << "Windows Registry Editor Version 5.00\r\n";
+    }
+    qunsetenv("TALLYVANE_REGISTRY");
+    gui::testing::setPauseScale(0);
+    gui::StartOptions options;
+    options.folder = folder.path().toStdString();
+    options.instanceKey =
+        QStringLiteral("tallyvane-gui-bench-%1").arg(QCoreApplication::applicationPid());
+    gui::Program program(std::move(options));
+    program.start();
+    program.showMainWindow();
+    QCoreApplication::processEvents();
+
+    benchmark::RegisterBenchmark("BM_MemoryPerRow", BM_MemoryPerRow)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    for (const Keystroke& k : kKeystrokes) {
+        benchmark::RegisterBenchmark((std::string("BM_FilterKeystroke/") + k.name).c_str(),
+                                     BM_FilterKeystroke, k)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_CoreOnly/") + k.name).c_str(), BM_CoreOnly, k)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_ScrollTopToBottom", BM_ScrollTopToBottom)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_JumpToLastRow", BM_JumpToLastRow)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
