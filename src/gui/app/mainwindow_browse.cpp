@@ -36,10 +36,6 @@ constexpr std::array<Handler, 5> kFilterHandlers = {
     &TForm1::EMFiltermodelChange, &TForm1::ETFiltermodelChange, &TForm1::EDFiltermodelChange,
     &TForm1::ELFiltermodelChange, &TForm1::EGFiltermodelChange};
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Hides a window when the handler that showed it ends, also by an error.
 class HideWhenDone {
 public:

@@ -33,9 +33,7 @@ void TForm7::Languages() {
     if (program::Form1 == nullptr) {
         return;
     }
-    const std::string_view text =
-        texts::openingText(language, program::Form1->PGTabs->currentIndex());
-    LText->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    LText->setText(qs(texts::openingText(language, program::Form1->PGTabs->currentIndex())));
 }
 
 } // namespace tallyvane::gui

@@ -46,8 +46,7 @@ void TForm4::FormShow() {
 void TForm4::Languages() {
     const std::string& language = program::settings.Language;
     applyTexts(this, "TForm4", language);
-    const std::string_view request = texts::rescanRequest(language, activeKind());
-    LText->setText(QString::fromUtf8(request.data(), static_cast<qsizetype>(request.size())));
+    LText->setText(qs(texts::rescanRequest(language, activeKind())));
 }
 
 void TForm4::answer(bool rescan) {
