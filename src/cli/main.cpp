@@ -2,6 +2,7 @@
 //
 // Exit codes: 0 success, 1 usage error, 2 query error, 3 export file not written.
 #include "commands.h"
+#include "platform/console.h"
 
 #include <iostream>
 #include <string>
@@ -23,7 +24,8 @@ void printUsage(std::ostream& out) {
 
 int main(int argc, char** argv) {
     using namespace tallyvane::cli;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    tallyvane::platform::useUtf8Console();
+    std::vector<std::string> args = tallyvane::platform::commandLineArguments(argc, argv);
     if (args.empty()) {
         printUsage(std::cerr);
         return kExitUsage;

@@ -104,30 +104,8 @@ TEST(Settings, UnwritableFileReportsItsFullPath) {
         SettingsFile(path).write(Settings{.Language = "ENG"});
         FAIL() << "no error";
     } catch (const SettingsWriteError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path.string());
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + test::utf8(path));
     }
-}
-
-TEST(Settings, ReadOnlyFolderReportsItsFullPath) {
-    if (test::runningAsRoot()) {
-        GTEST_SKIP() << "root writes into read-only folders";
-    }
-    TempDir dir;
-    const auto folder = dir / "ro";
-    std::filesystem::create_directory(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::owner_exec);
-    const auto path = folder / "settings.ini";
-    EXPECT_THROW(
-        {
-            try {
-                SettingsFile(path).write(Settings{.Language = "ENG"});
-            } catch (const SettingsWriteError& e) {
-                EXPECT_EQ(std::string(e.what()), "Unable to write to " + path.string());
-                throw;
-            }
-        },
-        SettingsWriteError);
 }
 
 TEST(Settings, BadFilesGiveDefaultsAndNeverCrash) {

@@ -1,16 +1,13 @@
 #include "support/fixture.h"
 
-#include <array>
-#include <cstdio>
+#include "platform/files.h"
+#include "platform/paths.h"
+
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
-#ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace tallyvane::test {
 
@@ -55,6 +52,10 @@ const char* const kFreshSettingsFile = "[User]\r\n"
                                        "TxtColor2=$00000000\r\n"
                                        "SelectedWinVersion=0\r\n";
 
+std::filesystem::path TempDir::operator/(std::string_view name) const {
+    return path_ / platform::pathFromUtf8(name);
+}
+
 void writeFile(const std::filesystem::path& file, std::string_view bytes) {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
@@ -62,16 +63,17 @@ void writeFile(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
-        throw std::runtime_error("cannot write " + file.string());
+        throw std::runtime_error("cannot write " + utf8(file));
     }
 }
 
 void makeTree(const std::filesystem::path& root, std::initializer_list<std::string_view> paths) {
     for (const std::string_view path : paths) {
+        const std::filesystem::path full = root / platform::pathFromUtf8(path);
         if (path.ends_with('/')) {
-            std::filesystem::create_directories(root / path);
+            std::filesystem::create_directories(full);
         } else {
-            writeFile(root / path, "");
+            writeFile(full, "");
         }
     }
 }
@@ -123,28 +125,18 @@ std::string shellQuote(const std::string& text) {
     return out + "'";
 }
 
-CommandResult runCommand(const std::string& command) {
-    CommandResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
+std::string native(std::string_view path) {
+    std::string out(path);
+    for (char& c : out) {
+        if (c == '/') {
+            c = platform::kPathSeparator;
+        }
     }
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return out;
 }
 
-bool runningAsRoot() {
-#ifdef _WIN32
-    return false;
-#else
-    return geteuid() == 0;
-#endif
+std::string utf8(const std::filesystem::path& path) {
+    return platform::pathToUtf8(path);
 }
 
 } // namespace tallyvane::test

@@ -20,7 +20,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+    // The path of a UTF-8 name inside the folder.
+    std::filesystem::path operator/(std::string_view name) const;
 
 private:
     std::filesystem::path path_;
@@ -33,8 +34,15 @@ extern const char* const kFreshSettingsFile;
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Creates empty files under root, with the folders they need; a path ending in "/"
-// makes just the folder.
+// makes just the folder. The paths are UTF-8 text.
 void makeTree(const std::filesystem::path& root, std::initializer_list<std::string_view> paths);
+
+// A path written with "/" between its parts, in the platform's separator ("\" on
+// Windows), as the scans build their paths.
+std::string native(std::string_view path);
+
+// The text of a path object as the program holds paths: UTF-8.
+std::string utf8(const std::filesystem::path& path);
 
 // The file's bytes; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& file);

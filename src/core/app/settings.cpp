@@ -12,7 +12,7 @@ namespace tallyvane {
 using platform::ProfileFile;
 
 SettingsWriteError::SettingsWriteError(const std::filesystem::path& file)
-    : std::runtime_error("Unable to write to " + file.string()) {}
+    : std::runtime_error("Unable to write to " + platform::pathToUtf8(file)) {}
 
 SettingsFile SettingsFile::besideExecutable() {
     return SettingsFile(platform::executableDirectory() / kSettingsFileName);

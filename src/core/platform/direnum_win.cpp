@@ -1,5 +1,7 @@
 #include "platform/direnum.h"
 
+#include "platform/wintext.h"
+
 #include <algorithm>
 #include <windows.h>
 
@@ -7,23 +9,15 @@ namespace tallyvane::platform {
 
 namespace {
 
-std::wstring widen(const std::string& text) {
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
-    return wide;
-}
-
-std::string narrow(const wchar_t* text) {
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (n <= 1) {
-        return {};
+// Closes a find handle when the read ends, however it ends.
+struct FindHandle {
+    HANDLE handle;
+    ~FindHandle() {
+        if (handle != INVALID_HANDLE_VALUE) {
+            FindClose(handle);
+        }
     }
-    std::string out(static_cast<std::size_t>(n - 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), n, nullptr, nullptr);
-    return out;
-}
+};
 
 } // namespace
 
@@ -41,7 +35,7 @@ bool FolderListing::read(const std::string& folder, const FolderHandle*, std::st
     names_.clear();
     entries_.clear();
     id_ = {};
-    std::wstring wide = widen(folder);
+    std::wstring wide = apiPath(folder);
     const HANDLE handle =
         CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -51,7 +45,7 @@ bool FolderListing::read(const std::string& folder, const FolderHandle*, std::st
     BY_HANDLE_FILE_INFORMATION info{};
     const BOOL known = GetFileInformationByHandle(handle, &info);
     CloseHandle(handle);
-    if (!known) {
+    if (!known || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return false;
     }
     id_ = {info.dwVolumeSerialNumber,
@@ -62,14 +56,17 @@ bool FolderListing::read(const std::string& folder, const FolderHandle*, std::st
     }
     wide += L'*';
     WIN32_FIND_DATAW data{};
-    const HANDLE find = FindFirstFileExW(wide.c_str(), FindExInfoBasic, &data,
-                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    if (find == INVALID_HANDLE_VALUE) {
+    // The names are matched by the walker, so every entry is read, in the order the file
+    // system gives them.
+    const FindHandle find{FindFirstFileExW(wide.c_str(), FindExInfoBasic, &data,
+                                           FindExSearchNameMatch, nullptr,
+                                           FIND_FIRST_EX_LARGE_FETCH)};
+    if (find.handle == INVALID_HANDLE_VALUE) {
         return GetLastError() == ERROR_FILE_NOT_FOUND;
     }
     do {
-        const std::string name = narrow(data.cFileName);
-        if (name.empty() || name == "." || name == "..") {
+        const std::wstring_view wideName(data.cFileName);
+        if (wideName.empty() || wideName == L"." || wideName == L"..") {
             continue;
         }
         const DWORD attributes = data.dwFileAttributes;
@@ -82,9 +79,13 @@ bool FolderListing::read(const std::string& folder, const FolderHandle*, std::st
         if (attributes & FILE_ATTRIBUTE_SYSTEM) {
             flags |= kSystem;
         }
-        add(name, kind, flags);
-    } while (FindNextFileW(find, &data));
-    FindClose(find);
+        add(fromWide(wideName), kind, flags);
+    } while (FindNextFileW(find.handle, &data));
+    if (GetLastError() != ERROR_NO_MORE_FILES) {
+        names_.clear();
+        entries_.clear();
+        return false;
+    }
     return true;
 }
 

@@ -14,4 +14,14 @@ std::filesystem::path executableDirectory() {
     return std::filesystem::path(std::string(buffer, static_cast<std::size_t>(n))).parent_path();
 }
 
+bool fileExists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+bool directoryExists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
 } // namespace tallyvane::platform

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/wintext.h"
+
 #include <windows.h>
 
 namespace tallyvane::platform {
@@ -11,6 +13,24 @@ std::filesystem::path executableDirectory() {
         return std::filesystem::current_path();
     }
     return std::filesystem::path(std::wstring(buffer, n)).parent_path();
+}
+
+namespace {
+
+DWORD attributesOf(const std::filesystem::path& path) {
+    return GetFileAttributesW(apiPath(pathToUtf8(path)).c_str());
+}
+
+} // namespace
+
+bool fileExists(const std::filesystem::path& path) {
+    const DWORD attributes = attributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool directoryExists(const std::filesystem::path& path) {
+    const DWORD attributes = attributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 } // namespace tallyvane::platform

@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -69,13 +70,8 @@ std::string_view valueOf(std::string_view line) {
     return v;
 }
 
-// Profile text as UTF-8, whatever the file's own encoding.
-std::string decode(std::string_view raw, bool& utf16) {
-    utf16 = raw.substr(0, 2) == kUtf16Bom;
-    if (utf16) {
-        return utf16leToUtf8(raw.substr(2));
-    }
-    return std::string(raw);
+bool isUtf16(std::string_view raw) {
+    return raw.substr(0, 2) == kUtf16Bom;
 }
 
 } // namespace
@@ -178,13 +174,32 @@ ProfileContents ProfileContents::load(const std::filesystem::path& path) {
     if (!raw) {
         return ProfileContents(std::string());
     }
-    bool utf16 = false;
-    return ProfileContents(decode(*raw, utf16));
+    if (isUtf16(*raw)) {
+        return ProfileContents(utf16leToUtf8(raw->substr(2)));
+    }
+    ProfileContents contents(*raw);
+    contents.eightBit_ = true;
+    return contents;
+}
+
+std::optional<std::string> ProfileContents::lookup(std::string_view section, std::string_view key,
+                                                   std::size_t maxChars) const {
+    if (!eightBit_) {
+        return profileLookup(text_, section, key, maxChars);
+    }
+    // An 8-bit file is searched as it is, in the system's code page; only the value found
+    // becomes UTF-8 (then it is cut, by characters).
+    auto value = profileLookup(text_, toSystemCodePage(section), toSystemCodePage(key),
+                               std::string_view::npos);
+    if (!value) {
+        return std::nullopt;
+    }
+    return std::string(firstCharacters(fromSystemCodePage(*value), maxChars));
 }
 
 std::string ProfileContents::readString(std::string_view section, std::string_view key,
                                         std::string_view fallback, std::size_t maxChars) const {
-    if (auto value = profileLookup(text_, section, key, maxChars)) {
+    if (auto value = lookup(section, key, maxChars)) {
         return *value;
     }
     return std::string(fallback);
@@ -192,7 +207,7 @@ std::string ProfileContents::readString(std::string_view section, std::string_vi
 
 int ProfileContents::readInteger(std::string_view section, std::string_view key,
                                  int fallback) const {
-    if (auto value = profileLookup(text_, section, key)) {
+    if (auto value = lookup(section, key, kProfileValueLimit)) {
         return parseIntegerOr(*value, fallback);
     }
     return fallback;
@@ -218,11 +233,14 @@ bool ProfileFile::writeString(std::string_view section, std::string_view key,
         }
         raw = std::move(*existing);
     }
-    bool utf16 = false;
-    const std::string contents = decode(raw, utf16);
-    const std::string updated = profileAssign(contents, section, key, value);
-    const std::string bytes = utf16 ? std::string(kUtf16Bom) + utf8ToUtf16le(updated) : updated;
-    return writeWholeFile(path_, bytes);
+    if (isUtf16(raw)) {
+        const std::string updated =
+            profileAssign(utf16leToUtf8(std::string_view(raw).substr(2)), section, key, value);
+        return writeWholeFile(path_, std::string(kUtf16Bom) + utf8ToUtf16le(updated));
+    }
+    // An 8-bit file stays in the system's code page: its other lines keep their bytes.
+    return writeWholeFile(path_, profileAssign(raw, toSystemCodePage(section),
+                                               toSystemCodePage(key), toSystemCodePage(value)));
 }
 
 } // namespace tallyvane::platform

@@ -7,7 +7,9 @@
 //  - writing one key replaces its line, or adds it after the last entry of its
 //    section, or adds the section at the end of the file, or creates the file; every
 //    other line stays byte for byte as it was; new lines end in CR LF;
-//  - a file that starts with a UTF-16LE byte-order mark is read and written as UTF-16LE.
+//  - a file that starts with a UTF-16LE byte-order mark is read and written as UTF-16LE;
+//    any other file is in the system's 8-bit code page (see codepage.h), and its texts
+//    are converted from and to the program's UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +39,7 @@ std::string profileAssign(std::string_view contents, std::string_view section, s
 class ProfileContents {
 public:
     static ProfileContents load(const std::filesystem::path& path);
+    // Contents already decoded to UTF-8.
     explicit ProfileContents(std::string text) : text_(std::move(text)) {}
 
     std::string readString(std::string_view section, std::string_view key,
@@ -45,7 +48,11 @@ public:
     int readInteger(std::string_view section, std::string_view key, int fallback) const;
 
 private:
+    std::optional<std::string> lookup(std::string_view section, std::string_view key,
+                                      std::size_t maxChars) const;
+
     std::string text_;
+    bool eightBit_ = false; // text_ holds the file's bytes in the system's code page
 };
 
 class ProfileFile {

@@ -9,7 +9,7 @@ std::unique_ptr<Registry> openSystemRegistry(const std::filesystem::path& progra
     auto data = std::make_unique<RegistryData>();
 
     if (const char* named = std::getenv("TALLYVANE_REGISTRY"); named && *named) {
-        if (auto bytes = readWholeFile(named)) {
+        if (auto bytes = readWholeFile(std::string(named))) {
             data->addRegFile(*bytes);
         }
         return data;

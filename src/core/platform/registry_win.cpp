@@ -1,6 +1,6 @@
 #include "platform/registry.h"
 
-#include "platform/text.h"
+#include "platform/wintext.h"
 
 #include <string>
 #include <windows.h>
@@ -8,29 +8,6 @@
 namespace tallyvane::platform {
 
 namespace {
-
-std::wstring widen(std::string_view utf8) {
-    if (utf8.empty()) {
-        return {};
-    }
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-    return out;
-}
-
-std::string narrow(std::wstring_view wide) {
-    if (wide.empty()) {
-        return {};
-    }
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                      nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
-                        nullptr, nullptr);
-    return out;
-}
 
 class WinKey final : public RegistryKey {
 public:
@@ -40,30 +17,43 @@ public:
     WinKey& operator=(const WinKey&) = delete;
 
     bool hasValue(std::string_view name) const override {
-        const std::wstring w = widen(name);
+        const std::wstring w = toWide(name);
         return RegQueryValueExW(key_, w.c_str(), nullptr, nullptr, nullptr, nullptr) ==
                ERROR_SUCCESS;
     }
 
     std::optional<std::string> readText(std::string_view name) const override {
-        const std::wstring w = widen(name);
+        const std::wstring w = toWide(name);
         DWORD type = 0;
         DWORD size = 0;
-        if (RegQueryValueExW(key_, w.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-            (type != REG_SZ && type != REG_EXPAND_SZ)) {
+        if (RegQueryValueExW(key_, w.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
             return std::nullopt;
         }
-        std::wstring buffer(size / sizeof(wchar_t) + 1, L'\0');
-        DWORD bytes = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
-        if (RegQueryValueExW(key_, w.c_str(), nullptr, &type,
-                             reinterpret_cast<LPBYTE>(buffer.data()), &bytes) != ERROR_SUCCESS) {
-            return std::nullopt;
+        // The value may grow between asking its size and reading it: then ask again.
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (type != REG_SZ && type != REG_EXPAND_SZ) {
+                return std::nullopt;
+            }
+            // Room for a terminator the stored text may lack, and for an odd byte count.
+            std::wstring buffer(size / sizeof(wchar_t) + 2, L'\0');
+            DWORD bytes = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
+            const LSTATUS status = RegQueryValueExW(
+                key_, w.c_str(), nullptr, &type, reinterpret_cast<LPBYTE>(buffer.data()), &bytes);
+            if (status == ERROR_MORE_DATA) {
+                size = bytes;
+                continue;
+            }
+            if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) {
+                return std::nullopt;
+            }
+            // The text ends at its first terminator, or at the end of the stored data.
+            buffer.resize(bytes / sizeof(wchar_t));
+            if (const auto end = buffer.find(L'\0'); end != std::wstring::npos) {
+                buffer.resize(end);
+            }
+            return fromWide(buffer);
         }
-        buffer.resize(bytes / sizeof(wchar_t));
-        while (!buffer.empty() && buffer.back() == L'\0') {
-            buffer.pop_back();
-        }
-        return narrow(buffer);
+        return std::nullopt;
     }
 
 private:
@@ -78,10 +68,18 @@ public:
         while (!path.empty() && path.front() == '\\') {
             path.remove_prefix(1);
         }
-        const std::wstring w = widen(path);
-        HKEY key = nullptr;
+        const std::wstring w = toWide(path);
         const HKEY rootKey = root == RootKey::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
-        if (RegOpenKeyExW(rootKey, w.c_str(), 0, access, &key) != ERROR_SUCCESS) {
+        HKEY key = nullptr;
+        LSTATUS status = RegOpenKeyExW(rootKey, w.c_str(), 0, access, &key);
+        if (status == ERROR_ACCESS_DENIED) {
+            // The program only reads, but asks for full access. A user without
+            // administrator rights gets no full access to the machine's keys; reading
+            // is all that is needed, so ask for that, in the same registry view.
+            const REGSAM view = access & (KEY_WOW64_64KEY | KEY_WOW64_32KEY);
+            status = RegOpenKeyExW(rootKey, w.c_str(), 0, KEY_READ | view, &key);
+        }
+        if (status != ERROR_SUCCESS) {
             return nullptr;
         }
         return std::make_unique<WinKey>(key);

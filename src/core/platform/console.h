@@ -1,0 +1,18 @@
+// What a command-line program needs from the system: its arguments and its console.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tallyvane::platform {
+
+// The program's arguments after its own name, as UTF-8. On Windows they come from the
+// wide command line (argv holds them in the ANSI code page, which loses characters).
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
+// Lets a console show the UTF-8 the program writes to standard output and error (on
+// Windows by switching the console's output code page); pipes and files get the bytes
+// as they are.
+void useUtf8Console();
+
+} // namespace tallyvane::platform

@@ -1,0 +1,43 @@
+#include "platform/console.h"
+
+#include "platform/wintext.h"
+
+#include <cstdlib>
+#include <windows.h>
+
+#include <shellapi.h> // after windows.h, which it needs
+
+namespace tallyvane::platform {
+
+std::vector<std::string> commandLineArguments(int /*argc*/, char** /*argv*/) {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; wide != nullptr && i < count; ++i) {
+        args.push_back(fromWide(wide[i]));
+    }
+    LocalFree(wide);
+    return args;
+}
+
+namespace {
+
+UINT consoleCodePageBefore = 0;
+
+void restoreConsoleCodePage() {
+    SetConsoleOutputCP(consoleCodePageBefore);
+}
+
+} // namespace
+
+void useUtf8Console() {
+    // The code page belongs to the console, which outlives the program: it gets its own
+    // back at exit.
+    consoleCodePageBefore = GetConsoleOutputCP();
+    if (consoleCodePageBefore != 0 && consoleCodePageBefore != CP_UTF8 &&
+        SetConsoleOutputCP(CP_UTF8)) {
+        std::atexit(restoreConsoleCodePage);
+    }
+}
+
+} // namespace tallyvane::platform

@@ -1,0 +1,30 @@
+// Conversions between the program's UTF-8 text, the UTF-16 of the Windows API and the
+// system's code pages. Windows builds only.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tallyvane::platform {
+
+// UTF-8 as UTF-16; invalid bytes become U+FFFD.
+std::wstring toWide(std::string_view utf8);
+
+// UTF-16 as UTF-8; unpaired surrogates become U+FFFD.
+std::string fromWide(std::wstring_view wide);
+
+// Text of a code page (CP_ACP, CP_UTF8 ...) as UTF-16, and back. What the target code
+// page cannot hold becomes its default character ("?"), never a look-alike.
+std::wstring multiByteToWide(unsigned codePage, std::string_view bytes);
+std::string wideToMultiByte(unsigned codePage, std::wstring_view wide);
+
+// A path for the file functions of the API: an absolute path longer than the classic
+// limit of 260 characters gets the "\\?\" prefix (with "\" separators), so long
+// paths work without the system's long-path setting. Other paths stay as they are.
+std::wstring apiPath(std::string_view utf8Path);
+
+// A length for the API's int parameters; throws std::length_error beyond INT_MAX.
+int apiLength(std::size_t size);
+
+} // namespace tallyvane::platform

@@ -1,0 +1,70 @@
+#include "platform/wintext.h"
+
+#include <climits>
+#include <stdexcept>
+#include <windows.h>
+
+namespace tallyvane::platform {
+
+int apiLength(std::size_t size) {
+    if (size > INT_MAX) {
+        throw std::length_error("text too long for the Windows API");
+    }
+    return static_cast<int>(size);
+}
+
+std::wstring multiByteToWide(unsigned codePage, std::string_view bytes) {
+    const int n = apiLength(bytes.size());
+    if (n == 0) {
+        return {};
+    }
+    const int units = MultiByteToWideChar(codePage, 0, bytes.data(), n, nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(units), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data(), n, out.data(), units);
+    return out;
+}
+
+std::string wideToMultiByte(unsigned codePage, std::wstring_view wide) {
+    const int n = apiLength(wide.size());
+    if (n == 0) {
+        return {};
+    }
+    // No best-fit mapping into an 8-bit code page: "?" for what it lacks (the flag is
+    // not allowed with UTF-8).
+    const DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const int bytes =
+        WideCharToMultiByte(codePage, flags, wide.data(), n, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(codePage, flags, wide.data(), n, out.data(), bytes, nullptr, nullptr);
+    return out;
+}
+
+std::wstring apiPath(std::string_view utf8Path) {
+    std::wstring path = toWide(utf8Path);
+    // Folders must leave room for a file name of 8.3 characters below the limit.
+    if (path.size() < MAX_PATH - 12) {
+        return path;
+    }
+    const bool drive = path.size() >= 3 && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/');
+    const bool unc = path.size() >= 3 && (path[0] == L'\\' || path[0] == L'/') &&
+                     (path[1] == L'\\' || path[1] == L'/') && path[2] != L'?' && path[2] != L'.';
+    if (!drive && !unc) {
+        return path; // relative, or already in a device form
+    }
+    for (wchar_t& c : path) {
+        if (c == L'/') {
+            c = L'\\';
+        }
+    }
+    return drive ? L"\\\\?\\" + path : L"\\\\?\\UNC" + path.substr(1);
+}
+
+std::wstring toWide(std::string_view utf8) {
+    return multiByteToWide(CP_UTF8, utf8);
+}
+
+std::string fromWide(std::wstring_view wide) {
+    return wideToMultiByte(CP_UTF8, wide);
+}
+
+} // namespace tallyvane::platform

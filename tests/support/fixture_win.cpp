@@ -1,0 +1,96 @@
+#include "support/fixture_win.h"
+
+#include "support/fixture.h"
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+
+namespace tallyvane::test {
+
+bool runningAsRoot() {
+    return false;
+}
+
+CommandResult runCommand(const std::string& command) {
+    CommandResult result;
+    FILE* pipe = _wpopen(wide(command).c_str(), L"rb");
+    if (pipe == nullptr) {
+        return result;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        result.out.append(buffer.data(), n);
+    }
+    result.exitCode = _pclose(pipe);
+    return result;
+}
+
+std::wstring wide(std::string_view utf8) {
+    if (utf8.empty()) {
+        return {};
+    }
+    const int n =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+void setAttributes(const std::filesystem::path& path, DWORD attributes) {
+    if (!SetFileAttributesW(path.c_str(), attributes)) {
+        throw std::runtime_error("cannot set the attributes of " + utf8(path));
+    }
+}
+
+ScratchKey::ScratchKey(HKEY root, std::string_view path, REGSAM view) : root_(root), view_(view) {
+    const std::wstring full = wide(path);
+    // Find the first part of the path that is missing: everything from there on is ours.
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = full.find(L'\\', start);
+        const std::wstring prefix = full.substr(0, end);
+        HKEY probe = nullptr;
+        if (RegOpenKeyExW(root_, prefix.c_str(), 0, KEY_READ | view_, &probe) != ERROR_SUCCESS) {
+            existing_ = start == 0 ? std::wstring() : full.substr(0, start - 1);
+            const std::size_t stop = full.find(L'\\', start);
+            created_ = full.substr(start, stop == std::wstring::npos ? stop : stop - start);
+            break;
+        }
+        RegCloseKey(probe);
+        if (end == std::wstring::npos) {
+            throw std::runtime_error("the registry key " + std::string(path) + " exists already");
+        }
+        start = end + 1;
+    }
+    if (RegCreateKeyExW(root_, full.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view_, nullptr, &key_,
+                        nullptr) != ERROR_SUCCESS) {
+        throw std::runtime_error("cannot create the registry key " + std::string(path));
+    }
+}
+
+ScratchKey::~ScratchKey() {
+    RegCloseKey(key_);
+    HKEY parent = nullptr;
+    if (RegOpenKeyExW(root_, existing_.c_str(), 0, KEY_ALL_ACCESS | view_, &parent) ==
+        ERROR_SUCCESS) {
+        RegDeleteTreeW(parent, created_.c_str());
+        RegCloseKey(parent);
+    }
+}
+
+void ScratchKey::setText(std::string_view name, std::string_view value, DWORD type) const {
+    const std::wstring n = wide(name);
+    const std::wstring v = wide(value);
+    RegSetValueExW(key_, n.c_str(), 0, type, reinterpret_cast<const BYTE*>(v.c_str()),
+                   static_cast<DWORD>((v.size() + 1) * sizeof(wchar_t)));
+}
+
+void ScratchKey::setNumber(std::string_view name, DWORD value) const {
+    const std::wstring n = wide(name);
+    RegSetValueExW(key_, n.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                   sizeof value);
+}
+
+} // namespace tallyvane::test
