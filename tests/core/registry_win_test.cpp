@@ -19,9 +19,21 @@ std::unique_ptr<Registry> systemRegistry() {
     return openSystemRegistry({});
 }
 
+// The tests make the simulator's and the catalogue's keys themselves; on a machine where
+// they exist already there is nothing to test.
+bool keysExistAlready() {
+    const Installation found = discoverInstallation(*systemRegistry());
+    const auto catalogue =
+        systemRegistry()->open(RootKey::CurrentUser, catalogueKeyPath(), KEY_READ);
+    return !found.versions.empty() || catalogue != nullptr;
+}
+
 } // namespace
 
 TEST(WindowsRegistry, DiscoveryReadsTheSimulatorKeysOfThe64BitViewOnly) {
+    if (keysExistAlready()) {
+        GTEST_SKIP() << "the simulator's or the catalogue's keys exist on this machine";
+    }
     const ScratchKey v12(HKEY_LOCAL_MACHINE, kVarnel + "12.00\\KVZR");
     v12.setText("Directory", "D:\\Spiele\\KVZ 12\\");
     const ScratchKey v15(HKEY_LOCAL_MACHINE, kVarnel + "15.00\\KVZR");
@@ -47,6 +59,9 @@ TEST(WindowsRegistry, DiscoveryReadsTheSimulatorKeysOfThe64BitViewOnly) {
 }
 
 TEST(WindowsRegistry, CatalogueDataDecidesWhetherTheToolIsPresent) {
+    if (keysExistAlready()) {
+        GTEST_SKIP() << "the simulator's or the catalogue's keys exist on this machine";
+    }
     const struct {
         const char* data; // nullptr: no value "Data"
         bool present;
@@ -107,6 +122,9 @@ TEST(WindowsRegistry, ReadsTextValuesAsStoredAndNothingElse) {
 }
 
 TEST(WindowsRegistry, AKeyThatGrantsOnlyReadingIsStillRead) {
+    if (keysExistAlready()) {
+        GTEST_SKIP() << "the simulator's or the catalogue's keys exist on this machine";
+    }
     const ScratchKey key(HKEY_LOCAL_MACHINE, kVarnel + "14.00\\KVZR");
     key.setText("Directory", "E:\\KVZ14\\");
     // Everyone may read the key, nobody may write it: what a user without administrator

@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# The Windows half of the platform layer, kept honest under Wine:
+#  1. builds the core, tallyvane-cli and the core tests with mingw-w64 (build/windows);
+#  2. runs the core tests under Wine, as one process;
+#  3. runs tallyvane-cli under Wine on a fixture installation registered with `wine reg`
+#     and marked with `wine attrib`, and compares its rows with those of the Linux
+#     build on the same tree (which reads the same Wine prefix's registry files).
+# The Linux build is taken from build/dev (scripts/test.sh) or built as the release preset.
+# Wine runs without a display, in its own prefix under build/windows, and no wineserver
+# is left running.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=build/windows
+started=$(date +%s)
+lap=$started
+timing() {
+  local now
+  now=$(date +%s)
+  echo "test-windows: $1 took $((now - lap)) s"
+  lap=$now
+}
+
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+  wine wine64 libwine libz-mingw-w64-dev
+timing "package installation"
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build"
+timing "Windows build"
+
+linux_cli=build/dev/bin/tallyvane-cli
+if [ ! -x "$linux_cli" ]; then
+  cmake --preset release
+  cmake --build --preset release --target tallyvane-cli
+  linux_cli=build/release/bin/tallyvane-cli
+fi
+linux_cli=$root/$linux_cli
+
+# Wine: its own prefix, no display, no messages, no Mono or Gecko installers, UTF-8
+# command lines. The Linux build reads the registry from the same prefix.
+export WINEPREFIX=$root/$build/wineprefix
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+export LC_ALL=C.UTF-8
+export TALLYVANE_REGISTRY=
+unset DISPLAY WAYLAND_DISPLAY
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  wine wineboot -i >/dev/null 2>&1 || true
+fi
+wineserver -w
+timing "Wine prefix"
+
+# The keys of the end-to-end test below; the core tests make and remove their own.
+remove_keys() {
+  local view
+  for view in 64 32; do
+    wine reg delete 'HKLM\SOFTWARE\Varnel' /f "/reg:$view" >/dev/null 2>&1 || true
+  done
+  wine reg delete 'HKCU\Software\Quelt' /f >/dev/null 2>&1 || true
+}
+remove_keys
+ctest --test-dir "$build" --output-on-failure
+timing "core tests under Wine"
+
+# ---------------------------------------------------------------- end to end
+win_cli=$root/$build/bin/tallyvane-cli.exe
+e2e=$root/$build/e2e
+rm -rf "$e2e"
+mkdir -p "$e2e"
+e2e=$(realpath "$e2e")
+sim15="$e2e/Spiele Ä/KVZ 15"
+sim12="$e2e/KVZ12"
+katalog="$e2e/Katalog"
+for f in Resourcen/Zeta.3dm Resourcen/alpha.3DM Resourcen/A_B.3dm Resourcen/AB.3dm \
+  Resourcen/.versteckt.3dm Resourcen/.git/x.3dm Resourcen/readme.txt \
+  "Resourcen/Gebäude/Käse.3dm" "Resourcen/Gebäude/Haus_01.3dm" \
+  Resourcen/Immobilien/Haus/Haus_01.3dm Resourcen/b/sub.3dm/inner.3dm Resourcen.unp/u.3dm \
+  Resourcen/Gleise/a.dds Resourcen/Gleise/a.png Resourcen/Sounds/s.dds \
+  Resourcen/Landschaft/l.png Resourcen/Landschaft/l.TGA Resourcen.unp/b.DDS Resourcen.unp/c.bmp \
+  Handbuch.pdf Doku/a.PDF Doku/s.lua Doku/p.gbs Resourcen/Skripte/t.LUA "Doku/Übersicht.pdf" \
+  Resourcen/Attribute/hidden_file.3dm Resourcen/Attribute/system_file.3dm \
+  "Resourcen/Attribute/Hidden Folder/in_hidden.3dm" \
+  "Resourcen/Attribute/System Folder/in_system.3dm" Doku/system_file.pdf; do
+  mkdir -p "$(dirname "$sim15/$f")"
+  : >"$sim15/$f"
+done
+mkdir -p "$sim12/Resourcen" "$katalog/ImgGross/Gebäude"
+: >"$sim12/Resourcen/zwoelf.3dm"
+: >"$katalog/ImgGross/Zeta.jpg"
+: >"$katalog/ImgGross/Gebäude/Käse.jpg"
+
+winpath() { winepath -w "$1" 2>/dev/null; }
+win15=$(winpath "$sim15")
+win12=$(winpath "$sim12")
+winkat=$(winpath "$katalog")
+
+# Versions 12 (64-bit view asked for) and 15 (reg's own default view) in the native view;
+# 13 only in the 32-bit view, and 15 there too with another folder: neither counts.
+wine reg add 'HKLM\SOFTWARE\Varnel\KVZ 12.00\KVZR' /v Directory /d "$win12\\" /f /reg:64 >/dev/null
+wine reg add 'HKLM\SOFTWARE\Varnel\KVZ 15.00\KVZR' /v Directory /d "$win15" /f >/dev/null
+wine reg add 'HKLM\SOFTWARE\Varnel\KVZ 13.00\KVZR' /v Directory /d 'C:\KVZ13' /f /reg:32 >/dev/null
+wine reg add 'HKLM\SOFTWARE\Varnel\KVZ 15.00\KVZR' /v Directory /d 'C:\Wrong' /f /reg:32 >/dev/null
+wine reg add 'HKCU\Software\Quelt\KVZ_DeridaDurived\Settings' /v Data /d "$winkat\\" /f >/dev/null
+
+passed=0
+failed=0
+check() { # name expected actual
+  if [ "$2" == "$3" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "test-windows: FAILED $1"
+    diff <(printf '%s\n' "$2") <(printf '%s\n' "$3") || true
+  fi
+}
+# Windows output with Linux separators: CR LF becomes LF, the drive Z: (the root of this
+# machine) goes, and "\" (written "\\" by the command line) becomes "/".
+as_linux() { sed -e 's/\r$//' -e 's|\\\\|/|g' -e 's|Z:/|/|g'; }
+run_win() { wine "$win_cli" "$@"; }
+run_linux() { "$linux_cli" "$@"; }
+# The Linux build reads the prefix's registry files: wineserver writes them when it ends.
+wineserver -w
+
+tab=$'\t'
+check "versions under Wine" "KVZ 12${tab}${win12}\\
+KVZ 15${tab}${win15}
+catalogue${tab}${winkat}\\" "$(run_win versions | sed -e 's/\r$//')"
+check "versions under Wine and on Linux" "$(run_linux versions)" \
+  "$(run_win versions | sed -e 's/\r$//' -e 's|\\|/|g' -e 's|Z:/|/|g')"
+
+scans=("models --source both" "models --source both --catalogue" "textures --source both"
+  "docs" "scripts" "gbs" "models --source unp --sort path" "docs --path-filter DOKU")
+# The Windows build finds version 15 and the catalogue in the registry; the Linux build,
+# whose reading of the prefix's registry files "versions" has checked above, is told them.
+compare_scans() { # phase, lines only the Linux build lists (a regular expression)
+  local args linux windows
+  for args in "${scans[@]}"; do
+    # shellcheck disable=SC2086
+    linux=$(run_linux scan $args --base "$sim15" --catalogue-root "$katalog/" |
+      grep -v -E "$2" || true)
+    # shellcheck disable=SC2086
+    windows=$(run_win scan $args --version 15 | as_linux)
+    check "scan $args ($1)" "$linux" "$windows"
+  done
+}
+
+# Without attributes both builds list the same rows (dot names are hidden on both), and
+# count them alike.
+compare_scans "same tree" '^$'
+check "scan counts" "$(run_linux scan textures --base "$sim15" --filter A 2>&1 >/dev/null)" \
+  "$(run_win scan textures --version 15 --filter A 2>&1 >/dev/null | sed -e 's/\r$//')"
+
+# Hidden files are listed, system files are not, hidden and system folders are not
+# entered; Linux has no such attributes.
+for f in Resourcen/Attribute/hidden_file.3dm "Resourcen/Attribute/Hidden Folder"; do
+  wine attrib +h "$(winpath "$sim15/$f")" >/dev/null
+done
+for f in Resourcen/Attribute/system_file.3dm "Resourcen/Attribute/System Folder" \
+  Doku/system_file.pdf; do
+  wine attrib +s "$(winpath "$sim15/$f")" >/dev/null
+done
+compare_scans "attributes" '^(system_file|in_hidden|in_system)\.'
+models=$(run_win scan models --version 15 2>/dev/null | as_linux | cut -f1)
+check "hidden file listed, system file and hidden folders not" \
+  "hidden_file.3dm" "$(grep -E '^(hidden_file|system_file|in_hidden|in_system)\.' <<<"$models")"
+
+remove_keys
+timing "end-to-end test under Wine"
+echo "test-windows: $passed passed, $failed failed"
+echo "test-windows: finished in $(($(date +%s) - started)) s"
+[ "$failed" -eq 0 ]
