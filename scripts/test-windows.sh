@@ -153,6 +153,20 @@ compare_scans "same tree" '^$'
 check "scan counts" "$(run_linux scan textures --base "$sim15" --filter A 2>&1 >/dev/null)" \
   "$(run_win scan textures --version 15 --filter A 2>&1 >/dev/null | sed -e 's/\r$//')"
 
+# The CSV export: the Windows build writes the ANSI code page, the Linux build UTF-8.
+acp=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP |
+  sed -n 's/.*REG_SZ *\([0-9]*\).*/\1/p')
+mkdir -p "$e2e/csv"
+run_win scan models --version 15 --source both --format csv --output "$(winpath "$e2e/csv")\\win.csv" \
+  --language GER >/dev/null
+run_linux scan models --base "$sim15" --source both --format csv --output "$e2e/csv/linux.csv" \
+  --language GER >/dev/null
+check "CSV in code page $acp, the same rows" "$(cat "$e2e/csv/linux.csv")" \
+  "$(iconv -f "CP$acp" -t UTF-8 "$e2e/csv/win.csv" | sed -e 's|\\|/|g' -e 's|Z:/|/|g')"
+if [ "$acp" = 1252 ]; then
+  check "CSV bytes in code page 1252" 1 "$(LC_ALL=C grep -a -c "$(printf 'K\xe4se\\.3dm')" "$e2e/csv/win.csv")"
+fi
+
 # Hidden files are listed, system files are not, hidden and system folders are not
 # entered; Linux has no such attributes.
 for f in Resourcen/Attribute/hidden_file.3dm "Resourcen/Attribute/Hidden Folder"; do

@@ -342,8 +342,9 @@ int runScan(const std::vector<std::string>& args) {
             }
         } else {
             const auto written =
-                writeScanExport(query, a.kind, a.format, *a.output, a.language, a.catalogue);
-            std::cout << written.string() << '\n';
+                writeScanExport(query, a.kind, a.format, platform::pathFromUtf8(*a.output),
+                                a.language, a.catalogue);
+            std::cout << platform::pathToUtf8(written) << '\n';
         }
 
         const bool active = a.statement ? !parseStatement(statement).conditions.empty()

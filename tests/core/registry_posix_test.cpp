@@ -9,18 +9,7 @@
 using namespace tallyvane::platform;
 using tallyvane::test::TempDir;
 
-namespace {
-
-std::optional<std::string> textAt(const Registry& reg, RootKey root, const std::string& key,
-                                  const std::string& value) {
-    auto k = reg.open(root, key, kKeyAllAccess);
-    if (!k) {
-        return std::nullopt;
-    }
-    return k->readText(value);
-}
-
-} // namespace
+using tallyvane::test::textAt;
 
 TEST(WineRegistry, ReadsWineFilesAndMapsDrivePathsCaseInsensitively) {
     TempDir prefix;

@@ -1,24 +1,15 @@
 #include "platform/regfile.h"
 #include "platform/text.h"
 
+#include "support/fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 using namespace tallyvane::platform;
 
-namespace {
-
-std::optional<std::string> textAt(const Registry& reg, RootKey root, const std::string& key,
-                                  const std::string& value) {
-    auto k = reg.open(root, key, kKeyAllAccess);
-    if (!k) {
-        return std::nullopt;
-    }
-    return k->readText(value);
-}
-
-} // namespace
+using tallyvane::test::textAt;
 
 TEST(RegFile, ReadsAnExportInEitherFormatAndEncoding) {
     const std::string v5 = "Windows Registry Editor Version 5.00\r\n\r\n"

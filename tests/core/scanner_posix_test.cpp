@@ -11,21 +11,10 @@ using namespace tallyvane;
 using test::makeTree;
 using test::Rows;
 using test::rowsOf;
+using test::scanAt;
 using test::TempDir;
 
 namespace {
-
-std::shared_ptr<const InventoryTable> scan(InventoryKind kind, const std::string& base,
-                                           ResourceSource source = ResourceSource::Resourcen,
-                                           bool useCatalogue = false,
-                                           const std::string& catalogueRoot = "") {
-    ScanOptions options;
-    options.baseDirectory = base;
-    options.source = source;
-    options.useCatalogue = useCatalogue;
-    options.catalogueRoot = catalogueRoot;
-    return scanInventory(kind, options);
-}
 
 std::vector<std::string> names(const InventoryTable& table) {
     return test::columnOf(table, 0);
@@ -41,9 +30,9 @@ TEST(ModelScan, LinksBackUpTheWalkPathAreNotEnteredOtherLinksAre) {
     std::filesystem::create_directory_symlink(dir / "KVZ/Resourcen", dir / "KVZ/Resourcen/a/root");
     std::filesystem::create_directory_symlink("../z", dir / "KVZ/Resourcen/a/toz");
     std::filesystem::create_directory_symlink(".", dir / "KVZ/Resourcen/z/self");
-    EXPECT_EQ(names(*scan(InventoryKind::Models, base)),
+    EXPECT_EQ(names(*scanAt(InventoryKind::Models, base)),
               (std::vector<std::string>{"m.3dm", "h.3dm", "h.3dm"}));
-    EXPECT_EQ(test::columnOf(*scan(InventoryKind::Models, base), 1),
+    EXPECT_EQ(test::columnOf(*scanAt(InventoryKind::Models, base), 1),
               (std::vector<std::string>{"Resourcen/a", "Resourcen/a/toz", "Resourcen/z"}));
 }
 
@@ -54,7 +43,7 @@ TEST(ModelScan, UnreadableFoldersContributeNothing) {
     TempDir dir;
     makeTree(dir.path(), {"KVZ/Resourcen/ok.3dm", "KVZ/Resourcen/locked/no.3dm"});
     std::filesystem::permissions(dir / "KVZ/Resourcen/locked", std::filesystem::perms::none);
-    EXPECT_EQ(names(*scan(InventoryKind::Models, (dir / "KVZ").string())),
+    EXPECT_EQ(names(*scanAt(InventoryKind::Models, (dir / "KVZ").string())),
               std::vector<std::string>{"ok.3dm"});
 }
 
@@ -63,7 +52,7 @@ TEST(TextureScan, ABrokenLinkIsListedWithoutALink) {
     const std::string base = (dir / "KVZ").string();
     makeTree(dir / "KVZ", {"Resourcen/Gleise/a.dds"});
     std::filesystem::create_symlink("nowhere.dds", dir / "KVZ/Resourcen/Gleise/broken.dds");
-    const auto table = scan(InventoryKind::Textures, base, ResourceSource::Resourcen, true, "");
+    const auto table = scanAt(InventoryKind::Textures, base, ResourceSource::Resourcen, true, "");
     const Rows expected = {
         {"a.dds", "Resourcen/Gleise", base + "/Resourcen/Gleise/",
          base + "/Resourcen/Gleise/a.dds"},

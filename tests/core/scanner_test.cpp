@@ -14,22 +14,11 @@ using test::makeTree;
 using test::native;
 using test::Rows;
 using test::rowsOf;
+using test::scanAt;
 using test::TempDir;
 using test::utf8;
 
 namespace {
-
-std::shared_ptr<const InventoryTable> scan(InventoryKind kind, const std::string& base,
-                                           ResourceSource source = ResourceSource::Resourcen,
-                                           bool useCatalogue = false,
-                                           const std::string& catalogueRoot = "") {
-    ScanOptions options;
-    options.baseDirectory = base;
-    options.source = source;
-    options.useCatalogue = useCatalogue;
-    options.catalogueRoot = catalogueRoot;
-    return scanInventory(kind, options);
-}
 
 std::vector<std::string> names(const InventoryTable& table) {
     return test::columnOf(table, 0);
@@ -58,21 +47,21 @@ TEST(ModelScan, FilesOfAFolderThenEachSubfolderDepthFirst) {
         {"inner.3dm", native("Resourcen/b/sub.3dm"), res + native("b/sub.3dm/"), ""},
         {"Haus_01.3dm", native("Resourcen/Immobilien/Haus"), res + native("Immobilien/Haus/"), ""},
     };
-    EXPECT_EQ(rowsOf(*scan(InventoryKind::Models, base)), expected);
+    EXPECT_EQ(rowsOf(*scanAt(InventoryKind::Models, base)), expected);
 
     Rows both = expected;
     both.push_back({"u.3dm", "Resourcen.unp", base + native("/Resourcen.unp/"), ""});
-    EXPECT_EQ(rowsOf(*scan(InventoryKind::Models, base, ResourceSource::Both)), both);
-    EXPECT_EQ(rowsOf(*scan(InventoryKind::Models, base, ResourceSource::ResourcenUnp)),
+    EXPECT_EQ(rowsOf(*scanAt(InventoryKind::Models, base, ResourceSource::Both)), both);
+    EXPECT_EQ(rowsOf(*scanAt(InventoryKind::Models, base, ResourceSource::ResourcenUnp)),
               Rows(both.end() - 1, both.end()));
 }
 
 TEST(ModelScan, MissingFoldersContributeNothing) {
     TempDir dir;
     makeTree(dir.path(), {"file/x"});
-    EXPECT_EQ(scan(InventoryKind::Models, utf8(dir / "missing"))->rowCount(), 0u);
-    EXPECT_EQ(scan(InventoryKind::Models, utf8(dir / "file/x"))->rowCount(), 0u);
-    EXPECT_EQ(scan(InventoryKind::Documents, utf8(dir / "file/x"))->rowCount(), 0u);
+    EXPECT_EQ(scanAt(InventoryKind::Models, utf8(dir / "missing"))->rowCount(), 0u);
+    EXPECT_EQ(scanAt(InventoryKind::Models, utf8(dir / "file/x"))->rowCount(), 0u);
+    EXPECT_EQ(scanAt(InventoryKind::Documents, utf8(dir / "file/x"))->rowCount(), 0u);
     // An unknown installation folder is not the root of the file system.
     EXPECT_TRUE(scanRoots(InventoryKind::Documents, "", ResourceSource::Both).empty());
     EXPECT_TRUE(scanRoots(InventoryKind::Models, "", ResourceSource::Both).empty());
@@ -93,7 +82,7 @@ TEST(ModelScan, FieldsLongerThan500CharactersAreCut) {
     const std::string deep = "Resourcen/" + umlauts + "/" + folder + "/" + umlauts + "/" + folder;
     makeTree(dir / "KVZ", {deep + "/m.3dm"});
     makeTree(dir / "KVZ", {deep + "/d.pdf"});
-    const auto models = scan(InventoryKind::Models, base);
+    const auto models = scanAt(InventoryKind::Models, base);
     ASSERT_EQ(models->rowCount(), 1u);
     EXPECT_EQ(std::string(models->value(0, 1)),
               std::string(platform::firstCharacters(native(deep), 500)));
@@ -101,7 +90,7 @@ TEST(ModelScan, FieldsLongerThan500CharactersAreCut) {
     EXPECT_EQ(std::string(models->value(0, 2)),
               std::string(platform::firstCharacters(base + native("/" + deep + "/"), 500)));
 
-    const auto docs = scan(InventoryKind::Documents, base);
+    const auto docs = scanAt(InventoryKind::Documents, base);
     ASSERT_EQ(docs->rowCount(), 1u);
     EXPECT_EQ(std::string(docs->value(0, 2)),
               std::string(platform::firstCharacters(base + native("/" + deep + "/d.pdf"), 500)));
@@ -116,7 +105,7 @@ TEST(ModelScan, LinksToTheLargeCataloguePictureWhenItExists) {
     makeTree(dir / "Katalog", {"ImgGross/Zeta.jpg", "ImgGross/Immobilien/Haus/Haus_01.jpg",
                                "ImgKlein/Immobilien/Haus/Ohne.jpg", "ImgGross.unp/"});
     const auto links = [&](bool use, const std::string& root) {
-        return test::columnOf(*scan(InventoryKind::Models, base, ResourceSource::Both, use, root),
+        return test::columnOf(*scanAt(InventoryKind::Models, base, ResourceSource::Both, use, root),
                               3);
     };
     EXPECT_EQ(links(true, catalogue),
@@ -137,9 +126,9 @@ TEST(TextureScan, MasksInTurnEachOverBothSourcesSkippingExcludedFolders) {
                            "Resourcen/Sounds/deep/s2.dds", "Resourcen/MeineDocks/d.dds",
                            "Resourcen/x/heightmaps/h.png", "Resourcen/Landschaft/l.png"});
     EXPECT_EQ(
-        names(*scan(InventoryKind::Textures, base, ResourceSource::Both)),
+        names(*scanAt(InventoryKind::Textures, base, ResourceSource::Both)),
         (std::vector<std::string>{"a.dds", "b.DDS", "a.png", "l.png", "b.png", "a.tga", "a.bmp"}));
-    EXPECT_EQ(names(*scan(InventoryKind::Textures, base, ResourceSource::ResourcenUnp)),
+    EXPECT_EQ(names(*scanAt(InventoryKind::Textures, base, ResourceSource::ResourcenUnp)),
               (std::vector<std::string>{"b.DDS", "b.png"}));
 }
 
@@ -147,15 +136,15 @@ TEST(TextureScan, AnExclusionWordInTheBaseDirectoryExcludesEverything) {
     TempDir dir;
     const std::string base = utf8(dir / "My Documents" / "KVZ");
     makeTree(dir / "My Documents" / "KVZ", {"Resourcen/a.dds", "Resourcen/x/b.png"});
-    EXPECT_EQ(scan(InventoryKind::Textures, base)->rowCount(), 0u);
-    EXPECT_EQ(scan(InventoryKind::Models, base)->rowCount(), 0u);
+    EXPECT_EQ(scanAt(InventoryKind::Textures, base)->rowCount(), 0u);
+    EXPECT_EQ(scanAt(InventoryKind::Models, base)->rowCount(), 0u);
 }
 
 TEST(TextureScan, LinksToItsOwnFileWithTheCatalogueSetting) {
     TempDir dir;
     const std::string base = utf8(dir / "KVZ");
     makeTree(dir / "KVZ", {"Resourcen/Gleise/a.dds"});
-    const auto table = scan(InventoryKind::Textures, base, ResourceSource::Resourcen, true, "");
+    const auto table = scanAt(InventoryKind::Textures, base, ResourceSource::Resourcen, true, "");
     const Rows expected = {
         {"a.dds", native("Resourcen/Gleise"), base + native("/Resourcen/Gleise/"),
          base + native("/Resourcen/Gleise/a.dds")},
@@ -186,16 +175,16 @@ TEST(DocumentScan, WalksTheWholeInstallationAndLinksEveryFile) {
     makeTree(dir / "KVZ", {"Handbuch.pdf", "Resourcen/x.pdf", "Doku/a.PDF", ".cache/z.pdf",
                            "Doku/s.lua", "Doku/p.gbs", "Resourcen/Skripte/t.LUA"});
     const std::string root = base + native("/");
-    EXPECT_EQ(rowsOf(*scan(InventoryKind::Documents, base)),
+    EXPECT_EQ(rowsOf(*scanAt(InventoryKind::Documents, base)),
               (Rows{{"Handbuch.pdf", root, root + "Handbuch.pdf"},
                     {"a.PDF", root + native("Doku/"), root + native("Doku/a.PDF")},
                     {"x.pdf", root + native("Resourcen/"), root + native("Resourcen/x.pdf")}}));
-    EXPECT_EQ(names(*scan(InventoryKind::Scripts, base)),
+    EXPECT_EQ(names(*scanAt(InventoryKind::Scripts, base)),
               (std::vector<std::string>{"s.lua", "t.LUA"}));
-    EXPECT_EQ(rowsOf(*scan(InventoryKind::Gbs, base)),
+    EXPECT_EQ(rowsOf(*scanAt(InventoryKind::Gbs, base)),
               (Rows{{"p.gbs", root + native("Doku/"), root + native("Doku/p.gbs")}}));
     // The source choice means nothing to these kinds, and neither does the catalogue.
-    EXPECT_EQ(rowsOf(*scan(InventoryKind::Gbs, base, ResourceSource::ResourcenUnp, true, "/c/")),
+    EXPECT_EQ(rowsOf(*scanAt(InventoryKind::Gbs, base, ResourceSource::ResourcenUnp, true, "/c/")),
               (Rows{{"p.gbs", root + native("Doku/"), root + native("Doku/p.gbs")}}));
 }
 
@@ -203,9 +192,9 @@ TEST(DocumentScan, BaseDirectoryIsUsedAsStored) {
     TempDir dir;
     makeTree(dir / "KVZ", {"Resourcen/m.3dm", "d.pdf"});
     const std::string base = utf8(dir / "KVZ") + native("/"); // a trailing separator as stored
-    EXPECT_EQ(rowsOf(*scan(InventoryKind::Documents, base)),
+    EXPECT_EQ(rowsOf(*scanAt(InventoryKind::Documents, base)),
               (Rows{{"d.pdf", base + native("/"), base + native("/d.pdf")}}));
-    EXPECT_EQ(rowsOf(*scan(InventoryKind::Models, base)),
+    EXPECT_EQ(rowsOf(*scanAt(InventoryKind::Models, base)),
               (Rows{{"m.3dm", "Resourcen", base + native("/Resourcen/"), ""}}));
 }
 

@@ -11,19 +11,11 @@
 
 using namespace tallyvane;
 using namespace tallyvane::platform;
+using test::ansi;
 using test::readFile;
 using test::TempDir;
 using test::utf8;
 using test::writeFile;
-
-namespace {
-
-// A text in the ANSI code page, made by the system itself.
-std::string ansi(const std::wstring& text) {
-    return wideToMultiByte(CP_ACP, text);
-}
-
-} // namespace
 
 TEST(CodePage, ConvertsBetweenUtf8AndTheAnsiCodePage) {
     if (GetACP() == CP_UTF8) {

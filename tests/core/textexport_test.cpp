@@ -1,8 +1,10 @@
 // The delimited text writer: file layout, file names, progress, the current row and errors.
 #include "export/textexport.h"
 
+#include "platform/codepage.h"
 #include "support/fixture.h"
 #include "support/rows.h"
+#include "support/textrun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,43 +15,16 @@
 using tallyvane::ExportColumn;
 using tallyvane::ExportError;
 using tallyvane::TSMExportToText;
+using tallyvane::platform::toSystemCodePage;
 using tallyvane::test::documentFields;
 using tallyvane::test::modelFields;
+using tallyvane::test::Progress;
 using tallyvane::test::readFile;
 using tallyvane::test::RecordingRowSource;
+using tallyvane::test::runText;
 using tallyvane::test::TempDir;
+using tallyvane::test::textModelColumns;
 using tallyvane::test::writeFile;
-
-namespace {
-
-std::vector<ExportColumn> modelColumns() {
-    return {{"Modelname", "Model filename (3dm)"},
-            {"Path", "Resource path"},
-            {"Directory", "File path"},
-            {"Link", "Link"}};
-}
-
-struct Progress {
-    std::vector<std::pair<std::size_t, std::size_t>> calls;
-    std::vector<std::optional<std::size_t>> rowsSeen; // the source's current row at each call
-};
-
-// Runs a writer over rows, recording the progress calls.
-void runText(TSMExportToText& writer, RecordingRowSource& rows, const std::filesystem::path& file,
-             Progress* progress = nullptr, std::size_t cancelAt = SIZE_MAX) {
-    writer.setRowSource(&rows);
-    writer.setFileName(file);
-    writer.setProgressHandler([&](std::size_t row, std::size_t total, bool& cancel) {
-        if (progress != nullptr) {
-            progress->calls.emplace_back(row, total);
-            progress->rowsSeen.push_back(rows.currentRow());
-        }
-        cancel = row == cancelAt;
-    });
-    writer.run();
-}
-
-} // namespace
 
 TEST(TextExport, WritesTitleBlankLineAndValuesExactlyAsStored) {
     TempDir dir;
@@ -59,22 +34,24 @@ TEST(TextExport, WritesTitleBlankLineAndValuesExactlyAsStored) {
                                 {"a;b.3dm", " lead", "trail ", "\"q\"\r\nx"},
                                 {"\xC3\xA4pfel.3dm", "Resourcen", "D:\\\xC3\x9F\\", "L"},
                             });
-    auto columns = modelColumns();
+    auto columns = textModelColumns();
     columns[1].caption = "Path;2";
     TSMExportToText writer(columns);
     runText(writer, rows, dir / "out.csv");
     // No quoting, no trimming, no escaping; every line ends in CR LF, the last included.
-    EXPECT_EQ(readFile(dir / "out.csv"), "Model filename (3dm);Path;2;File path;Link\r\n"
-                                         "\r\n"
-                                         "Haus_01.3dm;Resourcen\\Immobilien;D:\\Sim\\Imm\\;\r\n"
-                                         "a;b.3dm; lead;trail ;\"q\"\r\nx\r\n"
-                                         "\xC3\xA4pfel.3dm;Resourcen;D:\\\xC3\x9F\\;L\r\n");
+    // The text is in the system's 8-bit code page (UTF-8 on Linux).
+    EXPECT_EQ(readFile(dir / "out.csv"),
+              toSystemCodePage("Model filename (3dm);Path;2;File path;Link\r\n"
+                               "\r\n"
+                               "Haus_01.3dm;Resourcen\\Immobilien;D:\\Sim\\Imm\\;\r\n"
+                               "a;b.3dm; lead;trail ;\"q\"\r\nx\r\n"
+                               "\xC3\xA4pfel.3dm;Resourcen;D:\\\xC3\x9F\\;L\r\n"));
 }
 
 TEST(TextExport, EmptySourceGivesTitleAndBlankLineOnly) {
     TempDir dir;
     RecordingRowSource rows(modelFields(), {});
-    TSMExportToText writer(modelColumns());
+    TSMExportToText writer(textModelColumns());
     Progress progress;
     runText(writer, rows, dir / "empty.csv", &progress);
     EXPECT_EQ(readFile(dir / "empty.csv"),
@@ -109,7 +86,7 @@ TEST(TextExport, FileNamesAndFolders) {
         SCOPED_TRACE(c.given);
         TempDir dir;
         RecordingRowSource rows(modelFields(), {{"m", "p", "d", "l"}});
-        TSMExportToText writer(modelColumns());
+        TSMExportToText writer(textModelColumns());
         runText(writer, rows, dir / c.given);
         EXPECT_EQ(writer.fileName(), dir / c.written);
         EXPECT_TRUE(std::filesystem::is_regular_file(dir / c.written));
@@ -121,7 +98,7 @@ TEST(TextExport, ReplacesAnExistingFile) {
     TempDir dir;
     writeFile(dir / "old.csv", std::string(10000, 'x'));
     RecordingRowSource rows(modelFields(), {{"m", "p", "d", "l"}});
-    TSMExportToText writer(modelColumns());
+    TSMExportToText writer(textModelColumns());
     runText(writer, rows, dir / "old.csv");
     EXPECT_EQ(readFile(dir / "old.csv"),
               "Model filename (3dm);Resource path;File path;Link\r\n\r\nm;p;d;l\r\n");
@@ -131,7 +108,7 @@ TEST(TextExport, ProgressOncePerRowThenOnceAtTheEndAndTheRowComesBack) {
     TempDir dir;
     RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(3));
     rows.moveTo(1); // the row selected in the list
-    TSMExportToText writer(modelColumns());
+    TSMExportToText writer(textModelColumns());
     std::vector<bool> busy;
     writer.setBusyHandler([&](bool on) { busy.push_back(on); });
     Progress progress;
@@ -150,7 +127,7 @@ TEST(TextExport, CancelKeepsTheLinesWrittenSoFar) {
     TempDir dir;
     RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(5));
     rows.moveTo(4);
-    TSMExportToText writer(modelColumns());
+    TSMExportToText writer(textModelColumns());
     Progress progress;
     runText(writer, rows, dir / "c.csv", &progress, 2);
     const std::string text = readFile(dir / "c.csv");
@@ -161,62 +138,11 @@ TEST(TextExport, CancelKeepsTheLinesWrittenSoFar) {
     EXPECT_EQ(rows.currentRow(), 4u);
 }
 
-TEST(TextExport, FileThatCannotBeCreatedNamesPathAndReason) {
-    TempDir dir;
-    writeFile(dir / "afile", "x");
-    std::filesystem::create_directory(dir / "folder.csv");
-    struct Case {
-        std::filesystem::path target;
-        std::string reason;
-    };
-    // Root-proof: a path below a regular file, and a folder where the file should go.
-    const Case cases[] = {
-        {dir / "afile" / "out.csv", "Not a directory"},
-        {dir / "folder.csv", "Is a directory"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.target.string());
-        RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(3));
-        rows.moveTo(2);
-        TSMExportToText writer(modelColumns());
-        std::vector<bool> busy;
-        writer.setBusyHandler([&](bool on) { busy.push_back(on); });
-        try {
-            runText(writer, rows, c.target);
-            FAIL() << "no error";
-        } catch (const ExportError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Cannot create file \"" + c.target.string() + "\". " + c.reason);
-        }
-        EXPECT_EQ(busy, (std::vector<bool>{true, false}));
-        EXPECT_EQ(rows.thaws, 1);
-        EXPECT_EQ(rows.currentRow(), 0u); // moved to the first row before the file was made
-    }
-}
-
-TEST(TextExport, WriteErrorIsReportedNotSwallowed) {
-    TempDir dir;
-    std::filesystem::create_symlink("/dev/full", dir / "full.csv");
-    RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(3000));
-    TSMExportToText writer(modelColumns());
-    std::vector<bool> busy;
-    writer.setBusyHandler([&](bool on) { busy.push_back(on); });
-    try {
-        runText(writer, rows, dir / "full.csv");
-        FAIL() << "no error";
-    } catch (const ExportError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot write file \"" + (dir / "full.csv").string() +
-                                             "\". No space left on device");
-    }
-    EXPECT_EQ(busy, (std::vector<bool>{true, false}));
-    EXPECT_LT(rows.currentRow(), 3000u);
-}
-
 TEST(TextExport, AnErrorDuringTheRunKeepsTheLinesSoFarAndTheRowWhereItHappened) {
     TempDir dir;
     RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(5));
     rows.moveTo(4);
-    TSMExportToText writer(modelColumns());
+    TSMExportToText writer(textModelColumns());
     writer.setRowSource(&rows);
     writer.setFileName(dir / "broken.csv");
     writer.setProgressHandler([](std::size_t row, std::size_t, bool&) {

@@ -1,5 +1,5 @@
-// The workbook writer: the streamed sheet and shared strings, file handling, large runs,
-// failures, and what real readers (zipfile, openpyxl, unzip) make of the files.
+// The workbook writer: the streamed sheet and shared strings, file handling, large runs
+// and failures. What real readers make of the files: xlsxexport_posix_test.cpp.
 #include "export/xlsxexport.h"
 
 #include "support/fixture.h"
@@ -20,12 +20,12 @@ using tallyvane::test::modelFields;
 using tallyvane::test::numberedModelRows;
 using tallyvane::test::parseZip;
 using tallyvane::test::readFile;
-using tallyvane::test::readWorkbookWithPython;
 using tallyvane::test::RecordingRowSource;
-using tallyvane::test::splitLines;
+using tallyvane::test::runXlsx;
 using tallyvane::test::TempDir;
-using tallyvane::test::workbookRowLine;
+using tallyvane::test::TemporaryFolder;
 using tallyvane::test::writeFile;
+using tallyvane::test::xlsxModelColumns;
 using tallyvane::test::ZipArchive;
 
 namespace {
@@ -33,13 +33,6 @@ namespace {
 using Cells = std::vector<std::optional<std::string>>;
 
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
-
-std::vector<ExportColumn> modelColumns() {
-    return {{"Modelname", "Modelname", true, 75},
-            {"Path", "Path", true, 75},
-            {"Directory", "Directory", true, 85},
-            {"Link", "Link", true, 150}};
-}
 
 std::string pad(std::string text, std::size_t width) {
     text.resize(width, ' ');
@@ -74,14 +67,6 @@ std::string stringsHead(std::size_t count) {
            field + " uniqueCount=" + field + ">\r\n";
 }
 
-ZipArchive runXlsx(TSMExportToXLSX& writer, ExportRowSource& rows,
-                   const std::filesystem::path& file) {
-    writer.setRowSource(&rows);
-    writer.setFileName(file);
-    writer.run();
-    return parseZip(readFile(writer.fileName()));
-}
-
 // A source of n rows whose every value is empty: large runs without large memory.
 class BlankRows : public ExportRowSource {
 public:
@@ -97,34 +82,13 @@ private:
     std::size_t current_ = 0;
 };
 
-// Points the system's temporary folder somewhere else for the life of the object.
-class TemporaryFolder {
-public:
-    explicit TemporaryFolder(const std::string& path) {
-        if (const char* old = std::getenv("TMPDIR")) {
-            old_ = old;
-        }
-        setenv("TMPDIR", path.c_str(), 1);
-    }
-    ~TemporaryFolder() {
-        if (old_) {
-            setenv("TMPDIR", old_->c_str(), 1);
-        } else {
-            unsetenv("TMPDIR");
-        }
-    }
-
-private:
-    std::optional<std::string> old_;
-};
-
 } // namespace
 
 TEST(XlsxExport, SheetAndSharedStringsByteForByte) {
     TempDir dir;
     MemoryRowSource rows(modelFields(), {{"Haus.3dm", "Resourcen\\A", "D:\\R\\A\\", ""},
                                          {" lead", "trail ", "A&B<C>50%", "\xC3\xA4\xC2\xB0"}});
-    TSMExportToXLSX writer(modelColumns());
+    TSMExportToXLSX writer(xlsxModelColumns());
     const ZipArchive zip = runXlsx(writer, rows, dir / "b.xlsx");
     EXPECT_EQ(zip.part("xl/worksheets/sheet1.xml"),
               sheetHead("\"A1:D4\"", kModelCols) +
@@ -153,7 +117,7 @@ TEST(XlsxExport, SheetAndSharedStringsByteForByte) {
 TEST(XlsxExport, EmptySourceGivesCaptionsAndTheEmptyRow) {
     TempDir dir;
     MemoryRowSource rows(modelFields(), {});
-    TSMExportToXLSX writer(modelColumns());
+    TSMExportToXLSX writer(xlsxModelColumns());
     std::vector<std::size_t> progress;
     writer.setProgressHandler(
         [&](std::size_t row, std::size_t, bool&) { progress.push_back(row); });
@@ -245,7 +209,7 @@ TEST(XlsxExport, FileNamesFoldersAndReplacing) {
         TempDir dir;
         writeFile(dir / c.written, std::string(300000, 'x')); // replaced, not appended to
         MemoryRowSource rows(modelFields(), numberedModelRows(2));
-        TSMExportToXLSX writer(modelColumns());
+        TSMExportToXLSX writer(xlsxModelColumns());
         const ZipArchive zip = runXlsx(writer, rows, dir / c.given);
         EXPECT_EQ(writer.fileName(), dir / c.written);
         EXPECT_EQ(zip.entries.size(), 12u);
@@ -257,7 +221,7 @@ TEST(XlsxExport, FolderThatCannotBeWrittenGivesTheErrorWithThePath) {
     writeFile(dir / "afile", "x");
     const auto target = dir / "afile" / "book.xlsx";
     RecordingRowSource rows(modelFields(), numberedModelRows(2));
-    TSMExportToXLSX writer(modelColumns());
+    TSMExportToXLSX writer(xlsxModelColumns());
     try {
         runXlsx(writer, rows, target);
         FAIL() << "no error";
@@ -272,7 +236,7 @@ TEST(XlsxExport, ProgressCancelAndTheCurrentRow) {
     TempDir dir;
     RecordingRowSource rows(modelFields(), numberedModelRows(6));
     rows.moveTo(5);
-    TSMExportToXLSX writer(modelColumns());
+    TSMExportToXLSX writer(xlsxModelColumns());
     std::vector<std::pair<std::size_t, std::size_t>> calls;
     writer.setProgressHandler([&](std::size_t row, std::size_t total, bool& cancel) {
         calls.emplace_back(row, total);
@@ -297,7 +261,7 @@ TEST(XlsxExport, MoreThanTenThousandRowsGiveTheSameFileApartFromTheRows) {
     MemoryRowSource large(modelFields(), data);
     data.pop_back();
     MemoryRowSource small(modelFields(), data);
-    TSMExportToXLSX writer(modelColumns());
+    TSMExportToXLSX writer(xlsxModelColumns());
     const ZipArchive a = runXlsx(writer, small, dir / "small.xlsx");
     const ZipArchive b = runXlsx(writer, large, dir / "large.xlsx");
 
@@ -328,15 +292,15 @@ TEST(XlsxExport, MoreThanTenThousandRowsGiveTheSameFileApartFromTheRows) {
 TEST(XlsxExport, LargeRunsNeedATemporaryFolder) {
     TempDir dir;
     writeFile(dir / "not-a-folder", "x");
-    TemporaryFolder tmp((dir / "not-a-folder").string());
+    TemporaryFolder tmp(dir / "not-a-folder");
     {
         // Up to 10000 rows nothing goes through temporary files.
         MemoryRowSource rows(modelFields(), numberedModelRows(10000));
-        TSMExportToXLSX writer(modelColumns());
+        TSMExportToXLSX writer(xlsxModelColumns());
         EXPECT_NO_THROW(runXlsx(writer, rows, dir / "fits.xlsx"));
     }
     MemoryRowSource rows(modelFields(), numberedModelRows(10001));
-    TSMExportToXLSX writer(modelColumns());
+    TSMExportToXLSX writer(xlsxModelColumns());
     try {
         runXlsx(writer, rows, dir / "large.xlsx");
         FAIL() << "no error";
@@ -370,59 +334,4 @@ TEST(XlsxExport, RowLimitEndsTheRunWithAFinishedPackage) {
     const std::string sheet = zip.part("xl/worksheets/sheet1.xml");
     EXPECT_NE(sheet.find("<dimension ref=\"A1:A1048575\"  "), std::string::npos);
     EXPECT_TRUE(sheet.ends_with("<row r=\"1048575\"></row>\r\n" + kSheetTail));
-}
-
-TEST(XlsxExport, RealReadersFindEveryValueInPlace) {
-    TempDir dir;
-    const std::vector<std::vector<std::string>> data = {
-        {"Haus_01.3dm", "Resourcen\\Immobilien", "D:\\Sim\\", ""},
-        {"A&B.3dm", "<x>", "50%", "\"quoted\" it's"},
-        {" lead", "\xC3\xA4pfel \xC3\x9F", "45\xC2\xB0 Kurve", "tab\there"},
-        {"\x01"
-         "ctl",
-         "\xE0\xB0\xB0", "\xE4 latin", "a;b"},
-    };
-    MemoryRowSource rows(modelFields(), data);
-    TSMExportToXLSX writer(modelColumns());
-    runXlsx(writer, rows, dir / "real.xlsx");
-
-    const auto result = readWorkbookWithPython(dir / "real.xlsx");
-    ASSERT_EQ(result.exitCode, 0) << result.out;
-    const std::vector<std::string> expected = {
-        "testzip ok",
-        "xml ok",
-        "SMExport 5.0 (b56)|Sheet2|Sheet3",
-        workbookRowLine({"Modelname", "Path", "Directory", "Link"}),
-        workbookRowLine({std::nullopt, std::nullopt, std::nullopt, std::nullopt}),
-        workbookRowLine({"Haus_01.3dm", "Resourcen\\Immobilien", "D:\\Sim\\", std::nullopt}),
-        workbookRowLine({"A&B.3dm", "<x>", "50%", "\"quoted\" it's"}),
-        workbookRowLine({" lead", "\xC3\xA4pfel \xC3\x9F", "45\xC2\xB0 Kurve", "tab\there"}),
-        workbookRowLine({"%01ctl", "\xE0\xB0\xB0", "\xC3\xA4 latin", "a;b"}),
-    };
-    EXPECT_EQ(splitLines(result.out), expected);
-
-    const auto unzip =
-        tallyvane::test::runCommand("unzip -tq '" + (dir / "real.xlsx").string() + "' 2>&1");
-    EXPECT_EQ(unzip.exitCode, 0) << unzip.out;
-}
-
-TEST(XlsxExport, RealReadersOpenLargeAndStoppedRuns) {
-    TempDir dir;
-    MemoryRowSource rows(modelFields(), numberedModelRows(10500));
-    TSMExportToXLSX writer(modelColumns());
-    runXlsx(writer, rows, dir / "large.xlsx");
-    const auto all = splitLines(readWorkbookWithPython(dir / "large.xlsx").out);
-    ASSERT_EQ(all.size(), 3u + 2u + 10500u);
-    EXPECT_EQ(all[0], "testzip ok");
-    EXPECT_EQ(all[1], "xml ok");
-    EXPECT_EQ(all.back(), workbookRowLine({"Name10499.3dm", "Resourcen\\Dir10499",
-                                           "C:\\KVZ\\Resourcen\\Dir10499\\", "L10499"}));
-
-    writer.setProgressHandler(
-        [](std::size_t row, std::size_t, bool& cancel) { cancel = row == 1; });
-    runXlsx(writer, rows, dir / "cancelled.xlsx");
-    const auto cancelled = splitLines(readWorkbookWithPython(dir / "cancelled.xlsx").out);
-    ASSERT_EQ(cancelled.size(), 3u + 2u + 1u);
-    EXPECT_EQ(cancelled.back(), workbookRowLine({"Name0.3dm", "Resourcen\\Dir0",
-                                                 "C:\\KVZ\\Resourcen\\Dir0\\", std::nullopt}));
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <regex>
 
@@ -226,13 +227,14 @@ TEST(XlsxPackage, CorePropertiesCarryTheMomentInUtc) {
         "xsi:type=\"dcterms:W3CDTF\">\\1</dcterms:modified></cp:coreProperties>$");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(core, m, shape)) << core;
-    std::tm t{};
-    ASSERT_EQ(std::sscanf(m[1].str().c_str(), "%d-%d-%dT%d:%d:%dZ", &t.tm_year, &t.tm_mon,
-                          &t.tm_mday, &t.tm_hour, &t.tm_min, &t.tm_sec),
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    ASSERT_EQ(std::sscanf(m[1].str().c_str(), "%d-%d-%dT%d:%d:%dZ", &year, &month, &day, &hour,
+                          &minute, &second),
               6);
-    t.tm_year -= 1900;
-    t.tm_mon -= 1;
-    const std::time_t when = timegm(&t);
+    using namespace std::chrono;
+    const sys_days date{std::chrono::year{year} / month / day};
+    const std::time_t when =
+        system_clock::to_time_t(date + hours{hour} + minutes{minute} + seconds{second});
     EXPECT_GE(when, before);
     EXPECT_LE(when, after);
     for (const char* ns :

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
+#include <array>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -125,6 +126,25 @@ std::string shellQuote(const std::string& text) {
     return out + "'";
 }
 
+std::optional<std::string> textAt(const platform::Registry& registry, platform::RootKey root,
+                                  const std::string& key, const std::string& value) {
+    auto k = registry.open(root, key, platform::kKeyAllAccess);
+    if (!k) {
+        return std::nullopt;
+    }
+    return k->readText(value);
+}
+
+std::string readAll(std::FILE* stream) {
+    std::string out;
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), stream)) > 0) {
+        out.append(buffer.data(), n);
+    }
+    return out;
+}
+
 std::string native(std::string_view path) {
     std::string out(path);
     for (char& c : out) {
@@ -137,6 +157,19 @@ std::string native(std::string_view path) {
 
 std::string utf8(const std::filesystem::path& path) {
     return platform::pathToUtf8(path);
+}
+
+TemporaryFolder::TemporaryFolder(const std::filesystem::path& folder) {
+    for (const std::string& name : temporaryFolderVariables()) {
+        saved_.emplace_back(name, environmentVariable(name));
+        setEnvironmentVariable(name, utf8(folder));
+    }
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    for (const auto& [name, value] : saved_) {
+        setEnvironmentVariable(name, value);
+    }
 }
 
 } // namespace tallyvane::test

@@ -1,6 +1,9 @@
 // Fixture builders for the tests: temporary folders, files and registry files.
 #pragma once
 
+#include "platform/registry.h"
+
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -53,8 +56,34 @@ std::string readFile(const std::filesystem::path& file);
 std::string registryText(const std::vector<std::pair<int, std::string>>& versions,
                          const std::optional<std::string>& catalogueData = std::nullopt);
 
+// The text value of a registry key opened with full access; nothing when the key or the
+// text is missing.
+std::optional<std::string> textAt(const platform::Registry& registry, platform::RootKey root,
+                                  const std::string& key, const std::string& value);
+
 // Whether the tests run with the rights to write into read-only folders (root).
 bool runningAsRoot();
+
+// An environment variable of this process (nothing when unset), and setting or, with
+// nothing, removing one.
+std::optional<std::string> environmentVariable(const std::string& name);
+void setEnvironmentVariable(const std::string& name, const std::optional<std::string>& value);
+
+// Points the system's temporary folder somewhere else for the life of the object
+// (TMPDIR on POSIX, TMP and TEMP on Windows).
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const std::filesystem::path& folder);
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// The environment variables that name the system's temporary folder.
+std::vector<std::string> temporaryFolderVariables();
 
 // Quotes a text for the shell.
 std::string shellQuote(const std::string& text);
@@ -66,5 +95,8 @@ struct CommandResult {
     std::string out;
 };
 CommandResult runCommand(const std::string& command);
+
+// Everything a stream gives until its end.
+std::string readAll(std::FILE* stream);
 
 } // namespace tallyvane::test

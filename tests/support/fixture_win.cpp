@@ -2,7 +2,8 @@
 
 #include "support/fixture.h"
 
-#include <array>
+#include "platform/wintext.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -18,11 +19,7 @@ CommandResult runCommand(const std::string& command) {
     if (pipe == nullptr) {
         return result;
     }
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), n);
-    }
+    result.out = readAll(pipe);
     result.exitCode = _pclose(pipe);
     return result;
 }
@@ -36,6 +33,24 @@ std::wstring wide(std::string_view utf8) {
     std::wstring out(static_cast<std::size_t>(n), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
     return out;
+}
+
+std::string ansi(const std::wstring& text) {
+    return platform::wideToMultiByte(CP_ACP, text);
+}
+
+std::string systemMessage(DWORD code) {
+    wchar_t* text = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message(text, n);
+    LocalFree(text);
+    while (!message.empty() &&
+           (message.back() == L'\r' || message.back() == L'\n' || message.back() == L'.')) {
+        message.pop_back();
+    }
+    return platform::fromWide(message);
 }
 
 void setAttributes(const std::filesystem::path& path, DWORD attributes) {
@@ -91,6 +106,26 @@ void ScratchKey::setNumber(std::string_view name, DWORD value) const {
     const std::wstring n = wide(name);
     RegSetValueExW(key_, n.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
                    sizeof value);
+}
+
+std::optional<std::string> environmentVariable(const std::string& name) {
+    const std::wstring w = wide(name);
+    const DWORD size = GetEnvironmentVariableW(w.c_str(), nullptr, 0);
+    if (size == 0) {
+        return std::nullopt;
+    }
+    std::wstring value(size, L'\0');
+    value.resize(GetEnvironmentVariableW(w.c_str(), value.data(), size));
+    return platform::fromWide(value);
+}
+
+void setEnvironmentVariable(const std::string& name, const std::optional<std::string>& value) {
+    SetEnvironmentVariableW(wide(name).c_str(), value ? wide(*value).c_str() : nullptr);
+}
+
+std::vector<std::string> temporaryFolderVariables() {
+    // GetTempPath looks at TMP first, then TEMP.
+    return {"TMP", "TEMP"};
 }
 
 } // namespace tallyvane::test

@@ -68,4 +68,15 @@ std::unique_ptr<Query> openQuery(RecordLayout layout, const Rows& rows) {
     return query;
 }
 
+std::shared_ptr<const InventoryTable> scanAt(InventoryKind kind, const std::string& base,
+                                             ResourceSource source, bool useCatalogue,
+                                             const std::string& catalogueRoot) {
+    ScanOptions options;
+    options.baseDirectory = base;
+    options.source = source;
+    options.useCatalogue = useCatalogue;
+    options.catalogueRoot = catalogueRoot;
+    return scanInventory(kind, options);
+}
+
 } // namespace tallyvane::test

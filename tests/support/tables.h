@@ -2,6 +2,7 @@
 #pragma once
 
 #include "browse/query.h"
+#include "inventory/scanner.h"
 #include "inventory/table.h"
 
 #include <initializer_list>
@@ -30,5 +31,11 @@ Rows rowsOf(const Snapshot& snapshot);
 // One field of every row, in order.
 std::vector<std::string> columnOf(const InventoryTable& table, std::size_t field);
 std::vector<std::string> columnOf(const Snapshot& snapshot, std::size_t field);
+
+// Scans the kind's folders under base with the given source and catalogue settings.
+std::shared_ptr<const InventoryTable> scanAt(InventoryKind kind, const std::string& base,
+                                             ResourceSource source = ResourceSource::Resourcen,
+                                             bool useCatalogue = false,
+                                             const std::string& catalogueRoot = "");
 
 } // namespace tallyvane::test

@@ -153,6 +153,21 @@ ZipArchive parseZip(const std::string& bytes) {
     return archive;
 }
 
+std::vector<ExportColumn> xlsxModelColumns() {
+    return {{"Modelname", "Modelname", true, 75},
+            {"Path", "Path", true, 75},
+            {"Directory", "Directory", true, 85},
+            {"Link", "Link", true, 150}};
+}
+
+ZipArchive runXlsx(TSMExportToXLSX& writer, ExportRowSource& rows,
+                   const std::filesystem::path& file) {
+    writer.setRowSource(&rows);
+    writer.setFileName(file);
+    writer.run();
+    return parseZip(readFile(writer.fileName()));
+}
+
 CommandResult readWorkbookWithPython(const std::filesystem::path& file) {
     // Debian's interpreter: it has python3-openpyxl; another python3 on PATH may not.
     return runCommand("/usr/bin/python3 '" TALLYVANE_TEST_SUPPORT_DIR "/read_workbook.py' '" +

@@ -3,6 +3,7 @@
 // `unzip -t`).
 #pragma once
 
+#include "export/xlsxexport.h"
 #include "support/fixture.h"
 
 #include <cstdint>
@@ -64,6 +65,13 @@ ZipArchive parseZip(const std::string& bytes);
 // XML), the sheet names joined by "|", then one line per row of the first sheet: every
 // cell as a JSON value (null for an empty cell), joined by tabs.
 CommandResult readWorkbookWithPython(const std::filesystem::path& file);
+
+// The four columns of the models' workbook export, with their widths.
+std::vector<ExportColumn> xlsxModelColumns();
+
+// Runs the workbook writer over rows into file and parses what it wrote.
+ZipArchive runXlsx(TSMExportToXLSX& writer, ExportRowSource& rows,
+                   const std::filesystem::path& file);
 
 // The lines of a text (a reader's output), without their line ends.
 std::vector<std::string> splitLines(const std::string& text);

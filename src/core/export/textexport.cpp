@@ -1,6 +1,7 @@
 #include "export/textexport.h"
 
 #include "platform/binaryfile.h"
+#include "platform/codepage.h"
 
 namespace tallyvane {
 
@@ -10,8 +11,18 @@ namespace {
 class LineBuffer {
 public:
     LineBuffer(platform::BinaryFile& file, const std::string& fileName)
-        : file_(file), fileName_(fileName) {
+        : file_(file), fileName_(fileName), convert_(!platform::systemCodePageIsUtf8()) {
         buffer_.reserve(kCapacity);
+    }
+
+    // A caption or value: the file is in the system's 8-bit code page, the program's
+    // texts are UTF-8.
+    void appendText(std::string_view utf8) {
+        if (convert_) {
+            append(platform::toSystemCodePage(utf8));
+        } else {
+            append(utf8);
+        }
     }
 
     void append(std::string_view bytes) {
@@ -42,6 +53,7 @@ private:
     static constexpr std::size_t kLinesPerFlush = 1024;
     platform::BinaryFile& file_;
     const std::string& fileName_;
+    bool convert_;
     std::string buffer_;
     std::size_t lines_ = 0;
 };
@@ -59,7 +71,7 @@ void TSMExportToText::writeContent(platform::BinaryFile& file,
         if (i > 0) {
             out.append(kSeparator);
         }
-        out.append(columns[i].column->caption);
+        out.appendText(columns[i].column->caption);
     }
     out.endLine();
     out.endLine();
@@ -74,7 +86,7 @@ void TSMExportToText::writeContent(platform::BinaryFile& file,
                 if (i > 0) {
                     out.append(kSeparator);
                 }
-                out.append(valueOf(columns[i]));
+                out.appendText(valueOf(columns[i]));
             }
             out.endLine();
         }

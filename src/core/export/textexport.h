@@ -1,5 +1,7 @@
 // The delimited text writer: a ";"-separated file with a title line, an empty line and
-// one line per row, every line ended by CR LF, values written exactly as stored.
+// one line per row, every line ended by CR LF, values written exactly as stored, in the
+// system's 8-bit code page (the ANSI code page on Windows, UTF-8 elsewhere; see
+// platform/codepage.h) and without a byte-order mark.
 #pragma once
 
 #include "export/exportwriter.h"

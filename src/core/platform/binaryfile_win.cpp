@@ -1,5 +1,8 @@
 #include "platform/binaryfile.h"
 
+#include "platform/files.h"
+#include "platform/wintext.h"
+
 #include <windows.h>
 
 #include <string>
@@ -45,8 +48,8 @@ void BinaryFile::fail() {
 
 bool BinaryFile::create(const std::filesystem::path& path) {
     close();
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(apiPath(pathToUtf8(path)).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                           nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         fail();
         return false;

@@ -8,6 +8,9 @@
 
 namespace tallyvane::platform {
 
+// Whether the system's 8-bit code page is UTF-8, so the conversions change nothing.
+bool systemCodePageIsUtf8();
+
 // UTF-8 text in the system's 8-bit code page. A character the code page cannot hold
 // becomes "?": never a look-alike, which could turn into a separator or a quote.
 std::string toSystemCodePage(std::string_view utf8);

@@ -2,6 +2,10 @@
 
 namespace tallyvane::platform {
 
+bool systemCodePageIsUtf8() {
+    return true;
+}
+
 std::string toSystemCodePage(std::string_view utf8) {
     return std::string(utf8);
 }

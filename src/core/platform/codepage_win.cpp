@@ -6,6 +6,10 @@
 
 namespace tallyvane::platform {
 
+bool systemCodePageIsUtf8() {
+    return GetACP() == CP_UTF8;
+}
+
 std::string toSystemCodePage(std::string_view utf8) {
     const UINT codePage = GetACP();
     if (codePage == CP_UTF8) {
