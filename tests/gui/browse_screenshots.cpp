@@ -1,0 +1,98 @@
+// Takes screenshots of the browsing lists on the demo installation, in German: the models
+// list and the documents list filled by a scan, a filtered models list, and the rescan
+// prompt and the open wait window. Run under xvfb-run through scripts/screenshots.sh;
+// the pictures land in the folder given as the argument.
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "app/widgets.h"
+#include "browse/openwait.h"
+#include "browsefixture.h"
+#include "inventory/rescanprompt.h"
+#include "programfixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace tallyvane;
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+bool grab(QWidget* window, const QString& file) {
+    settle();
+    const QRect frame = window->frameGeometry();
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+        0, frame.x(), frame.y(), frame.width(), frame.height());
+    const bool ok = shot.save(file);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+    return ok;
+}
+
+void scan(gui::TForm1* main, int kind) {
+    main->PGTabs->setCurrentIndex(kind);
+    main->tab(kind).version->setCurrentIndex(main->tab(kind).version->findText("KVZ 17"));
+    QTest::mouseClick(main->tab(kind).scan, Qt::LeftButton);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gui_browse_screenshots OUTPUT_FOLDER\n");
+        return 1;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    const std::string demo = TALLYVANE_DEMO_DIR;
+    test::ProgramSetup setup;
+    setup.settings = "[User]\r\nLanguage=GER\r\nUseCatalogue=1\r\n";
+    setup.versions = {{15, demo + "/KVZ15"}, {17, demo + "/KVZ17"}};
+    setup.catalogueData = demo + "/Katalog/";
+    test::ProgramFixture fixture(setup);
+    fixture.start();
+    gui::TForm1* main = gui::program::Form1;
+    if (!QTest::qWaitForWindowExposed(main)) {
+        std::fprintf(stderr, "the main window was not shown\n");
+        return 2;
+    }
+    bool ok = true;
+    scan(main, gui::KindModels);
+    main->query(gui::KindModels).moveTo(4);
+    ok &= grab(main, out + "/browse-models-GER.png");
+    test::typeText(main->tab(gui::KindModels).filterName, QStringLiteral("hau"));
+    main->tab(gui::KindModels).category->setCurrentIndex(7);
+    ok &= grab(main, out + "/browse-models-filtered-GER.png");
+
+    scan(main, gui::KindDocs);
+    main->query(gui::KindDocs).moveTo(2);
+    ok &= grab(main, out + "/browse-documents-GER.png");
+
+    for (QDialog* window :
+         {static_cast<QDialog*>(gui::program::Form4), static_cast<QDialog*>(gui::program::Form7)}) {
+        window->show();
+        ok &= QTest::qWaitForWindowExposed(window);
+        ok &= grab(window, out + "/browse-" + window->objectName() + "-GER.png");
+        window->hide();
+    }
+    if (!fixture.errors.isEmpty()) {
+        std::fprintf(stderr, "errors: %s\n", qPrintable(fixture.errors.join("; ")));
+        ok = false;
+    }
+    return ok ? 0 : 3;
+}
