@@ -26,23 +26,6 @@ using namespace tallyvane;
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(10);
-    }
-}
-
-bool grab(QWidget* window, const QString& file) {
-    settle();
-    const QRect frame = window->frameGeometry();
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
-        0, frame.x(), frame.y(), frame.width(), frame.height());
-    const bool ok = shot.save(file);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
-    return ok;
-}
-
 void scan(gui::TForm1* main, int kind) {
     main->PGTabs->setCurrentIndex(kind);
     main->tab(kind).version->setCurrentIndex(main->tab(kind).version->findText("KVZ 17"));
@@ -74,20 +57,20 @@ int main(int argc, char** argv) {
     bool ok = true;
     scan(main, gui::KindModels);
     main->query(gui::KindModels).moveTo(4);
-    ok &= grab(main, out + "/browse-models-GER.png");
+    ok &= test::grabWindowToFile(main, out + "/browse-models-GER.png");
     test::typeText(main->tab(gui::KindModels).filterName, QStringLiteral("hau"));
     main->tab(gui::KindModels).category->setCurrentIndex(7);
-    ok &= grab(main, out + "/browse-models-filtered-GER.png");
+    ok &= test::grabWindowToFile(main, out + "/browse-models-filtered-GER.png");
 
     scan(main, gui::KindDocs);
     main->query(gui::KindDocs).moveTo(2);
-    ok &= grab(main, out + "/browse-documents-GER.png");
+    ok &= test::grabWindowToFile(main, out + "/browse-documents-GER.png");
 
     for (QDialog* window :
          {static_cast<QDialog*>(gui::program::Form4), static_cast<QDialog*>(gui::program::Form7)}) {
         window->show();
         ok &= QTest::qWaitForWindowExposed(window);
-        ok &= grab(window, out + "/browse-" + window->objectName() + "-GER.png");
+        ok &= test::grabWindowToFile(window, out + "/browse-" + window->objectName() + "-GER.png");
         window->hide();
     }
     if (!fixture.errors.isEmpty()) {

@@ -25,19 +25,10 @@
 #include <algorithm>
 
 using namespace tallyvane;
+using namespace tallyvane::test;
 using gui::program::Form1;
 
 namespace {
-
-constexpr int M = gui::KindModels;
-constexpr int T = gui::KindTextures;
-constexpr int D = gui::KindDocs;
-constexpr int L = gui::KindScripts;
-constexpr int G = gui::KindGbs;
-
-gui::InventoryTab& tabOf(int kind) {
-    return Form1->tab(kind);
-}
 
 QString statementOf(int kind) {
     return QString::fromStdString(Form1->query(kind).statement());

@@ -13,6 +13,10 @@
 
 namespace tallyvane::test {
 
+gui::InventoryTab& tabOf(int kind) {
+    return gui::program::Form1->tab(kind);
+}
+
 const std::vector<std::string_view>& standardInstallation() {
     static const std::vector<std::string_view> files = {
         "Resourcen/Dach.3dm",

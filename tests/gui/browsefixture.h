@@ -2,6 +2,7 @@
 // started on it, and the steps a user takes on a tab (pick a version, scan, type).
 #pragma once
 
+#include "app/maintabs.h"
 #include "programfixture.h"
 
 #include <QObject>
@@ -21,6 +22,16 @@ class TForm1;
 }
 
 namespace tallyvane::test {
+
+// The kinds by their letters, for short tables of cases.
+inline constexpr int M = gui::KindModels;
+inline constexpr int T = gui::KindTextures;
+inline constexpr int D = gui::KindDocs;
+inline constexpr int L = gui::KindScripts;
+inline constexpr int G = gui::KindGbs;
+
+// The controls of a kind's tab on the main window.
+gui::InventoryTab& tabOf(int kind);
 
 // The files of the standard installation, relative to its folder.
 const std::vector<std::string_view>& standardInstallation();

@@ -5,9 +5,13 @@
 #include "app/pause.h"
 #include "app/shell.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QUuid>
+
+#include <cstdio>
 
 namespace tallyvane::test {
 
@@ -63,6 +67,19 @@ void clickButton(QDialog* window, const char* name) {
     auto* button = window->findChild<QPushButton*>(name);
     QVERIFY2(button != nullptr, name);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool grabWindowToFile(QWidget* window, const QString& file) {
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+    const QRect frame = window->frameGeometry();
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+        0, frame.x(), frame.y(), frame.width(), frame.height());
+    const bool ok = shot.save(file);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+    return ok;
 }
 
 } // namespace tallyvane::test

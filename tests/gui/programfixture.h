@@ -61,4 +61,9 @@ private:
 // The object name of the button clicked on the window; for answers.
 void clickButton(QDialog* window, const char* name);
 
+// Pictures of windows as an X server shows them: lets pending messages and paints
+// happen, then saves the window's area of the screen; prints "wrote FILE" or "FAILED
+// FILE" and returns whether it was saved.
+bool grabWindowToFile(QWidget* window, const QString& file);
+
 } // namespace tallyvane::test

@@ -20,19 +20,10 @@
 #include <QTest>
 
 using namespace tallyvane;
+using namespace tallyvane::test;
 using gui::program::Form1;
 
 namespace {
-
-constexpr int M = gui::KindModels;
-constexpr int T = gui::KindTextures;
-constexpr int D = gui::KindDocs;
-constexpr int L = gui::KindScripts;
-constexpr int G = gui::KindGbs;
-
-gui::InventoryTab& tabOf(int kind) {
-    return Form1->tab(kind);
-}
 
 QList<bool> sourcesEnabled(int kind) {
     const auto& res = tabOf(kind).res;

@@ -27,27 +27,6 @@
 
 using namespace tallyvane;
 
-namespace {
-
-void settle() {
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(10);
-    }
-}
-
-bool grab(QWidget* window, const QString& file) {
-    settle();
-    const QRect frame = window->frameGeometry();
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
-        0, frame.x(), frame.y(), frame.width(), frame.height());
-    const bool ok = shot.save(file);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
-    return ok;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
@@ -72,20 +51,20 @@ int main(int argc, char** argv) {
             const QString suffix =
                 QStringLiteral("%1-win%2.png").arg(language).arg(theme ? 11 : 10);
             ok &= QTest::qWaitForWindowExposed(gui::program::Splash);
-            ok &= grab(gui::program::Splash, out + "/splash-" + suffix);
+            ok &= test::grabWindowToFile(gui::program::Splash, out + "/splash-" + suffix);
             fixture.program().showMainWindow();
             auto* main = gui::program::Form1;
             if (!QTest::qWaitForWindowExposed(main)) {
                 std::fprintf(stderr, "the main window was not shown\n");
                 return 2;
             }
-            ok &= grab(main, out + "/main-" + suffix);
+            ok &= test::grabWindowToFile(main, out + "/main-" + suffix);
             // A hint in its balloon, over the export button of the models tab.
             QWidget* button = main->tab(gui::KindModels).exportExcel;
             QHelpEvent hover(QEvent::ToolTip, QPoint(20, 20), button->mapToGlobal(QPoint(20, 20)));
             button->setEnabled(true);
             QApplication::sendEvent(button, &hover);
-            ok &= grab(main, out + "/main-hint-" + suffix);
+            ok &= test::grabWindowToFile(main, out + "/main-hint-" + suffix);
             QToolTip::hideText();
             while (QToolTip::isVisible()) {
                 QTest::qWait(20);
@@ -99,26 +78,27 @@ int main(int argc, char** argv) {
                     main->tab(kind).previewCaption->show();
                 }
             }
-            ok &= grab(main, out + "/main-docs-filter-" + suffix);
+            ok &= test::grabWindowToFile(main, out + "/main-docs-filter-" + suffix);
             main->PGTabs->setCurrentIndex(gui::KindModels);
-            ok &= grab(main, out + "/main-models-filter-" + suffix);
+            ok &= test::grabWindowToFile(main, out + "/main-models-filter-" + suffix);
             for (QDialog* window : {static_cast<QDialog*>(gui::program::About),
                                     static_cast<QDialog*>(gui::program::Confirmit)}) {
                 window->show();
                 ok &= QTest::qWaitForWindowExposed(window);
-                ok &= grab(window, out + "/" + window->objectName() + "-" + suffix);
+                ok &=
+                    test::grabWindowToFile(window, out + "/" + window->objectName() + "-" + suffix);
                 window->hide();
             }
             auto* preferences = gui::program::Form3;
             preferences->show();
             ok &= QTest::qWaitForWindowExposed(preferences);
-            ok &= grab(preferences, out + "/TForm3-" + suffix);
+            ok &= test::grabWindowToFile(preferences, out + "/TForm3-" + suffix);
             {
                 gui::TColorChoice choice(preferences->CBRowcolor1,
                                          preferences->CBRowcolor1->color());
                 choice.show();
                 ok &= QTest::qWaitForWindowExposed(&choice);
-                ok &= grab(&choice, out + "/TColorChoice-" + suffix);
+                ok &= test::grabWindowToFile(&choice, out + "/TColorChoice-" + suffix);
             }
             preferences->hide();
         }

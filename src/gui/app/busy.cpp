@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWidget>
 
 namespace tallyvane::gui {
 
@@ -11,6 +12,12 @@ BusyCursor::BusyCursor() {
 
 BusyCursor::~BusyCursor() {
     QApplication::restoreOverrideCursor();
+}
+
+HideWhenDone::~HideWhenDone() {
+    if (window_ != nullptr) {
+        window_->hide();
+    }
 }
 
 } // namespace tallyvane::gui

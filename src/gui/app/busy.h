@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+class QWidget;
+
 #include <chrono>
 #include <future>
 #include <utility>
@@ -19,6 +21,18 @@ public:
     ~BusyCursor();
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Hides a wait window when the handler that showed it ends, also by an error.
+class HideWhenDone {
+public:
+    explicit HideWhenDone(QWidget* window) : window_(window) {}
+    ~HideWhenDone();
+    HideWhenDone(const HideWhenDone&) = delete;
+    HideWhenDone& operator=(const HideWhenDone&) = delete;
+
+private:
+    QWidget* window_;
 };
 
 // Runs work on a worker thread and returns its result once it has finished; an error it

@@ -1,6 +1,7 @@
 // Browsing on the five tabs: the queries behind the lists, the filters and sorting, the
 // lists and their painting, tab changes, the status-bar notices, double-clicks and
 // opening files. The version and source choice and the scans are in mainwindow_scan.cpp.
+#include "app/busy.h"
 #include "app/errorguard.h"
 #include "app/mainwindow.h"
 #include "app/modal.h"
@@ -35,22 +36,6 @@ using Handler = void (TForm1::*)();
 constexpr std::array<Handler, 5> kFilterHandlers = {
     &TForm1::EMFiltermodelChange, &TForm1::ETFiltermodelChange, &TForm1::EDFiltermodelChange,
     &TForm1::ELFiltermodelChange, &TForm1::EGFiltermodelChange};
-
-// Hides a window when the handler that showed it ends, also by an error.
-class HideWhenDone {
-public:
-    explicit HideWhenDone(QWidget* window) : window_(window) {}
-    ~HideWhenDone() {
-        if (window_ != nullptr) {
-            window_->hide();
-        }
-    }
-    HideWhenDone(const HideWhenDone&) = delete;
-    HideWhenDone& operator=(const HideWhenDone&) = delete;
-
-private:
-    QWidget* window_;
-};
 
 } // namespace
 

@@ -32,22 +32,6 @@ namespace tallyvane::gui {
 
 namespace {
 
-// Hides a window when the handler that showed it ends, also by an error.
-class HideWhenDone {
-public:
-    explicit HideWhenDone(QWidget* window) : window_(window) {}
-    ~HideWhenDone() {
-        if (window_ != nullptr) {
-            window_->hide();
-        }
-    }
-    HideWhenDone(const HideWhenDone&) = delete;
-    HideWhenDone& operator=(const HideWhenDone&) = delete;
-
-private:
-    QWidget* window_;
-};
-
 ResourceSource checkedSource(const InventoryTab& tab) {
     if (tab.res[2]->isChecked()) {
         return ResourceSource::Both;

@@ -1,7 +1,6 @@
 #include "browse/openwait.h"
 
 #include "app/mainwindow.h"
-#include "app/pictures.h"
 #include "app/programstate.h"
 #include "app/textsapply.h"
 #include "app/widgets.h"
@@ -13,15 +12,7 @@
 namespace tallyvane::gui {
 
 TForm7::TForm7(QWidget* parent)
-    : SecondaryWindow(parent, "TForm7", {522, 72}, QStringLiteral("Please wait...")) {
-    setModal(false);
-    Image = new QLabel(this);
-    Image->setObjectName("Image");
-    Image->setGeometry(16, 10, 48, 48);
-    Image->setPixmap(picture(QStringLiteral("hourglass"), QSize(48, 48)));
-    LText = makeLabel(this, "LText", QStringLiteral("Text"), {80, 28}, 433);
-    LText->setAlignment(Qt::AlignCenter);
-}
+    : WaitWindow(parent, "TForm7", {522, 72}, {16, 10}, {80, 28}, 433) {}
 
 void TForm7::FormShow() {
     Languages();

@@ -2,13 +2,11 @@
 // modal; the program takes no input while it is shown.
 #pragma once
 
-#include "app/windows/secondary.h"
-
-class QLabel;
+#include "app/windows/waitwindow.h"
 
 namespace tallyvane::gui {
 
-class TForm7 : public SecondaryWindow {
+class TForm7 : public WaitWindow {
     Q_OBJECT
 
 public:
@@ -16,9 +14,6 @@ public:
 
     // Caption, and the text of the main window's active tab.
     void Languages();
-
-    QLabel* Image = nullptr;
-    QLabel* LText = nullptr;
 
 protected:
     void FormShow() override;

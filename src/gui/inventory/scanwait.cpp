@@ -1,7 +1,6 @@
 #include "inventory/scanwait.h"
 
 #include "app/mainwindow.h"
-#include "app/pictures.h"
 #include "app/programstate.h"
 #include "app/textsapply.h"
 #include "app/widgets.h"
@@ -14,15 +13,7 @@
 namespace tallyvane::gui {
 
 TForm2::TForm2(QWidget* parent)
-    : SecondaryWindow(parent, "TForm2", {422, 76}, QStringLiteral("Please wait...")) {
-    setModal(false);
-    Image = new QLabel(this);
-    Image->setObjectName("Image");
-    Image->setGeometry(16, 14, 48, 48);
-    Image->setPixmap(picture(QStringLiteral("hourglass"), QSize(48, 48)));
-    LText = makeLabel(this, "LText", QStringLiteral("Text"), {80, 30}, 329);
-    LText->setAlignment(Qt::AlignCenter);
-}
+    : WaitWindow(parent, "TForm2", {422, 76}, {16, 14}, {80, 30}, 329) {}
 
 void TForm2::FormShow() {
     Languages();

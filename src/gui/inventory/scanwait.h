@@ -2,13 +2,11 @@
 // It is not modal; the program takes no input while it is shown.
 #pragma once
 
-#include "app/windows/secondary.h"
-
-class QLabel;
+#include "app/windows/waitwindow.h"
 
 namespace tallyvane::gui {
 
-class TForm2 : public SecondaryWindow {
+class TForm2 : public WaitWindow {
     Q_OBJECT
 
 public:
@@ -17,9 +15,6 @@ public:
     // Caption, and the scanning text of the main window's active tab with the version
     // chosen there joined in.
     void Languages();
-
-    QLabel* Image = nullptr;
-    QLabel* LText = nullptr;
 
 protected:
     void FormShow() override;
