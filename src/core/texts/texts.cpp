@@ -10,10 +10,10 @@ namespace tallyvane::texts {
 namespace {
 
 // Every window with texts; a new window adds its line here.
-const std::array<std::reference_wrapper<const WindowTexts>, 11> kWindows = {
-    kMainWindowTexts,   kSplashTexts,      kAboutTexts,        kConfirmitTexts,
-    kPreferencesTexts,  kColorChoiceTexts, kExportColumnTexts, kWorkbookTexts,
-    kRescanPromptTexts, kScanWaitTexts,    kOpenWaitTexts,
+const std::array<std::reference_wrapper<const WindowTexts>, 12> kWindows = {
+    kMainWindowTexts,  kSplashTexts,       kAboutTexts,       kConfirmitTexts,
+    kPreferencesTexts, kColorChoiceTexts,  kErrorNoticeTexts, kExportColumnTexts,
+    kWorkbookTexts,    kRescanPromptTexts, kScanWaitTexts,    kOpenWaitTexts,
 };
 
 } // namespace

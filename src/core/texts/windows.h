@@ -11,6 +11,7 @@ extern const WindowTexts kAboutTexts;       // TAbout
 extern const WindowTexts kConfirmitTexts;   // TConfirmit
 extern const WindowTexts kPreferencesTexts; // TForm3
 extern const WindowTexts kColorChoiceTexts; // TColorChoice, opened by the colour pickers
+extern const WindowTexts kErrorNoticeTexts; // TForm6
 // Not a window: the column captions of the export writers, by the tab's export button.
 extern const WindowTexts kExportColumnTexts; // ExportColumns
 // Not a window: the texts of the formatted workbook, by the workbook builder.

@@ -1,0 +1,113 @@
+#include "export/progress.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tallyvane::gui {
+
+namespace {
+std::function<void(const testing::ProgressState&)>& observer() {
+    static std::function<void(const testing::ProgressState&)> o;
+    return o;
+}
+} // namespace
+
+ProgressWindow::ProgressWindow(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("ProgressDialog");
+    setModal(false);
+    setFixedSize(360, 96);
+    LText = new QLabel(this);
+    LText->setObjectName("LText");
+    LText->setGeometry(12, 12, 336, 20);
+    Bar = new QProgressBar(this);
+    Bar->setObjectName("Bar");
+    Bar->setGeometry(12, 40, 336, 18);
+    Bar->setRange(0, 100);
+    Bar->setValue(0);
+    Bar->setTextVisible(false);
+    BCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    BCancel->setObjectName("BCancel");
+    BCancel->setGeometry(274, 64, 74, 24);
+    BCancel->hide();
+}
+
+ProgressWindow::~ProgressWindow() {
+    closeProgress();
+}
+
+void ProgressWindow::setMaximum(int maximum) {
+    Bar->setMaximum(std::max(maximum, 0));
+}
+
+int ProgressWindow::maximum() const {
+    return Bar->maximum();
+}
+
+void ProgressWindow::setPosition(int position) {
+    const int shown = std::clamp(position, Bar->minimum(), Bar->maximum());
+    if (shown == Bar->value()) {
+        return;
+    }
+    Bar->setValue(shown);
+    report();
+}
+
+int ProgressWindow::position() const {
+    return Bar->value();
+}
+
+void ProgressWindow::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void ProgressWindow::setText(const QString& text) {
+    LText->setText(text);
+}
+
+QString ProgressWindow::text() const {
+    return LText->text();
+}
+
+void ProgressWindow::showProgress() {
+    if (const QWidget* main = parentWidget()) {
+        const QRect outer = main->frameGeometry();
+        move(outer.left() + outer.width() / 2 - width() / 2,
+             outer.top() + outer.height() / 2 - height() / 2);
+    }
+    show();
+    raise();
+    // The writers keep the program busy until they end: draw the window now.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    report();
+}
+
+void ProgressWindow::closeProgress() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    const bool wasShown = isVisible();
+    hide();
+    if (wasShown) {
+        report();
+    }
+}
+
+void ProgressWindow::report() {
+    if (observer()) {
+        observer()({windowTitle(), LText->text(), Bar->value(), Bar->maximum(), isVisible()});
+    }
+}
+
+namespace testing {
+void setProgressObserver(std::function<void(const ProgressState&)> o) {
+    observer() = std::move(o);
+}
+} // namespace testing
+
+} // namespace tallyvane::gui
