@@ -9,6 +9,7 @@
 #include "app/splash.h"
 #include "app/widgets.h"
 #include "app/windows/preferences.h"
+#include "export/exportcomponents.h"
 #include "platform/registry.h"
 
 #include <QCloseEvent>
@@ -85,6 +86,7 @@ void TForm1::buildWindow() {
     connectProgramButtons();
     buildQueries();
     connectBrowseHandlers();
+    exports_ = std::make_unique<ExportComponents>();
     connectExportHandlers();
 }
 

@@ -32,7 +32,9 @@ namespace tallyvane::gui {
 
 class FieldLink;
 class QueryModel;
+class ProgressWindow;
 class SingleInstanceGuard;
+struct ExportComponents;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -83,6 +85,13 @@ public:
     // Paints one data cell of a full list (every cell of the five lists comes here).
     void DBGMLijstDrawColumnCell(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index);
+
+    // The export writers, the workbook builder and the save dialog (mainwindow_export.cpp).
+    ExportComponents& exportComponents() { return *exports_; }
+    // The progress events of the delimited text writers and of the simple workbook
+    // writers: the progress window shows the number of the record being written.
+    void DBExportCSV1Progress();
+    void DBExportExcelsimple1Progress();
 
     // The status bar's panels, 1 ... 3.
     QString panelText(int panel) const;
@@ -180,6 +189,10 @@ private:
     void runPreviewHandler(int kind);
     void openCurrentFile(int kind);
     void connectExportHandlers();
+    void exportSimpleWorkbook(int kind, const QString& fileName);
+    void exportFormatted(int kind, const QString& fileName);
+    void setExportProgressTexts(int kind, bool csv, ProgressWindow& progress) const;
+    void showRecordInProgress();
     void FormCreate();
     void FormShow();
     void fillVersionSelectors();
@@ -188,6 +201,7 @@ private:
     std::array<std::shared_ptr<Query>, 5> queries_{};
     std::array<QueryModel*, 5> listModels_{};
     std::array<QueryModel*, 5> simpleModels_{};
+    std::unique_ptr<ExportComponents> exports_;
     std::array<FieldLink*, 5> veldLinks_{}; // models and textures
     // Whether the filter controls' changes run the filter handler: not from a version or
     // source change or the start of a scan until the end of the next scan.

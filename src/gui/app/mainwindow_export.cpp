@@ -1,10 +1,99 @@
-// The export commands, shared by all five tabs (the active page tells the kind).
+// The export commands, shared by all five tabs (the active page tells the kind). Each
+// writes the tab's query result as it stands, in its order, with the column captions of
+// the interface language.
+#include "app/busy.h"
 #include "app/errorguard.h"
 #include "app/mainwindow.h"
+#include "app/modal.h"
+#include "app/programstate.h"
+#include "app/widgets.h"
+#include "browse/querymodel.h"
+#include "export/captions.h"
+#include "export/errornotice.h"
+#include "export/exportcomponents.h"
+#include "export/formatted_export.h"
+#include "export/progress.h"
+#include "export/queryrows.h"
+#include "texts/exporttexts.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 
+#include <optional>
+
 namespace tallyvane::gui {
+
+namespace {
+
+const QString kCsvTitle = QStringLiteral("Export to CSV...");
+const QString kCsvFilter = QStringLiteral("CSV [*.csv]|*.csv|*.*");
+const QString kCsvExtension = QStringLiteral("*.csv");
+const QString kWorkbookTitle = QStringLiteral("Export to Microsoft Excel...");
+const QString kWorkbookFilter = QStringLiteral("Microsoft Excel 2007+ [*.xlsx]|*.xlsx|*.*");
+const QString kWorkbookExtension = QStringLiteral("*.xlsx");
+
+// Marks an export as running for its lifetime.
+class RunningExport {
+public:
+    explicit RunningExport(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RunningExport() { flag_ = false; }
+    RunningExport(const RunningExport&) = delete;
+    RunningExport& operator=(const RunningExport&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// The writer's row source for one run; the writer forgets it afterwards.
+class RunRows {
+public:
+    RunRows(ExportComponents& components, ExportWriter& writer, Query& query)
+        : components_(components), writer_(writer), rows_(query) {
+        writer_.setRowSource(&rows_);
+        components_.rows = &rows_;
+    }
+    ~RunRows() {
+        writer_.setRowSource(nullptr);
+        components_.rows = nullptr;
+    }
+    RunRows(const RunRows&) = delete;
+    RunRows& operator=(const RunRows&) = delete;
+
+private:
+    ExportComponents& components_;
+    ExportWriter& writer_;
+    QueryRowSource rows_;
+};
+
+// The progress window of one run, known to the progress handlers while it exists.
+class RunProgress {
+public:
+    RunProgress(ExportComponents& components, QWidget* mainWindow)
+        : components_(components), window_(mainWindow) {
+        components_.progress = &window_;
+    }
+    ~RunProgress() { components_.progress = nullptr; }
+    RunProgress(const RunProgress&) = delete;
+    RunProgress& operator=(const RunProgress&) = delete;
+
+    ProgressWindow& window() { return window_; }
+
+private:
+    ExportComponents& components_;
+    ProgressWindow window_;
+};
+
+std::filesystem::path pathOf(const QString& fileName) {
+    return std::filesystem::path(fileName.toStdU16String());
+}
+
+int progressMaximum(const Query& query) {
+    return static_cast<int>(query.recordCount()) - 1;
+}
+
+} // namespace
 
 void TForm1::connectExportHandlers() {
     for (const InventoryTab& tab : tabs_) {
@@ -13,7 +102,176 @@ void TForm1::connectExportHandlers() {
     }
 }
 
-void TForm1::BMExportExcelClick() {}
-void TForm1::BMExportCSVClick() {}
+// The progress window's position: the number (from 1) of the record the writer is at.
+void TForm1::showRecordInProgress() {
+    ExportComponents& x = *exports_;
+    if (x.progress == nullptr || x.rows == nullptr) {
+        return;
+    }
+    const std::optional<std::size_t> row = x.rows->currentRow();
+    x.progress->setPosition(row ? static_cast<int>(*row) + 1 : 0);
+}
+
+void TForm1::DBExportCSV1Progress() {
+    showRecordInProgress();
+}
+
+void TForm1::DBExportExcelsimple1Progress() {
+    showRecordInProgress();
+}
+
+void TForm1::setExportProgressTexts(int kind, bool csv, ProgressWindow& progress) const {
+    const std::string& language = program::settings.Language;
+    progress.setCaption(qs(texts::progressCaption(language, csv ? texts::ExportKind::Csv
+                                                                : texts::ExportKind::Workbook)));
+    progress.setText(qs(texts::progressText(language, tab(kind).counted->text().toStdString())));
+}
+
+void TForm1::BMExportCSVClick() {
+    guarded([&] {
+        ExportComponents& x = *exports_;
+        if (x.running) {
+            return;
+        }
+        const RunningExport running(x.running);
+        const int kind = activeKind();
+        SaveDialog& dialog = x.SaveDialog;
+        dialog.FileName.clear();
+        dialog.Title = kCsvTitle;
+        dialog.Filter = kCsvFilter;
+        dialog.DefaultExt = kCsvExtension;
+        dialog.FilterIndex = 1;
+        if (!dialog.Execute(this)) {
+            return;
+        }
+        RunProgress progress(x, this);
+        progress.window().setPosition(0);
+        TSMExportToText& writer = hasModelShape(kind) ? x.DBExportCSV1 : x.DBExportCSV2;
+        const RunRows rows(x, writer, rowSource(kind)->query());
+        progress.window().setMaximum(progressMaximum(query(kind)));
+        writer.setFileName(pathOf(dialog.FileName));
+        applyExportCaptions(writer.columns(), static_cast<InventoryKind>(kind),
+                            program::settings.Language, ExportCommand::Csv,
+                            program::settings.UseCatalogue == 1);
+        setExportProgressTexts(kind, true, progress.window());
+        progress.window().showProgress();
+        writer.setProgressHandler(
+            [this](std::size_t, std::size_t, bool&) { DBExportCSV1Progress(); });
+        std::optional<BusyCursor> busy;
+        writer.setBusyHandler([&busy](bool on) {
+            if (on) {
+                busy.emplace();
+            } else {
+                busy.reset();
+            }
+        });
+        writer.run();
+        progress.window().setPosition(100);
+        progress.window().closeProgress();
+    });
+}
+
+void TForm1::BMExportExcelClick() {
+    guarded([&] {
+        ExportComponents& x = *exports_;
+        if (x.running) {
+            return;
+        }
+        const RunningExport running(x.running);
+        const int kind = activeKind();
+        const int exportSimple = program::settings.ExportSimple;
+        SaveDialog& dialog = x.SaveDialog;
+        dialog.FileName.clear();
+        dialog.Title = kWorkbookTitle;
+        if (exportSimple == 0 || exportSimple == 1) {
+            dialog.Filter = kWorkbookFilter;
+            dialog.DefaultExt = kWorkbookExtension;
+        }
+        dialog.FilterIndex = 1;
+        if (!dialog.Execute(this)) {
+            return;
+        }
+        if (exportSimple == 0) {
+            exportFormatted(kind, dialog.FileName);
+        } else if (exportSimple == 1) {
+            exportSimpleWorkbook(kind, dialog.FileName);
+        }
+    });
+}
+
+void TForm1::exportSimpleWorkbook(int kind, const QString& fileName) {
+    ExportComponents& x = *exports_;
+    RunProgress progress(x, this);
+    progress.window().setPosition(0);
+    TSMExportToXLSX& writer = hasModelShape(kind) ? x.DBExportExcelsimple1 : x.DBExportExcelsimple2;
+    writer.setFileName(pathOf(fileName));
+    progress.window().setMaximum(progressMaximum(query(kind)));
+    const RunRows rows(x, writer, rowSource(kind)->query());
+    setExportProgressTexts(kind, false, progress.window());
+    progress.window().showProgress();
+    applyExportCaptions(writer.columns(), static_cast<InventoryKind>(kind),
+                        program::settings.Language, ExportCommand::Workbook,
+                        program::settings.UseCatalogue == 1);
+    writer.setProgressHandler(
+        [this](std::size_t, std::size_t, bool&) { DBExportExcelsimple1Progress(); });
+    std::optional<BusyCursor> busy;
+    writer.setBusyHandler([&busy](bool on) {
+        if (on) {
+            busy.emplace();
+        } else {
+            busy.reset();
+        }
+    });
+    writer.run();
+    progress.window().setPosition(100);
+    progress.window().closeProgress();
+}
+
+// Every failure of the formatted path ends in the error notice window, after the progress
+// window has closed.
+void TForm1::exportFormatted(int kind, const QString& fileName) {
+    ExportComponents& x = *exports_;
+    std::optional<RunProgress> progress;
+    try {
+        FormattedExportRequest request = formattedRequest(static_cast<InventoryKind>(kind));
+        request.query = &query(kind);
+        request.worksheetName = tab(kind).version->currentText().toStdString();
+        request.fileName = fileName.toStdString();
+        request.filter = filterState(kind);
+        request.settings = program::settings;
+
+        progress.emplace(x, this);
+        ProgressWindow& window = progress->window();
+        window.setPosition(0);
+        window.setMaximum(progressMaximum(query(kind)));
+        setExportProgressTexts(kind, false, window);
+        window.showProgress();
+
+        std::optional<BusyCursor> busy;
+        FormattedExportHooks hooks;
+        hooks.progress = [&window](std::size_t record) {
+            window.setPosition(static_cast<int>(record));
+        };
+        hooks.processMessages = [] {
+            // The windows are repainted; the user's clicks and keys wait for the export.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        hooks.busy = [&busy](bool on) {
+            if (on) {
+                busy.emplace();
+            } else {
+                busy.reset();
+            }
+        };
+        hooks.finished = [&window] { window.closeProgress(); };
+        runFormattedExport(x.DBExportExcel, request, hooks);
+        window.closeProgress();
+    } catch (...) {
+        progress.reset();
+        if (program::Form6 != nullptr) {
+            showModal(program::Form6);
+        }
+    }
+}
 
 } // namespace tallyvane::gui

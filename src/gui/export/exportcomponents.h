@@ -1,0 +1,42 @@
+// The main window's export components: the four writers, the workbook builder and the
+// save dialog. They live as long as the main window and keep their settings between
+// exports, the column captions the commands wrote last included (a caption a command
+// does not write keeps its text).
+#pragma once
+
+#include "export/savedialog.h"
+#include "export/textexport.h"
+#include "export/workbook_builder.h"
+#include "export/xlsxexport.h"
+
+namespace tallyvane {
+class ExportRowSource;
+}
+
+namespace tallyvane::gui {
+
+class ProgressWindow;
+
+struct ExportComponents {
+    // The workbook builder learns the spreadsheet application's version from the
+    // registry of the program's folder.
+    ExportComponents();
+
+    // The delimited text writers: models and textures (four columns), the other tabs
+    // (three columns).
+    TSMExportToText DBExportCSV1;
+    TSMExportToText DBExportCSV2;
+    // The simple workbook writers, likewise.
+    TSMExportToXLSX DBExportExcelsimple1;
+    TSMExportToXLSX DBExportExcelsimple2;
+    // The formatted workbook's builder.
+    tallyvane::DBExportExcel DBExportExcel;
+    gui::SaveDialog SaveDialog;
+
+    // While an export runs: its progress window and the rows its writer reads.
+    ProgressWindow* progress = nullptr;
+    ExportRowSource* rows = nullptr;
+    bool running = false;
+};
+
+} // namespace tallyvane::gui
