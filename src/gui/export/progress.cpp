@@ -80,7 +80,6 @@ void ProgressWindow::showProgress() {
              outer.top() + outer.height() / 2 - height() / 2);
     }
     show();
-    raise();
     // The writers keep the program busy until they end: draw the window now.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     report();

@@ -1,0 +1,587 @@
+// The export commands on the five tabs: the save dialog, the writer and captions per tab
+// and language, the progress window, the formatted path and its error notice.
+#include "app/errorguard.h"
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "app/widgets.h"
+#include "browsefixture.h"
+#include "export/errornotice.h"
+#include "export/exportcomponents.h"
+#include "export/progress.h"
+#include "export/savedialog.h"
+#include "support/workbook.h"
+#include "support/xlsx_reader.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace tallyvane;
+using gui::program::Form1;
+using gui::testing::ProgressState;
+
+namespace {
+
+constexpr int M = gui::KindModels;
+constexpr int T = gui::KindTextures;
+constexpr int D = gui::KindDocs;
+constexpr int L = gui::KindScripts;
+constexpr int G = gui::KindGbs;
+
+enum class Command { Csv, Simple, Formatted };
+
+// Answers the save dialog with a file name (or cancels it) and records what the dialog
+// was set to and every state of the progress windows.
+class ExportWatch {
+public:
+    ExportWatch() {
+        gui::testing::setSaveAnswerer([this](const gui::SaveDialog& dialog) {
+            dialogs.push_back(dialog);
+            return answer;
+        });
+        gui::testing::setProgressObserver([this](const ProgressState& state) {
+            progress.push_back(state);
+            if (onProgress) {
+                onProgress(state);
+            }
+        });
+    }
+    ~ExportWatch() {
+        gui::testing::setSaveAnswerer({});
+        gui::testing::setProgressObserver({});
+    }
+    ExportWatch(const ExportWatch&) = delete;
+    ExportWatch& operator=(const ExportWatch&) = delete;
+
+    // The positions the progress window showed while it was visible.
+    QList<int> shownPositions() const {
+        QList<int> positions;
+        for (const ProgressState& s : progress) {
+            if (s.visible) {
+                positions << s.position;
+            }
+        }
+        return positions;
+    }
+    bool endedClosed() const { return !progress.empty() && !progress.back().visible; }
+
+    std::optional<QString> answer;
+    std::vector<gui::SaveDialog> dialogs;
+    std::vector<ProgressState> progress;
+    std::function<void(const ProgressState&)> onProgress;
+};
+
+QString qpath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+void runExport(Command command) {
+    gui::program::settings.ExportSimple = command == Command::Formatted ? 0 : 1;
+    QPushButton* button = command == Command::Csv ? Form1->tab(Form1->activeKind()).exportCsv
+                                                  : Form1->tab(Form1->activeKind()).exportExcel;
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// No progress window is left on the screen.
+bool noProgressWindowShown() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("ProgressDialog") && w->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The data rows of a CSV file: the lines after the title line and the empty line.
+QStringList csvLines(const std::filesystem::path& file) {
+    const QString text = QString::fromStdString(test::readFile(file));
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+// The first sheet of a workbook as openpyxl reads it: one list of cell texts per row
+// (JSON strings unquoted; empty for an empty cell).
+QList<QStringList> workbookRows(const std::filesystem::path& file) {
+    const auto read = test::readWorkbookWithPython(file);
+    if (read.exitCode != 0) {
+        qWarning("%s", read.out.c_str());
+        return {};
+    }
+    QList<QStringList> rows;
+    const auto lines = test::splitLines(read.out);
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+        QStringList cells;
+        for (const QString& cell : QString::fromStdString(lines[i]).split(QLatin1Char('\t'))) {
+            cells << (cell == QStringLiteral("null") ? QString() : cell.mid(1, cell.size() - 2));
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+QStringList column(const QList<QStringList>& rows, int from, int column) {
+    QStringList out;
+    for (int r = from; r < rows.size(); ++r) {
+        out << rows[r].value(column);
+    }
+    return out;
+}
+
+// An installation of 412 models of which 37 are houses, spread over folders so that the
+// path order differs from the name order.
+std::vector<std::string_view> manyModels() {
+    static std::vector<std::string> names;
+    if (names.empty()) {
+        for (int i = 0; i < 37; ++i) {
+            names.push_back("Resourcen/Immobilien/Ort" + std::to_string(i % 5) + "/Haus_" +
+                            std::to_string(100 - i) + ".3dm");
+        }
+        for (int i = 0; i < 375; ++i) {
+            names.push_back("Resourcen/Landschaft/Dach_" + std::to_string(i) + ".3dm");
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+// Four files of every kind.
+std::vector<std::string_view> fourOfEach() {
+    return {"Resourcen/A/m1.3dm", "Resourcen/A/m2.3dm", "Resourcen/B/m3.3dm", "Resourcen/B/m4.3dm",
+            "Resourcen/A/t1.dds", "Resourcen/A/t2.png", "Resourcen/B/t3.tga", "Resourcen/B/t4.bmp",
+            "Docs/d1.pdf",        "Docs/d2.pdf",        "Docs/d3.pdf",        "Docs/d4.pdf",
+            "Lua/l1.lua",         "Lua/l2.lua",         "Lua/l3.lua",         "Lua/l4.lua",
+            "Gbs/g1.gbs",         "Gbs/g2.gbs",         "Gbs/g3.gbs",         "Gbs/g4.gbs"};
+}
+
+} // namespace
+
+class ExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // With 37 of 412 rows shown, each command writes just those rows in the list's order
+    // and the progress window reads "Exporting 37/412 records...".
+    void aFilteredExportWritesTheShownRowsInTheShownOrder_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("CSV") << int(Command::Csv) << "Exporting to CSV...";
+        QTest::newRow("simple workbook") << int(Command::Simple) << "Exporting to Excel...";
+        QTest::newRow("formatted workbook") << int(Command::Formatted) << "Exporting to Excel...";
+    }
+    void aFilteredExportWritesTheShownRowsInTheShownOrder() {
+        QFETCH(int, command);
+        QFETCH(QString, caption);
+        test::BrowseSetup setup("Language=ENG\r\n", manyModels());
+        setup.pickAndScan(M);
+        test::typeText(Form1->tab(M).filterName, QStringLiteral("haus"));
+        QTest::mouseClick(Form1->tab(M).sort2, Qt::LeftButton);
+        QCOMPARE(Form1->tab(M).counted->text(), QStringLiteral("37/412"));
+        const QStringList shown = test::listColumn(M, 0);
+        QCOMPARE(shown.size(), 37);
+        QVERIFY(shown != [&] {
+            QStringList sorted = shown;
+            sorted.sort();
+            return sorted;
+        }());
+
+        test::TempDir out;
+        const auto file = out / (command == int(Command::Csv) ? "houses.csv" : "houses.xlsx");
+        ExportWatch watch;
+        watch.answer = qpath(file);
+        runExport(Command(command));
+        QCOMPARE(setup.fixture().errors, QStringList());
+        QCOMPARE(setup.fixture().modalWindows, QStringList());
+        QVERIFY(!watch.progress.empty());
+        QCOMPARE(watch.progress.front().caption, caption);
+        QCOMPARE(watch.progress.front().text, QStringLiteral("Exporting 37/412 records..."));
+        QCOMPARE(watch.progress.front().maximum, 36);
+        QVERIFY(watch.endedClosed());
+
+        QStringList names;
+        if (command == int(Command::Csv)) {
+            const QStringList lines = csvLines(file);
+            QCOMPARE(lines.size(), 2 + 37);
+            for (int i = 2; i < lines.size(); ++i) {
+                names << lines[i].section(QLatin1Char(';'), 0, 0);
+            }
+        } else if (command == int(Command::Simple)) {
+            names = column(workbookRows(file), 2, 0);
+        } else {
+            const test::XlsxSheet sheet = test::readXlsx(file);
+            QCOMPARE(sheet.name, std::string("KVZ 17"));
+            QCOMPARE(sheet.value("A3"), std::string("Search filter : HAUS"));
+            QCOMPARE(sheet.value("A5"), std::string("Sort order : On path"));
+            for (int row = 9; row < 9 + 37; ++row) {
+                names << QString::fromStdString(sheet.value("A" + std::to_string(row)));
+            }
+            QCOMPARE(sheet.value("A46"), std::string());
+        }
+        QCOMPARE(names, shown);
+    }
+
+    // Each tab's export moves the bar once per record, from 0 to the last record, and
+    // closes the window: the documentation, script and GBS tabs like the others.
+    void everyTabMovesTheProgressBar_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("command");
+        for (int kind : {M, T, D, L, G}) {
+            for (Command command : {Command::Csv, Command::Simple}) {
+                QTest::addRow("tab %d, %s", kind, command == Command::Csv ? "CSV" : "workbook")
+                    << kind << int(command);
+            }
+        }
+    }
+    void everyTabMovesTheProgressBar() {
+        QFETCH(int, kind);
+        QFETCH(int, command);
+        test::BrowseSetup setup("Language=GER\r\n", fourOfEach());
+        setup.pickAndScan(kind);
+        QCOMPARE(Form1->tab(kind).counted->text(), QStringLiteral("4"));
+        test::TempDir out;
+        ExportWatch watch;
+        watch.answer = qpath(out / "list.out");
+        runExport(Command(command));
+        QCOMPARE(setup.fixture().errors, QStringList());
+        QCOMPARE(watch.shownPositions(), (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(watch.progress.front().maximum, 3);
+        QCOMPARE(watch.progress.front().text, QStringLiteral("4 Datensätze exportieren..."));
+        QCOMPARE(watch.progress.front().caption, command == int(Command::Csv)
+                                                     ? QStringLiteral("In CSV exportieren...")
+                                                     : QStringLiteral("Nach Excel exportieren..."));
+        QVERIFY(watch.endedClosed());
+        QVERIFY(noProgressWindowShown());
+        // The list still stands on its first row.
+        QCOMPARE(Form1->query(kind).recNo(), std::size_t{1});
+    }
+
+    // The dialog of each command, and the file name used exactly as it comes back: the
+    // writers add their own extension to a name without one.
+    void theSaveDialog() {
+        test::BrowseSetup setup("Language=FRA\r\n");
+        setup.pickAndScan(D);
+        test::TempDir out;
+        ExportWatch watch;
+        watch.answer = qpath(out / "sans");
+        runExport(Command::Csv);
+        runExport(Command::Simple);
+        QCOMPARE(watch.dialogs.size(), std::size_t{2});
+        const gui::SaveDialog& csv = watch.dialogs[0];
+        QCOMPARE(csv.Title, QStringLiteral("Export to CSV..."));
+        QCOMPARE(csv.Filter, QStringLiteral("CSV [*.csv]|*.csv|*.*"));
+        QCOMPARE(csv.DefaultExt, QStringLiteral("*.csv"));
+        QCOMPARE(csv.FilterIndex, 1);
+        QCOMPARE(csv.FileName, QString());
+        QVERIFY(csv.OverwritePrompt);
+        const gui::SaveDialog& workbook = watch.dialogs[1];
+        QCOMPARE(workbook.Title, QStringLiteral("Export to Microsoft Excel..."));
+        QCOMPARE(workbook.Filter, QStringLiteral("Microsoft Excel 2007+ [*.xlsx]|*.xlsx|*.*"));
+        QCOMPARE(workbook.DefaultExt, QStringLiteral("*.xlsx"));
+        QCOMPARE(workbook.FilterIndex, 1);
+        QCOMPARE(workbook.FileName, QString()); // cleared after the CSV export set it
+        QVERIFY(std::filesystem::exists(out / "sans.TXT"));
+        QVERIFY(std::filesystem::exists(out / "sans.XLSX"));
+    }
+
+    // The platform dialog gets the title, the filters with the first one selected, the
+    // default extension and the question before overwriting.
+    void thePlatformDialogIsSetUpFromTheSaveDialog() {
+        gui::SaveDialog dialog;
+        dialog.Title = QStringLiteral("Export to CSV...");
+        dialog.Filter = QStringLiteral("CSV [*.csv]|*.csv|*.*");
+        dialog.DefaultExt = QStringLiteral("*.csv");
+        const auto shown = dialog.makeDialog(nullptr);
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Export to CSV..."));
+        QCOMPARE(shown->nameFilters(),
+                 (QStringList{QStringLiteral("CSV [*.csv] (*.csv)"), QStringLiteral("*.* (*)")}));
+        QCOMPARE(shown->selectedNameFilter(), QStringLiteral("CSV [*.csv] (*.csv)"));
+        QCOMPARE(shown->defaultSuffix(), QStringLiteral("csv"));
+        QCOMPARE(shown->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(!shown->testOption(QFileDialog::DontConfirmOverwrite));
+    }
+
+    // A cancelled dialog writes nothing and says nothing; with ExportSimple neither 0 nor 1
+    // the workbook command shows the dialog with the list the last command set, then does
+    // nothing.
+    void cancelledOrNeitherPath() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(M);
+        test::TempDir out;
+        ExportWatch watch;
+        runExport(Command::Csv); // cancelled
+        QVERIFY(watch.progress.empty());
+        watch.answer = qpath(out / "x.xlsx");
+        gui::program::settings.ExportSimple = 2;
+        QTest::mouseClick(Form1->tab(M).exportExcel, Qt::LeftButton);
+        QCOMPARE(watch.dialogs.size(), std::size_t{2});
+        QCOMPARE(watch.dialogs[1].Title, QStringLiteral("Export to Microsoft Excel..."));
+        QCOMPARE(watch.dialogs[1].Filter, QStringLiteral("CSV [*.csv]|*.csv|*.*"));
+        QCOMPARE(watch.dialogs[1].DefaultExt, QStringLiteral("*.csv"));
+        QVERIFY(watch.progress.empty());
+        QVERIFY(!std::filesystem::exists(out / "x.xlsx"));
+        QCOMPARE(setup.fixture().errors, QStringList());
+        QCOMPARE(setup.fixture().modalWindows, QStringList());
+    }
+
+    // The captions per tab, command and language, written before each run.
+    void theCaptions_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("documentation, CSV")
+            << "ENG" << D << int(Command::Csv)
+            << QStringList{"Document filename (pdf)", "Resource path", "Document link"};
+        QTest::newRow("documentation, workbook")
+            << "ENG" << D << int(Command::Simple)
+            << QStringList{"Document filename (pdf)", "File path", "Document link"};
+        QTest::newRow("scripts, French CSV")
+            << "FRA" << L << int(Command::Csv)
+            << QStringList{"Nom de fichier de script (LUA)", "Chemin de la ressource",
+                           "Lien vers le fichier de script"};
+        QTest::newRow("scripts, French workbook")
+            << "FRA" << L << int(Command::Simple)
+            << QStringList{"Nom de fichier du document (LUA)", "Chemin du fichier",
+                           "Lien vers le fichier de script"};
+        QTest::newRow("GBS, German CSV")
+            << "GER" << G << int(Command::Csv)
+            << QStringList{"GBS-Dateiname (GBS)", "Ressourcenpfad", "GBS-Datei-Link"};
+        QTest::newRow("textures, German workbook")
+            << "GER" << T << int(Command::Simple)
+            << QStringList{"Texturdateiname (bmp - dds - tga - png)(3dm)", "Ressourcenpfad",
+                           "Dateipfad", "Link"};
+    }
+    void theCaptions() {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        QFETCH(int, command);
+        QFETCH(QStringList, captions);
+        test::BrowseSetup setup("Language=" + language.toStdString() + "\r\n");
+        setup.pickAndScan(kind);
+        test::TempDir out;
+        ExportWatch watch;
+        const auto file = out / "list";
+        watch.answer = qpath(file);
+        runExport(Command(command));
+        QCOMPARE(setup.fixture().errors, QStringList());
+        if (command == int(Command::Csv)) {
+            QCOMPARE(csvLines(out / "list.TXT").value(0), captions.join(QLatin1Char(';')));
+        } else {
+            QCOMPARE(workbookRows(out / "list.XLSX").value(0), captions);
+        }
+    }
+
+    // The fourth caption is written only while the catalogue is in use and otherwise keeps
+    // what it had: "Link" until then, afterwards the last export's "Image link" text.
+    void theImageLinkCaptionIsKept_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("CSV") << int(Command::Csv);
+        QTest::newRow("workbook") << int(Command::Simple);
+    }
+    void theImageLinkCaptionIsKept() {
+        QFETCH(int, command);
+        test::BrowseSetup setup("Language=GER\r\nUseCatalogue=0\r\n");
+        setup.pickAndScan(M);
+        test::TempDir out;
+        ExportWatch watch;
+        const auto fourth = [&](const char* name) {
+            watch.answer = qpath(out / name);
+            runExport(Command(command));
+            if (command == int(Command::Csv)) {
+                return csvLines(out / (std::string(name) + ".TXT"))
+                    .value(0)
+                    .section(QLatin1Char(';'), 3, 3);
+            }
+            return workbookRows(out / (std::string(name) + ".XLSX")).value(0).value(3);
+        };
+        QCOMPARE(fourth("first"), QStringLiteral("Link"));
+        gui::program::settings.UseCatalogue = 1;
+        QCOMPARE(fourth("catalogue"), QStringLiteral("Bildlink"));
+        gui::program::settings.UseCatalogue = 0;
+        gui::program::settings.Language = "ENG";
+        QCOMPARE(fourth("after"), QStringLiteral("Bildlink"));
+        QCOMPARE(setup.fixture().errors, QStringList());
+    }
+
+    // An empty result (a filter that matches nothing) exports the captions alone.
+    void anEmptyResultExportsTheCaptionsOnly_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("CSV") << int(Command::Csv);
+        QTest::newRow("simple workbook") << int(Command::Simple);
+        QTest::newRow("formatted workbook") << int(Command::Formatted);
+    }
+    void anEmptyResultExportsTheCaptionsOnly() {
+        QFETCH(int, command);
+        test::BrowseSetup setup;
+        setup.pickAndScan(D);
+        test::typeText(Form1->tab(D).filterName, QStringLiteral("nothing like it"));
+        QCOMPARE(Form1->query(D).recordCount(), std::size_t{0});
+        test::TempDir out;
+        const auto file = out / "empty.xlsx";
+        ExportWatch watch;
+        watch.answer = qpath(file);
+        gui::program::settings.ExportSimple = command == int(Command::Formatted) ? 0 : 1;
+        if (command == int(Command::Csv)) {
+            Form1->BMExportCSVClick();
+        } else {
+            Form1->BMExportExcelClick();
+        }
+        QCOMPARE(setup.fixture().errors, QStringList());
+        QCOMPARE(setup.fixture().modalWindows, QStringList());
+        QVERIFY(watch.endedClosed());
+        if (command == int(Command::Csv)) {
+            QCOMPARE(test::readFile(file),
+                     std::string("Document filename (pdf);Resource path;Document link\r\n\r\n"));
+        } else if (command == int(Command::Simple)) {
+            QCOMPARE(workbookRows(file).size(), 1);
+        } else {
+            const test::XlsxSheet sheet = test::readXlsx(file);
+            QCOMPARE(sheet.value("A6"), std::string("Document filename (pdf)"));
+            QCOMPARE(sheet.value("A8"), std::string());
+        }
+    }
+
+    // A writer that cannot create its file ends the command with the error box holding the
+    // writer's message; the progress window has closed first.
+    void aWriterFailureClosesTheProgressWindow_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("CSV") << int(Command::Csv);
+        QTest::newRow("simple workbook") << int(Command::Simple);
+    }
+    void aWriterFailureClosesTheProgressWindow() {
+        QFETCH(int, command);
+        test::BrowseSetup setup;
+        setup.pickAndScan(G);
+        test::TempDir out;
+        // A folder where the file should go: no one can create the file, root included.
+        std::filesystem::create_directories(out / "taken.csv");
+        ExportWatch watch;
+        watch.answer = qpath(out / "taken.csv");
+        bool progressClosedFirst = false;
+        setup.fixture().errors.clear();
+        gui::testing::setErrorBoxSink([&](const QString& message) {
+            progressClosedFirst = noProgressWindowShown();
+            setup.fixture().errors << message;
+        });
+        runExport(Command(command));
+        QCOMPARE(setup.fixture().errors.size(), 1);
+        QVERIFY2(setup.fixture().errors[0].startsWith(QStringLiteral("Cannot create file \"") +
+                                                      qpath(out / "taken.csv")),
+                 qPrintable(setup.fixture().errors[0]));
+        QVERIFY(progressClosedFirst);
+        QVERIFY(watch.endedClosed());
+        QCOMPARE(setup.fixture().modalWindows, QStringList());
+    }
+
+    // A formatted export that cannot be saved shows the error notice in the interface
+    // language, with no progress window left open.
+    void aFailingFormattedExportShowsTheNotice_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("ENG") << "ENG"
+                             << "An error occurred..."
+                             << "Something went wrong...";
+        QTest::newRow("GER") << "GER"
+                             << "Ein Fehler ist aufgetreten..."
+                             << "Etwas ist schief gelaufen......";
+        QTest::newRow("FRA") << "FRA"
+                             << "Une erreur s'est produite..."
+                             << "Quelque chose s'est mal passé...";
+    }
+    void aFailingFormattedExportShowsTheNotice() {
+        QFETCH(QString, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, first);
+        test::BrowseSetup setup("Language=" + language.toStdString() + "\r\n");
+        setup.pickAndScan(M);
+        test::TempDir out;
+        // A file where the folder should be: the workbook cannot be saved, root or not.
+        test::writeFile(out / "plain", "a file");
+        ExportWatch watch;
+        watch.answer = qpath(out / "plain" / "models.xlsx");
+        QString shownCaption;
+        QString shownText;
+        bool progressOpen = true;
+        setup.fixture().answer = [&](QDialog* window) {
+            shownCaption = window->windowTitle();
+            shownText = window->findChild<QLabel*>("LText")->text();
+            progressOpen = !noProgressWindowShown();
+            test::clickButton(window, "BOk");
+        };
+        runExport(Command::Formatted);
+        QCOMPARE(setup.fixture().modalWindows, QStringList{"TForm6"});
+        QCOMPARE(shownCaption, caption);
+        QVERIFY2(shownText.startsWith(first + QStringLiteral("\r\n\r\n")), qPrintable(shownText));
+        QVERIFY(!progressOpen);
+        QVERIFY(watch.endedClosed());
+        QCOMPARE(setup.fixture().errors, QStringList());
+        QVERIFY(!gui::program::Form6->isVisible());
+        // The next export is not disturbed by the failed one.
+        watch.answer = qpath(out / "models.xlsx");
+        runExport(Command::Formatted);
+        QCOMPARE(setup.fixture().modalWindows, QStringList{"TForm6"});
+        QVERIFY(std::filesystem::exists(out / "models.xlsx"));
+    }
+
+    // A formatted export to a name that does not end in ".xlsx" saves nothing and says
+    // nothing; letter case does not matter for ".xlsx".
+    void theFormattedWorkbookIsSavedForXlsxNamesOnly() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(L);
+        test::TempDir out;
+        ExportWatch watch;
+        for (const char* name : {"upper.XLSX", "older.xls"}) {
+            watch.answer = qpath(out / name);
+            runExport(Command::Formatted);
+        }
+        QVERIFY(std::filesystem::exists(out / "upper.XLSX"));
+        QVERIFY(!std::filesystem::exists(out / "older.xls"));
+        QCOMPARE(setup.fixture().modalWindows, QStringList());
+        QCOMPARE(setup.fixture().errors, QStringList());
+    }
+
+    // While an export runs, another export command does nothing.
+    void noSecondExportWhileOneRuns_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("CSV") << int(Command::Csv);
+        QTest::newRow("formatted workbook") << int(Command::Formatted);
+    }
+    void noSecondExportWhileOneRuns() {
+        QFETCH(int, command);
+        test::BrowseSetup setup;
+        setup.pickAndScan(M);
+        test::TempDir out;
+        ExportWatch watch;
+        watch.answer = qpath(out / "one.xlsx");
+        watch.onProgress = [&](const ProgressState& state) {
+            if (state.visible) {
+                Form1->BMExportCSVClick();
+                Form1->BMExportExcelClick();
+            }
+        };
+        runExport(Command(command));
+        QCOMPARE(watch.dialogs.size(), std::size_t{1});
+        QCOMPARE(setup.fixture().errors, QStringList());
+        QVERIFY(std::filesystem::exists(out / "one.xlsx"));
+        // Afterwards exports run again.
+        watch.onProgress = {};
+        runExport(Command::Csv);
+        QCOMPARE(watch.dialogs.size(), std::size_t{2});
+    }
+};
+
+QTEST_MAIN(ExportTest)
+#include "export_test.moc"
