@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Pictures of the main window, the about window and the exit confirmation window in the
-# three languages and both themes, and of the filled lists on the demo installation,
-# taken under a real X server (Xvfb).
+# Pictures of the main window and the secondary windows in the three languages and both
+# themes, and of the filled lists on the demo installation, taken under a real X server
+# (Xvfb).
 # Usage: scripts/screenshots.sh [output folder, default build/screenshots]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -32,12 +32,6 @@ using gui::testing::ProgressState;
 
 namespace {
 
-constexpr int M = gui::KindModels;
-constexpr int T = gui::KindTextures;
-constexpr int D = gui::KindDocs;
-constexpr int L = gui::KindScripts;
-constexpr int G = gui::KindGbs;
-
 enum class Command { Csv, Simple, Formatted };
 
 // Answers the save dialog with a file name (or cancels it) and records what the dialog
@@ -185,11 +179,11 @@ private slots:
         QFETCH(int, command);
         QFETCH(QString, caption);
         test::BrowseSetup setup("Language=ENG\r\n", manyModels());
-        setup.pickAndScan(M);
-        test::typeText(Form1->tab(M).filterName, QStringLiteral("haus"));
-        QTest::mouseClick(Form1->tab(M).sort2, Qt::LeftButton);
-        QCOMPARE(Form1->tab(M).counted->text(), QStringLiteral("37/412"));
-        const QStringList shown = test::listColumn(M, 0);
+        setup.pickAndScan(gui::KindModels);
+        test::typeText(Form1->tab(gui::KindModels).filterName, QStringLiteral("haus"));
+        QTest::mouseClick(Form1->tab(gui::KindModels).sort2, Qt::LeftButton);
+        QCOMPARE(Form1->tab(gui::KindModels).counted->text(), QStringLiteral("37/412"));
+        const QStringList shown = test::listColumn(gui::KindModels, 0);
         QCOMPARE(shown.size(), 37);
         QVERIFY(shown != [&] {
             QStringList sorted = shown;
@@ -237,7 +231,8 @@ private slots:
     void everyTabMovesTheProgressBar_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("command");
-        for (int kind : {M, T, D, L, G}) {
+        for (int kind :
+             {gui::KindModels, gui::KindTextures, gui::KindDocs, gui::KindScripts, gui::KindGbs}) {
             for (Command command : {Command::Csv, Command::Simple}) {
                 QTest::addRow("tab %d, %s", kind, command == Command::Csv ? "CSV" : "workbook")
                     << kind << int(command);
@@ -271,7 +266,7 @@ private slots:
     // writers add their own extension to a name without one.
     void theSaveDialog() {
         test::BrowseSetup setup("Language=FRA\r\n");
-        setup.pickAndScan(D);
+        setup.pickAndScan(gui::KindDocs);
         test::TempDir out;
         ExportWatch watch;
         watch.answer = qpath(out / "sans");
@@ -317,14 +312,14 @@ private slots:
     // nothing.
     void cancelledOrNeitherPath() {
         test::BrowseSetup setup;
-        setup.pickAndScan(M);
+        setup.pickAndScan(gui::KindModels);
         test::TempDir out;
         ExportWatch watch;
         runExport(Command::Csv); // cancelled
         QVERIFY(watch.progress.empty());
         watch.answer = qpath(out / "x.xlsx");
         gui::program::settings.ExportSimple = 2;
-        QTest::mouseClick(Form1->tab(M).exportExcel, Qt::LeftButton);
+        QTest::mouseClick(Form1->tab(gui::KindModels).exportExcel, Qt::LeftButton);
         QCOMPARE(watch.dialogs.size(), std::size_t{2});
         QCOMPARE(watch.dialogs[1].Title, QStringLiteral("Export to Microsoft Excel..."));
         QCOMPARE(watch.dialogs[1].Filter, QStringLiteral("CSV [*.csv]|*.csv|*.*"));
@@ -342,24 +337,24 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("documentation, CSV")
-            << "ENG" << D << int(Command::Csv)
+            << "ENG" << int(gui::KindDocs) << int(Command::Csv)
             << QStringList{"Document filename (pdf)", "Resource path", "Document link"};
         QTest::newRow("documentation, workbook")
-            << "ENG" << D << int(Command::Simple)
+            << "ENG" << int(gui::KindDocs) << int(Command::Simple)
             << QStringList{"Document filename (pdf)", "File path", "Document link"};
         QTest::newRow("scripts, French CSV")
-            << "FRA" << L << int(Command::Csv)
+            << "FRA" << int(gui::KindScripts) << int(Command::Csv)
             << QStringList{"Nom de fichier de script (LUA)", "Chemin de la ressource",
                            "Lien vers le fichier de script"};
         QTest::newRow("scripts, French workbook")
-            << "FRA" << L << int(Command::Simple)
+            << "FRA" << int(gui::KindScripts) << int(Command::Simple)
             << QStringList{"Nom de fichier du document (LUA)", "Chemin du fichier",
                            "Lien vers le fichier de script"};
         QTest::newRow("GBS, German CSV")
-            << "GER" << G << int(Command::Csv)
+            << "GER" << int(gui::KindGbs) << int(Command::Csv)
             << QStringList{"GBS-Dateiname (GBS)", "Ressourcenpfad", "GBS-Datei-Link"};
         QTest::newRow("textures, German workbook")
-            << "GER" << T << int(Command::Simple)
+            << "GER" << int(gui::KindTextures) << int(Command::Simple)
             << QStringList{"Texturdateiname (bmp - dds - tga - png)(3dm)", "Ressourcenpfad",
                            "Dateipfad", "Link"};
     }
@@ -393,7 +388,7 @@ private slots:
     void theImageLinkCaptionIsKept() {
         QFETCH(int, command);
         test::BrowseSetup setup("Language=GER\r\nUseCatalogue=0\r\n");
-        setup.pickAndScan(M);
+        setup.pickAndScan(gui::KindModels);
         test::TempDir out;
         ExportWatch watch;
         const auto fourth = [&](const char* name) {
@@ -425,9 +420,9 @@ private slots:
     void anEmptyResultExportsTheCaptionsOnly() {
         QFETCH(int, command);
         test::BrowseSetup setup;
-        setup.pickAndScan(D);
-        test::typeText(Form1->tab(D).filterName, QStringLiteral("nothing like it"));
-        QCOMPARE(Form1->query(D).recordCount(), std::size_t{0});
+        setup.pickAndScan(gui::KindDocs);
+        test::typeText(Form1->tab(gui::KindDocs).filterName, QStringLiteral("nothing like it"));
+        QCOMPARE(Form1->query(gui::KindDocs).recordCount(), std::size_t{0});
         test::TempDir out;
         const auto file = out / "empty.xlsx";
         ExportWatch watch;
@@ -463,7 +458,7 @@ private slots:
     void aWriterFailureClosesTheProgressWindow() {
         QFETCH(int, command);
         test::BrowseSetup setup;
-        setup.pickAndScan(G);
+        setup.pickAndScan(gui::KindGbs);
         test::TempDir out;
         // A folder where the file should go: no one can create the file, root included.
         std::filesystem::create_directories(out / "taken.csv");
@@ -506,7 +501,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, first);
         test::BrowseSetup setup("Language=" + language.toStdString() + "\r\n");
-        setup.pickAndScan(M);
+        setup.pickAndScan(gui::KindModels);
         test::TempDir out;
         // A file where the folder should be: the workbook cannot be saved, root or not.
         test::writeFile(out / "plain", "a file");
@@ -540,7 +535,7 @@ private slots:
     // nothing; letter case does not matter for ".xlsx".
     void theFormattedWorkbookIsSavedForXlsxNamesOnly() {
         test::BrowseSetup setup;
-        setup.pickAndScan(L);
+        setup.pickAndScan(gui::KindScripts);
         test::TempDir out;
         ExportWatch watch;
         for (const char* name : {"upper.XLSX", "older.xls"}) {
@@ -562,7 +557,7 @@ private slots:
     void noSecondExportWhileOneRuns() {
         QFETCH(int, command);
         test::BrowseSetup setup;
-        setup.pickAndScan(M);
+        setup.pickAndScan(gui::KindModels);
         test::TempDir out;
         ExportWatch watch;
         watch.answer = qpath(out / "one.xlsx");

@@ -62,9 +62,7 @@ QFrame* makePanel(QWidget* parent, const QString& name, QRect geometry) {
 }
 
 QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& text, QRect at) {
-    auto* radio = new WrapRadioButton(text, parent);
-    radio->setObjectName(name);
-    radio->setGeometry(at);
+    QRadioButton* radio = makeRadioButton(parent, name, text, at);
     radio->setEnabled(false);
     return radio;
 }

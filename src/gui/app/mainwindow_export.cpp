@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
 #include <optional>
 
 namespace tallyvane::gui {
@@ -84,6 +85,25 @@ private:
     ExportComponents& components_;
     ProgressWindow window_;
 };
+
+// Turns the busy cursor on and off as a long operation reports.
+std::function<void(bool)> busySwitch(std::optional<BusyCursor>& busy) {
+    return [&busy](bool on) {
+        if (on) {
+            busy.emplace();
+        } else {
+            busy.reset();
+        }
+    };
+}
+
+// Runs a writer with the busy cursor shown while it writes.
+void runShowingBusy(ExportWriter& writer) {
+    std::optional<BusyCursor> busy;
+    writer.setBusyHandler(busySwitch(busy));
+    writer.run();
+    writer.setBusyHandler({});
+}
 
 std::filesystem::path pathOf(const QString& fileName) {
     return std::filesystem::path(fileName.toStdU16String());
@@ -157,15 +177,7 @@ void TForm1::BMExportCSVClick() {
         progress.window().showProgress();
         writer.setProgressHandler(
             [this](std::size_t, std::size_t, bool&) { DBExportCSV1Progress(); });
-        std::optional<BusyCursor> busy;
-        writer.setBusyHandler([&busy](bool on) {
-            if (on) {
-                busy.emplace();
-            } else {
-                busy.reset();
-            }
-        });
-        writer.run();
+        runShowingBusy(writer);
         progress.window().setPosition(100);
         progress.window().closeProgress();
     });
@@ -214,15 +226,7 @@ void TForm1::exportSimpleWorkbook(int kind, const QString& fileName) {
                         program::settings.UseCatalogue == 1);
     writer.setProgressHandler(
         [this](std::size_t, std::size_t, bool&) { DBExportExcelsimple1Progress(); });
-    std::optional<BusyCursor> busy;
-    writer.setBusyHandler([&busy](bool on) {
-        if (on) {
-            busy.emplace();
-        } else {
-            busy.reset();
-        }
-    });
-    writer.run();
+    runShowingBusy(writer);
     progress.window().setPosition(100);
     progress.window().closeProgress();
 }
@@ -256,13 +260,7 @@ void TForm1::exportFormatted(int kind, const QString& fileName) {
             // The windows are repainted; the user's clicks and keys wait for the export.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };
-        hooks.busy = [&busy](bool on) {
-            if (on) {
-                busy.emplace();
-            } else {
-                busy.reset();
-            }
-        };
+        hooks.busy = busySwitch(busy);
         hooks.finished = [&window] { window.closeProgress(); };
         runFormattedExport(x.DBExportExcel, request, hooks);
         window.closeProgress();

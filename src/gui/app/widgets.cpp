@@ -62,6 +62,14 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPo
 WrapRadioButton::WrapRadioButton(const QString& text, QWidget* parent)
     : QRadioButton(text, parent) {}
 
+QRadioButton* makeRadioButton(QWidget* parent, const QString& name, const QString& text,
+                              QRect geometry) {
+    auto* radio = new WrapRadioButton(text, parent);
+    radio->setObjectName(name);
+    radio->setGeometry(geometry);
+    return radio;
+}
+
 QRect WrapRadioButton::textRect() const {
     QStyleOptionButton option;
     initStyleOption(&option);

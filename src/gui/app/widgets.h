@@ -36,6 +36,10 @@ void setStyleRole(QWidget* control, const char* role);
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
                   int width = 0);
 
+// A radio button (with a caption that wraps where needed) with a name, a text and a place.
+QRadioButton* makeRadioButton(QWidget* parent, const QString& name, const QString& text,
+                              QRect geometry);
+
 // A radio button whose caption wraps onto a second line when it is too long for one;
 // the whole button area takes clicks.
 class WrapRadioButton : public QRadioButton {

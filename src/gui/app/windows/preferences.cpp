@@ -72,13 +72,6 @@ SwitchButton* makeSwitch(QWidget* parent, const QString& name, QPoint at) {
     return control;
 }
 
-QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& text, QRect at) {
-    auto* option = new WrapRadioButton(text, parent);
-    option->setObjectName(name);
-    option->setGeometry(at);
-    return option;
-}
-
 // A caption label to the left of a colour picker, ending just before it.
 QLabel* pickerLabel(QWidget* parent, const QString& name, const QString& text, int left, int right,
                     int top) {
@@ -164,10 +157,10 @@ void TForm3::buildExportPanel() {
     PExport->setFrameShape(QFrame::NoFrame);
     LExport1 = makeLabel(PExport, "LExport1", QStringLiteral("Export"), {8, 0}, 70);
     LExport2 = makeLabel(PExport, "LExport2", QStringLiteral("(Excel)"), {16, 16}, 60);
-    RBExport1 =
-        makeOption(PExport, "RBExport1",
-                   QStringLiteral("Use formatted layout for Excel export (Excel is installed)"),
-                   {80, 0, 430, 20});
+    RBExport1 = makeRadioButton(
+        PExport, "RBExport1",
+        QStringLiteral("Use formatted layout for Excel export (Excel is installed)"),
+        {80, 0, 430, 20});
     RBExport1->setChecked(true);
     CBUseColors = makeSwitch(PExport, "CBUseColors", {96, 28});
     LCBUsecolors =
@@ -192,10 +185,10 @@ void TForm3::buildExportPanel() {
     LCBLInkcol->setWordWrap(true);
     LCBLInkcol->setFixedHeight(30);
     LCBLInkcol->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    RBExport2 =
-        makeOption(PExport, "RBExport2",
-                   QStringLiteral("Use simple layout for Excel export (Excel is not installed)"),
-                   {80, 136, 430, 20});
+    RBExport2 = makeRadioButton(
+        PExport, "RBExport2",
+        QStringLiteral("Use simple layout for Excel export (Excel is not installed)"),
+        {80, 136, 430, 20});
 }
 
 void TForm3::selectLanguage(std::string_view language) {
@@ -271,21 +264,11 @@ void TForm3::takeSavedValues() {
     saved_ = program::settings;
 }
 
+// Every saved value goes back; ShowInfo, which the window neither shows nor keeps, stays.
 void TForm3::restoreSavedValues() {
-    Settings& s = program::settings;
-    s.Language = saved_.Language;
-    s.UseCatalogue = saved_.UseCatalogue;
-    s.ExportSimple = saved_.ExportSimple;
-    s.UseHints = saved_.UseHints;
-    s.CloseConfirmOn = saved_.CloseConfirmOn;
-    s.UseRowColors = saved_.UseRowColors;
-    s.UseRowScreenColors = saved_.UseRowScreenColors;
-    s.UseLinkColor = saved_.UseLinkColor;
-    s.RowColor1 = saved_.RowColor1;
-    s.RowColor2 = saved_.RowColor2;
-    s.TxtColor1 = saved_.TxtColor1;
-    s.TxtColor2 = saved_.TxtColor2;
-    s.SelectedWinVersion = saved_.SelectedWinVersion;
+    const std::int32_t showInfo = program::settings.ShowInfo;
+    program::settings = saved_;
+    program::settings.ShowInfo = showInfo;
 }
 
 void TForm3::CBLanguageChange() {
