@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace tallyvane::gui {
 
@@ -35,17 +36,21 @@ const QString kWorkbookTitle = QStringLiteral("Export to Microsoft Excel...");
 const QString kWorkbookFilter = QStringLiteral("Microsoft Excel 2007+ [*.xlsx]|*.xlsx|*.*");
 const QString kWorkbookExtension = QStringLiteral("*.xlsx");
 
-// Marks an export as running for its lifetime.
-class RunningExport {
-public:
-    explicit RunningExport(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RunningExport() { flag_ = false; }
-    RunningExport(const RunningExport&) = delete;
-    RunningExport& operator=(const RunningExport&) = delete;
-
-private:
-    bool& flag_;
-};
+// Runs an export command, unless another export is still running.
+template <class Command>
+void aloneIfIdle(bool& running, Command&& command) {
+    if (running) {
+        return;
+    }
+    struct Mark {
+        bool& flag;
+        explicit Mark(bool& f) : flag(f) { flag = true; }
+        ~Mark() { flag = false; }
+        Mark(const Mark&) = delete;
+        Mark& operator=(const Mark&) = delete;
+    } mark(running);
+    std::forward<Command>(command)();
+}
 
 // The writer's row source for one run; the writer forgets it afterwards.
 class RunRows {
@@ -85,6 +90,21 @@ private:
     ExportComponents& components_;
     ProgressWindow window_;
 };
+
+// Sets up the save dialog for a command (the file name cleared, the title, the filter
+// list and default extension when setFilter, the first filter) and shows it; false when
+// the user cancels.
+bool askFileName(SaveDialog& dialog, QWidget* parent, const QString& title, bool setFilter,
+                 const QString& filter, const QString& extension) {
+    dialog.FileName.clear();
+    dialog.Title = title;
+    if (setFilter) {
+        dialog.Filter = filter;
+        dialog.DefaultExt = extension;
+    }
+    dialog.FilterIndex = 1;
+    return dialog.Execute(parent);
+}
 
 // Turns the busy cursor on and off as a long operation reports.
 std::function<void(bool)> busySwitch(std::optional<BusyCursor>& busy) {
@@ -150,64 +170,50 @@ void TForm1::setExportProgressTexts(int kind, bool csv, ProgressWindow& progress
 void TForm1::BMExportCSVClick() {
     guarded([&] {
         ExportComponents& x = *exports_;
-        if (x.running) {
-            return;
-        }
-        const RunningExport running(x.running);
-        const int kind = activeKind();
-        SaveDialog& dialog = x.SaveDialog;
-        dialog.FileName.clear();
-        dialog.Title = kCsvTitle;
-        dialog.Filter = kCsvFilter;
-        dialog.DefaultExt = kCsvExtension;
-        dialog.FilterIndex = 1;
-        if (!dialog.Execute(this)) {
-            return;
-        }
-        RunProgress progress(x, this);
-        progress.window().setPosition(0);
-        TSMExportToText& writer = hasModelShape(kind) ? x.DBExportCSV1 : x.DBExportCSV2;
-        const RunRows rows(x, writer, rowSource(kind)->query());
-        progress.window().setMaximum(progressMaximum(query(kind)));
-        writer.setFileName(pathOf(dialog.FileName));
-        applyExportCaptions(writer.columns(), static_cast<InventoryKind>(kind),
-                            program::settings.Language, ExportCommand::Csv,
-                            program::settings.UseCatalogue == 1);
-        setExportProgressTexts(kind, true, progress.window());
-        progress.window().showProgress();
-        writer.setProgressHandler(
-            [this](std::size_t, std::size_t, bool&) { DBExportCSV1Progress(); });
-        runShowingBusy(writer);
-        progress.window().setPosition(100);
-        progress.window().closeProgress();
+        aloneIfIdle(x.running, [&] {
+            const int kind = activeKind();
+            SaveDialog& dialog = x.SaveDialog;
+            if (!askFileName(dialog, this, kCsvTitle, true, kCsvFilter, kCsvExtension)) {
+                return;
+            }
+            RunProgress progress(x, this);
+            progress.window().setPosition(0);
+            TSMExportToText& writer = hasModelShape(kind) ? x.DBExportCSV1 : x.DBExportCSV2;
+            const RunRows rows(x, writer, rowSource(kind)->query());
+            progress.window().setMaximum(progressMaximum(query(kind)));
+            writer.setFileName(pathOf(dialog.FileName));
+            applyExportCaptions(writer.columns(), static_cast<InventoryKind>(kind),
+                                program::settings.Language, ExportCommand::Csv,
+                                program::settings.UseCatalogue == 1);
+            setExportProgressTexts(kind, true, progress.window());
+            progress.window().showProgress();
+            writer.setProgressHandler(
+                [this](std::size_t, std::size_t, bool&) { DBExportCSV1Progress(); });
+            runShowingBusy(writer);
+            progress.window().setPosition(100);
+            progress.window().closeProgress();
+        });
     });
 }
 
 void TForm1::BMExportExcelClick() {
     guarded([&] {
         ExportComponents& x = *exports_;
-        if (x.running) {
-            return;
-        }
-        const RunningExport running(x.running);
-        const int kind = activeKind();
-        const int exportSimple = program::settings.ExportSimple;
-        SaveDialog& dialog = x.SaveDialog;
-        dialog.FileName.clear();
-        dialog.Title = kWorkbookTitle;
-        if (exportSimple == 0 || exportSimple == 1) {
-            dialog.Filter = kWorkbookFilter;
-            dialog.DefaultExt = kWorkbookExtension;
-        }
-        dialog.FilterIndex = 1;
-        if (!dialog.Execute(this)) {
-            return;
-        }
-        if (exportSimple == 0) {
-            exportFormatted(kind, dialog.FileName);
-        } else if (exportSimple == 1) {
-            exportSimpleWorkbook(kind, dialog.FileName);
-        }
+        aloneIfIdle(x.running, [&] {
+            const int kind = activeKind();
+            const int exportSimple = program::settings.ExportSimple;
+            SaveDialog& dialog = x.SaveDialog;
+            // With neither layout chosen the filter list stays as the last command set it.
+            if (!askFileName(dialog, this, kWorkbookTitle, exportSimple == 0 || exportSimple == 1,
+                             kWorkbookFilter, kWorkbookExtension)) {
+                return;
+            }
+            if (exportSimple == 0) {
+                exportFormatted(kind, dialog.FileName);
+            } else if (exportSimple == 1) {
+                exportSimpleWorkbook(kind, dialog.FileName);
+            }
+        });
     });
 }
 
