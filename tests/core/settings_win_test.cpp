@@ -2,6 +2,7 @@
 // the system's own profile functions.
 #include "app/settings.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "platform/profile.h"
 #include "platform/wintext.h"
 #include "support/fixture.h"
@@ -109,4 +110,16 @@ TEST(Settings, ALockedFileReportsItsFullPath) {
     }
     CloseHandle(lock);
     EXPECT_EQ(readFile(path), "[User]\r\nLanguage=GER\r\n");
+}
+
+// The user's configuration folder on Windows: the roaming application data folder.
+TEST(UserConfigDirectory, IsTheRoamingApplicationDataFolder) {
+    const auto saved = test::environmentVariable("APPDATA");
+    test::setEnvironmentVariable("APPDATA", "C:\\Users\\Anna\\AppData\\Roaming");
+    const auto named = userConfigDirectory();
+    test::setEnvironmentVariable("APPDATA", std::nullopt);
+    const auto none = userConfigDirectory();
+    test::setEnvironmentVariable("APPDATA", saved);
+    EXPECT_EQ(named, std::filesystem::path(L"C:\\Users\\Anna\\AppData\\Roaming"));
+    EXPECT_FALSE(none.has_value());
 }

@@ -18,6 +18,8 @@ namespace tallyvane::test {
 ProgramFixture::ProgramFixture(const ProgramSetup& setup)
     : key_(QStringLiteral("tallyvane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     qunsetenv("TALLYVANE_REGISTRY");
+    savedUserConfig_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(userConfig_.path().string()));
     if (setup.settings) {
         writeFile(dir_ / "settings.ini", *setup.settings);
     }
@@ -50,6 +52,11 @@ ProgramFixture::~ProgramFixture() {
     gui::testing::setShellOpener({});
     gui::testing::setErrorBoxSink({});
     gui::testing::setPauseScale(1);
+    if (savedUserConfig_.isEmpty()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", savedUserConfig_);
+    }
 }
 
 void ProgramFixture::start(bool show) {

@@ -1,5 +1,6 @@
 // Starting the window program for a test: a program folder of its own (settings file,
-// registry file, manuals), pauses cut short, and error boxes, modal windows and shell
+// registry file, manuals), a user configuration folder of its own ($XDG_CONFIG_HOME),
+// pauses cut short, and error boxes, modal windows and shell
 // hand-overs caught instead of shown.
 #pragma once
 
@@ -40,6 +41,10 @@ public:
 
     const std::filesystem::path& folder() const { return dir_.path(); }
     std::filesystem::path settingsPath() const { return dir_ / "settings.ini"; }
+    // Where the settings file goes when the program's folder cannot be written.
+    std::filesystem::path userSettingsPath() const {
+        return userConfig_ / "tallyvane" / "settings.ini";
+    }
     gui::Program& program() { return *program_; }
     const QString& instanceKey() const { return key_; }
 
@@ -54,6 +59,8 @@ public:
 
 private:
     TempDir dir_;
+    TempDir userConfig_;
+    QByteArray savedUserConfig_;
     QString key_;
     std::unique_ptr<gui::Program> program_;
 };

@@ -238,14 +238,15 @@ private slots:
         QVERIFY(contains(after, "TxtColor2=$00000000\r\n"));
     }
 
-    // A settings file that cannot be written: the error box, and the program goes on;
-    // the next press tries again.
+    // A settings file that cannot be written at exit: the error box, and the program goes
+    // on; the next press tries again.
     void aSettingsFileThatCannotBeWrittenKeepsTheProgramRunning() {
         test::ProgramSetup setup;
         test::ProgramFixture fixture(setup);
-        // A folder where the file should be: no user, root included, can write it.
-        std::filesystem::create_directory(fixture.settingsPath());
         fixture.start();
+        // A folder where the file should be: no user, root included, can write it. Made
+        // after start-up, which chose the program's folder for the settings file.
+        std::filesystem::create_directory(fixture.settingsPath());
         fixture.answer = answerYes;
         QTest::mouseClick(Form1->BClose, Qt::LeftButton);
         const QString path = QString::fromStdString(fixture.settingsPath().string());
@@ -256,6 +257,35 @@ private slots:
         QVERIFY(!Form1->isVisible());
         QCOMPARE(fixture.errors.size(), 1);
         QCOMPARE(fixture.modalWindows.size(), 2);
+    }
+
+    // A program folder the program cannot write (an installed package): the settings are
+    // read from and written to the user's configuration folder, which is made at exit.
+    void anUnwritableProgramFolderKeepsTheSettingsInTheUserFolder() {
+        test::ProgramSetup setup;
+        {
+            test::ProgramFixture fixture(setup);
+            // A folder where the file would go: no user, root included, can write it.
+            std::filesystem::create_directory(fixture.settingsPath());
+            fixture.start();
+            QCOMPARE(gui::program::settingsPath, fixture.userSettingsPath());
+            QCOMPARE(gui::program::settings.Language, std::string("GER"));
+            fixture.answer = answerYes;
+            QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+            QVERIFY(fixture.errors.isEmpty());
+            QVERIFY(!Form1->isVisible());
+            QCOMPARE(test::readFile(fixture.userSettingsPath()), kAllKeysFresh);
+        }
+        // The file there is read by the splash window and by the main window.
+        test::ProgramFixture fixture(setup);
+        std::filesystem::create_directory(fixture.settingsPath());
+        test::writeFile(fixture.userSettingsPath(),
+                        "[User]\r\nLanguage=ENG\r\nSelectedWinVersion=1\r\nUseHints=0\r\n");
+        fixture.start(false);
+        QCOMPARE(activeTheme(), gui::kThemeWindows11);
+        QCOMPARE(gui::program::settings.UseHints, 0);
+        QVERIFY(fixture.program().showMainWindow());
+        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Models (3dm)"));
     }
 
     void theWindowsAreCreatedHiddenInTheirOrder() {

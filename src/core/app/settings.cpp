@@ -5,6 +5,7 @@
 #include "platform/profile.h"
 
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace tallyvane {
@@ -56,6 +57,9 @@ void SettingsFile::readMain(Settings& s) const {
 }
 
 void SettingsFile::write(const Settings& s) const {
+    // The user's configuration folder may not exist yet; a failure shows at the first key.
+    std::error_code ec;
+    std::filesystem::create_directories(path_.parent_path(), ec);
     const ProfileFile file(path_);
     const std::pair<const char*, std::string> keys[] = {
         {"Language", s.Language},
@@ -77,6 +81,15 @@ void SettingsFile::write(const Settings& s) const {
             throw SettingsWriteError(path_);
         }
     }
+}
+
+std::filesystem::path settingsLocation(const std::filesystem::path& programDir,
+                                       const std::optional<std::filesystem::path>& userConfigDir) {
+    auto beside = programDir / kSettingsFileName;
+    if (!userConfigDir || userConfigDir->empty() || platform::canWriteFile(beside)) {
+        return beside;
+    }
+    return *userConfigDir / kUserSettingsFolder / kSettingsFileName;
 }
 
 void normaliseLanguage(Settings& settings) {

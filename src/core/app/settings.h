@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,8 @@ namespace tallyvane {
 
 inline constexpr const char* kSettingsFileName = "settings.ini";
 inline constexpr const char* kSettingsSection = "User";
+// The folder of the settings file inside the user's configuration folder.
+inline constexpr const char* kUserSettingsFolder = "tallyvane";
 
 // Default colour texts of the formatted workbook.
 inline constexpr const char* kDefaultRowColor1 = "$00FFF1E6";
@@ -62,7 +65,8 @@ public:
     // Language defaulting to "GER".
     void readMain(Settings& settings) const;
 
-    // Writes the thirteen keys in their order (ShowInfo is never written). Throws
+    // Writes the thirteen keys in their order (ShowInfo is never written), creating a
+    // missing folder of the file first. Throws
     // SettingsWriteError at the first key that cannot be written; the keys before it
     // stay written.
     void write(const Settings& settings) const;
@@ -70,6 +74,13 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Where the settings file lives, decided once at start-up and used for reading and
+// writing alike: beside the executable when the program can write the file there; when it
+// cannot (an installed program in a system folder), <userConfigDir>/tallyvane/settings.ini.
+// Without a user configuration folder it stays beside the executable.
+std::filesystem::path settingsLocation(const std::filesystem::path& programDir,
+                                       const std::optional<std::filesystem::path>& userConfigDir);
 
 // Any Language other than exactly "ENG", "GER" or "FRA" becomes "ENG".
 void normaliseLanguage(Settings& settings);

@@ -42,6 +42,27 @@ bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
     return !out.fail();
 }
 
+bool canWriteFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status)) {
+        if (!std::filesystem::is_regular_file(status)) {
+            return false;
+        }
+        // Appending without writing changes neither the contents nor the time stamps.
+        const std::ofstream probe(file, std::ios::binary | std::ios::app);
+        return static_cast<bool>(probe);
+    }
+    {
+        const std::ofstream probe(file, std::ios::binary | std::ios::app);
+        if (!probe) {
+            return false;
+        }
+    }
+    std::filesystem::remove(file, ec);
+    return true;
+}
+
 std::string lastErrorText() {
     return std::strerror(errno);
 }

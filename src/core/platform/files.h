@@ -31,6 +31,16 @@ inline bool writeWholeFile(const std::string& utf8Path, std::string_view bytes) 
 // The folder that holds the running executable.
 std::filesystem::path executableDirectory();
 
+// The user's own folder for configuration files: on Linux $XDG_CONFIG_HOME when it is an
+// absolute path, else ~/.config; on Windows the roaming application data folder. Nothing
+// when the system names none.
+std::optional<std::filesystem::path> userConfigDirectory();
+
+// Whether the program can write this file: an existing regular file that opens for
+// writing, or a missing one that can be created in its folder. The check leaves no
+// trace: an existing file is opened without being changed, a file made for it is removed.
+bool canWriteFile(const std::filesystem::path& file);
+
 // Whether a path names an existing regular file (false for folders).
 bool fileExists(const std::filesystem::path& path);
 inline bool fileExists(const std::string& utf8Path) {

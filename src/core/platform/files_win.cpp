@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <iterator>
+
 namespace tallyvane::platform {
 
 std::filesystem::path executableDirectory() {
@@ -31,6 +33,16 @@ bool fileExists(const std::filesystem::path& path) {
 bool directoryExists(const std::filesystem::path& path) {
     const DWORD attributes = attributesOf(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::optional<std::filesystem::path> userConfigDirectory() {
+    wchar_t buffer[32768];
+    const DWORD n =
+        GetEnvironmentVariableW(L"APPDATA", buffer, static_cast<DWORD>(std::size(buffer)));
+    if (n == 0 || n >= std::size(buffer)) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(std::wstring(buffer, n));
 }
 
 } // namespace tallyvane::platform

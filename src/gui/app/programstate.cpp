@@ -4,6 +4,7 @@ namespace tallyvane::gui::program {
 
 Settings settings;
 std::filesystem::path folder;
+std::filesystem::path settingsPath;
 QString instanceKey;
 std::string catalogueRoot;
 bool cataloguePresent = false;
@@ -53,7 +54,7 @@ void reset() {
 }
 
 SettingsFile settingsFile() {
-    return SettingsFile(folder / kSettingsFileName);
+    return SettingsFile(settingsPath);
 }
 
 } // namespace tallyvane::gui::program

@@ -34,8 +34,13 @@ inline constexpr int kKinds = 5;
 // The settings record: read at start-up, written by the close button.
 extern Settings settings;
 
-// The program's folder: settings file, manuals and (off Windows) the registry file.
+// The program's folder: manuals, (off Windows) the registry file and, when the program
+// can write it there, the settings file.
 extern std::filesystem::path folder;
+
+// The settings file, chosen at start-up: in the program's folder, or in the user's
+// configuration folder when the program's folder cannot be written.
+extern std::filesystem::path settingsPath;
 
 // The name the single-instance guard registers; empty means "from the executable's file
 // name and the user", which is what the program uses. Tests give their own.
@@ -77,10 +82,11 @@ extern TAbout* About;
 extern TConfirmit* Confirmit;
 
 // Initial values (the first step of start-up): default settings with an empty
-// Language, no catalogue, all flags false, no windows. The folder is kept.
+// Language, no catalogue, all flags false, no windows. The folder and the settings file's
+// place are kept.
 void reset();
 
-// The settings file in the program's folder.
+// The settings file at settingsPath.
 SettingsFile settingsFile();
 
 } // namespace program

@@ -51,6 +51,7 @@ Program::~Program() {
 void Program::start() {
     program::reset();
     program::folder = options_.folder.empty() ? platform::executableDirectory() : options_.folder;
+    program::settingsPath = settingsLocation(program::folder, platform::userConfigDirectory());
     program::instanceKey = options_.instanceKey;
 
     const QString title =
