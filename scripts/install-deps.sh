@@ -9,10 +9,12 @@ packages=(
   # core
   zlib1g-dev libxlsxwriter-dev
   # window program
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   python3 python3-openpyxl unzip xvfb xauth fd-find
+  # the Debian package and its check (scripts/test-package.sh)
+  dpkg-dev desktop-file-utils
 )
 
 if [ "$#" -gt 0 ]; then
@@ -39,4 +41,6 @@ fi
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# Wait for another apt-get on this machine rather than fail.
+"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=300 install -y --no-install-recommends \
+  "${missing[@]}"

@@ -59,6 +59,8 @@ void Program::start() {
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
     QApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion.data()));
+    // Desktops match the windows to tallyvane.desktop (name and icon) by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tallyvane"));
     QApplication::setWindowIcon(glyph(QStringLiteral("app")));
 
     mark("application");
