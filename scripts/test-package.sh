@@ -12,13 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 started=$(date +%s)
-lap=$started
-timing() {
-  local now
-  now=$(date +%s)
-  echo "test-package: $1 took $((now - lap)) s"
-  lap=$now
-}
+checks_name=test-package
+# shellcheck source=scripts/checks.sh
+source scripts/checks.sh
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
@@ -43,17 +39,6 @@ export DEBIAN_FRONTEND=noninteractive
 apt_get install -y -qq "$root/$deb" >/dev/null
 timing "installation with apt-get"
 
-passed=0
-failed=0
-check() { # name expected actual
-  if [ "$2" == "$3" ]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "test-package: FAILED $1"
-    diff <(printf '%s\n' "$2") <(printf '%s\n' "$3") || true
-  fi
-}
 yes_no() { if "$@"; then echo yes; else echo no; fi; }
 
 # ---------------------------------------------------------------- layout

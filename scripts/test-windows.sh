@@ -13,13 +13,9 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=build/windows
 started=$(date +%s)
-lap=$started
-timing() {
-  local now
-  now=$(date +%s)
-  echo "test-windows: $1 took $((now - lap)) s"
-  lap=$now
-}
+checks_name=test-windows
+# shellcheck source=scripts/checks.sh
+source scripts/checks.sh
 
 scripts/install-deps.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
   wine wine64 libwine libz-mingw-w64-dev
@@ -105,17 +101,6 @@ wine reg add 'HKLM\SOFTWARE\Varnel\KVZ 13.00\KVZR' /v Directory /d 'C:\KVZ13' /f
 wine reg add 'HKLM\SOFTWARE\Varnel\KVZ 15.00\KVZR' /v Directory /d 'C:\Wrong' /f /reg:32 >/dev/null
 wine reg add 'HKCU\Software\Quelt\KVZ_DeridaDurived\Settings' /v Data /d "$winkat\\" /f >/dev/null
 
-passed=0
-failed=0
-check() { # name expected actual
-  if [ "$2" == "$3" ]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "test-windows: FAILED $1"
-    diff <(printf '%s\n' "$2") <(printf '%s\n' "$3") || true
-  fi
-}
 # Windows output with Linux separators: CR LF becomes LF, the drive Z: (the root of this
 # machine) goes, and "\" (written "\\" by the command line) becomes "/".
 as_linux() { sed -e 's/\r$//' -e 's|\\\\|/|g' -e 's|Z:/|/|g'; }

@@ -1,0 +1,22 @@
+# Shared by the end-to-end test scripts (sourced): named checks counted for the closing
+# line "NAME: N passed, N failed", and lap times. Set checks_name before sourcing.
+passed=0
+failed=0
+checks_lap=$(date +%s)
+
+check() { # name expected actual
+  if [ "$2" == "$3" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "$checks_name: FAILED $1"
+    diff <(printf '%s\n' "$2") <(printf '%s\n' "$3") || true
+  fi
+}
+
+timing() { # what took the time since the last lap
+  local now
+  now=$(date +%s)
+  echo "$checks_name: $1 took $((now - checks_lap)) s"
+  checks_lap=$now
+}
