@@ -2,18 +2,9 @@
 
 #include "platform/text.h"
 
-#include <array>
-
 namespace tallyvane {
 
 namespace {
-
-// Characters of Windows-1252 for the bytes 0x80 to 0x9F; the five bytes the code page
-// leaves undefined keep their Latin-1 meaning.
-constexpr std::array<char16_t, 32> kWestern80 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr char32_t kDegreeSign = 0xB0;
 
@@ -83,7 +74,7 @@ void appendEscapedXml(std::string& out, std::string_view value) {
         const std::size_t len = platform::sequenceLength(value, pos);
         if (len == 1) {
             // Not UTF-8: a byte of the Western code page.
-            appendCharacter(out, b < 0xA0 ? static_cast<char32_t>(kWestern80[b - 0x80]) : b);
+            appendCharacter(out, platform::westernCharacter(b));
         } else if (len == 2 && b == 0xC2 && static_cast<unsigned char>(value[pos + 1]) == 0xB0) {
             out.append("&#176;");
         } else {

@@ -2,9 +2,17 @@
 
 #include "platform/casemap.h"
 
+#include <array>
+
 namespace tallyvane::platform {
 
 namespace {
+
+// Characters of Windows-1252 for the bytes 0x80 to 0x9F.
+constexpr std::array<char16_t, 32> kWestern80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // Decodes the UTF-8 sequence at text[pos]; returns false for an invalid sequence.
 bool decodeAt(std::string_view text, std::size_t pos, char32_t& cp, std::size_t& len) {
@@ -232,6 +240,22 @@ std::string asciiLower(std::string_view text) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c + 32);
         }
+    }
+    return out;
+}
+
+char32_t westernCharacter(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) {
+        return kWestern80[byte - 0x80];
+    }
+    return byte;
+}
+
+std::string westernToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char c : bytes) {
+        appendUtf8(out, westernCharacter(static_cast<unsigned char>(c)));
     }
     return out;
 }

@@ -41,6 +41,13 @@ std::string utf16leToUtf8(std::string_view bytes);
 // Encodes UTF-8 text as UTF-16LE bytes (without a byte-order mark).
 std::string utf8ToUtf16le(std::string_view text);
 
+// The character a byte of the Western (Windows-1252) code page stands for; the five
+// bytes the code page leaves undefined keep their Latin-1 meaning.
+char32_t westernCharacter(unsigned char byte);
+
+// Decodes text of the Western code page into UTF-8.
+std::string westernToUtf8(std::string_view bytes);
+
 // Removes blanks and control characters (code <= 32) from both ends, as the
 // program trims filter texts and profile values.
 std::string_view trim(std::string_view text);
