@@ -1,0 +1,333 @@
+#include "browse/texture.h"
+
+#include "browse/blockdecode.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace tallyvane {
+
+namespace {
+
+// The DDS file: "DDS ", a 124-byte header, for the extended layout a 20-byte DX10 header,
+// then the surfaces (mip levels of the first face, then the other faces or array items).
+constexpr std::string_view kDdsMagic = "DDS ";
+constexpr std::size_t kDdsDataOffset = 128;
+constexpr std::size_t kDx10DataOffset = kDdsDataOffset + 20;
+
+// Offsets from the start of the file.
+constexpr std::size_t kFlags = 8;
+constexpr std::size_t kHeight = 12;
+constexpr std::size_t kWidth = 16;
+constexpr std::size_t kPitch = 20;
+constexpr std::size_t kMipCount = 28;
+constexpr std::size_t kFormatFlags = 80;
+constexpr std::size_t kFourCC = 84;
+constexpr std::size_t kBitCount = 88;
+constexpr std::size_t kRedMask = 92;
+constexpr std::size_t kGreenMask = 96;
+constexpr std::size_t kBlueMask = 100;
+constexpr std::size_t kAlphaMask = 104;
+constexpr std::size_t kCaps = 108;
+constexpr std::size_t kCaps2 = 112;
+constexpr std::size_t kDxgiFormat = 128;
+
+// Header flags.
+constexpr std::uint32_t kFlagPitch = 0x8;
+constexpr std::uint32_t kFlagMipCount = 0x20000;
+constexpr std::uint32_t kFlagLinearSize = 0x80000;
+constexpr std::uint32_t kFlagDepth = 0x800000;
+// Pixel-format flags.
+constexpr std::uint32_t kHasAlpha = 0x1;
+constexpr std::uint32_t kAlphaOnly = 0x2;
+constexpr std::uint32_t kHasFourCC = 0x4;
+constexpr std::uint32_t kRgb = 0x40;
+constexpr std::uint32_t kLuminance = 0x20000;
+constexpr std::uint32_t kCapsTexture = 0x1000;
+
+// The formats of the DX10 header the program shows.
+enum Dxgi : std::uint32_t {
+    R8G8B8A8Typeless = 27,
+    R8G8B8A8Unorm = 28,
+    R8G8B8A8Srgb = 29,
+    Bc1Typeless = 70,
+    Bc1Unorm = 71,
+    Bc1Srgb = 72,
+    Bc2Typeless = 73,
+    Bc2Unorm = 74,
+    Bc2Srgb = 75,
+    Bc3Typeless = 76,
+    Bc3Unorm = 77,
+    Bc3Srgb = 78,
+    Bc4Typeless = 79,
+    Bc4Unorm = 80,
+    Bc4Snorm = 81,
+    Bc5Typeless = 82,
+    Bc5Unorm = 83,
+    Bc5Snorm = 84,
+    B8G8R8A8Unorm = 87,
+    B8G8R8A8Typeless = 90,
+    B8G8R8A8Srgb = 91,
+    Bc7Typeless = 97,
+    Bc7Unorm = 98,
+    Bc7Srgb = 99,
+};
+
+std::uint32_t get16(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint8_t>(bytes[at]) |
+           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 1])) << 8);
+}
+
+std::uint32_t get32(std::string_view bytes, std::size_t at) {
+    return get16(bytes, at) | (get16(bytes, at + 2) << 16);
+}
+
+void put32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+}
+
+void checkSize(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0) {
+        throw TextureError("The picture's header gives it no pixels.");
+    }
+    if (width > kLargestTextureSide || height > kLargestTextureSide) {
+        throw TextureError("The picture's header claims " + std::to_string(width) + " x " +
+                           std::to_string(height) + " pixels, more than " +
+                           std::to_string(kLargestTextureSide) + " x " +
+                           std::to_string(kLargestTextureSide) + ".");
+    }
+}
+
+// The data of the main picture: `size` bytes from `offset`, or an error when the file
+// ends before.
+std::string_view mainSurface(std::string_view bytes, std::size_t offset, std::size_t size) {
+    if (bytes.size() < offset || bytes.size() - offset < size) {
+        throw TextureError("The file ends before its picture is complete.");
+    }
+    return bytes.substr(offset, size);
+}
+
+std::size_t compressedSize(std::uint32_t width, std::uint32_t height, std::size_t block) {
+    return ((static_cast<std::size_t>(width) + 3) / 4) *
+           ((static_cast<std::size_t>(height) + 3) / 4) * block;
+}
+
+PreparedTexture decodedHere(BlockFormat format, std::string_view bytes, std::size_t offset,
+                            std::uint32_t width, std::uint32_t height) {
+    const std::string_view data = mainSurface(bytes, offset, surfaceBytes(format, width, height));
+    PreparedTexture prepared;
+    prepared.picture.width = width;
+    prepared.picture.height = height;
+    prepared.picture.pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    decodeBlocks(format, reinterpret_cast<const std::uint8_t*>(data.data()), width, height,
+                 prepared.picture.pixels.data());
+    return prepared;
+}
+
+// The old header with one picture (no mip levels, no faces) followed by its data.
+PreparedTexture forLibrary(std::string_view bytes, std::string_view surface) {
+    PreparedTexture prepared;
+    prepared.libraryFormat = "DDS";
+    prepared.libraryBytes.reserve(kDdsDataOffset + surface.size());
+    prepared.libraryBytes.assign(bytes.substr(0, kDdsDataOffset));
+    std::string& header = prepared.libraryBytes;
+    put32(header, kFlags, get32(header, kFlags) & ~(kFlagMipCount | kFlagDepth));
+    put32(header, kMipCount, 0);
+    put32(header, kCaps, kCapsTexture);
+    put32(header, kCaps2, 0);
+    prepared.libraryBytes.append(surface);
+    return prepared;
+}
+
+void setFourCC(std::string& header, std::string_view fourCC) {
+    put32(header, kFormatFlags, kHasFourCC);
+    header.replace(kFourCC, 4, fourCC);
+    for (std::size_t at : {kBitCount, kRedMask, kGreenMask, kBlueMask, kAlphaMask}) {
+        put32(header, at, 0);
+    }
+}
+
+// 32-bit pixels in the order blue, green, red, alpha.
+void setBgra(std::string& header, std::uint32_t width) {
+    put32(header, kFlags, (get32(header, kFlags) & ~kFlagLinearSize) | kFlagPitch);
+    put32(header, kPitch, width * 4);
+    put32(header, kFormatFlags, kRgb | kHasAlpha);
+    put32(header, kFourCC, 0);
+    put32(header, kBitCount, 32);
+    put32(header, kRedMask, 0x00FF0000);
+    put32(header, kGreenMask, 0x0000FF00);
+    put32(header, kBlueMask, 0x000000FF);
+    put32(header, kAlphaMask, 0xFF000000);
+}
+
+void swapRedAndBlue(std::string& bytes, std::size_t from) {
+    for (std::size_t i = from; i + 3 < bytes.size(); i += 4) {
+        std::swap(bytes[i], bytes[i + 2]);
+    }
+}
+
+PreparedTexture prepareDx10(std::string_view bytes, std::uint32_t width, std::uint32_t height) {
+    if (bytes.size() < kDx10DataOffset) {
+        throw TextureError("The file ends inside its DX10 header.");
+    }
+    const std::uint32_t dxgi = get32(bytes, kDxgiFormat);
+    auto oldLayout = [&](std::size_t surfaceSize) {
+        return forLibrary(bytes, mainSurface(bytes, kDx10DataOffset, surfaceSize));
+    };
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    switch (dxgi) {
+    case Bc1Typeless:
+    case Bc1Unorm:
+    case Bc1Srgb: {
+        PreparedTexture prepared = oldLayout(compressedSize(width, height, 8));
+        setFourCC(prepared.libraryBytes, "DXT1");
+        return prepared;
+    }
+    case Bc2Typeless:
+    case Bc2Unorm:
+    case Bc2Srgb: {
+        PreparedTexture prepared = oldLayout(compressedSize(width, height, 16));
+        setFourCC(prepared.libraryBytes, "DXT3");
+        return prepared;
+    }
+    case Bc3Typeless:
+    case Bc3Unorm:
+    case Bc3Srgb: {
+        PreparedTexture prepared = oldLayout(compressedSize(width, height, 16));
+        setFourCC(prepared.libraryBytes, "DXT5");
+        return prepared;
+    }
+    case B8G8R8A8Typeless:
+    case B8G8R8A8Unorm:
+    case B8G8R8A8Srgb: {
+        PreparedTexture prepared = oldLayout(pixels * 4);
+        setBgra(prepared.libraryBytes, width);
+        return prepared;
+    }
+    case R8G8B8A8Typeless:
+    case R8G8B8A8Unorm:
+    case R8G8B8A8Srgb: {
+        PreparedTexture prepared = oldLayout(pixels * 4);
+        setBgra(prepared.libraryBytes, width);
+        swapRedAndBlue(prepared.libraryBytes, kDdsDataOffset);
+        return prepared;
+    }
+    case Bc4Typeless:
+    case Bc4Unorm:
+        return decodedHere(BlockFormat::Bc4, bytes, kDx10DataOffset, width, height);
+    case Bc4Snorm:
+        return decodedHere(BlockFormat::Bc4Signed, bytes, kDx10DataOffset, width, height);
+    case Bc5Typeless:
+    case Bc5Unorm:
+        return decodedHere(BlockFormat::Bc5, bytes, kDx10DataOffset, width, height);
+    case Bc5Snorm:
+        return decodedHere(BlockFormat::Bc5Signed, bytes, kDx10DataOffset, width, height);
+    case Bc7Typeless:
+    case Bc7Unorm:
+    case Bc7Srgb:
+        return decodedHere(BlockFormat::Bc7, bytes, kDx10DataOffset, width, height);
+    default:
+        throw TextureError("The DX10 pixel format " + std::to_string(dxgi) + " cannot be shown.");
+    }
+}
+
+// The block format of an old-style FourCC this program decodes itself.
+std::optional<BlockFormat> ownBlockFormat(std::string_view fourCC) {
+    if (fourCC == "ATI1" || fourCC == "BC4U") {
+        return BlockFormat::Bc4;
+    }
+    if (fourCC == "BC4S") {
+        return BlockFormat::Bc4Signed;
+    }
+    if (fourCC == "ATI2" || fourCC == "BC5U") {
+        return BlockFormat::Bc5;
+    }
+    if (fourCC == "BC5S") {
+        return BlockFormat::Bc5Signed;
+    }
+    return std::nullopt;
+}
+
+// The size of the main picture of an old-style file the library reads; nothing for
+// layouts this program does not know (the library judges them).
+std::optional<std::size_t> librarySurfaceSize(std::string_view bytes, std::uint32_t width,
+                                              std::uint32_t height) {
+    const std::uint32_t flags = get32(bytes, kFormatFlags);
+    if ((flags & kHasFourCC) != 0) {
+        const std::string_view fourCC = bytes.substr(kFourCC, 4);
+        if (fourCC == "DXT1") {
+            return compressedSize(width, height, 8);
+        }
+        if (fourCC == "DXT2" || fourCC == "DXT3" || fourCC == "DXT4" || fourCC == "DXT5") {
+            return compressedSize(width, height, 16);
+        }
+        return std::nullopt;
+    }
+    const std::uint32_t bits = get32(bytes, kBitCount);
+    if ((flags & (kRgb | kLuminance | kAlphaOnly)) != 0 &&
+        (bits == 8 || bits == 16 || bits == 24 || bits == 32)) {
+        return static_cast<std::size_t>(width) * height * (bits / 8);
+    }
+    return std::nullopt;
+}
+
+PreparedTexture prepareDds(std::string bytes) {
+    const std::string_view view(bytes);
+    if (view.size() < kDdsDataOffset || view.substr(0, 4) != kDdsMagic) {
+        throw TextureError("The file does not begin with a DDS header.");
+    }
+    const std::uint32_t width = get32(view, kWidth);
+    const std::uint32_t height = get32(view, kHeight);
+    checkSize(width, height);
+    const std::uint32_t flags = get32(view, kFormatFlags);
+    const std::string_view fourCC = view.substr(kFourCC, 4);
+    if ((flags & kHasFourCC) != 0 && fourCC == "DX10") {
+        return prepareDx10(view, width, height);
+    }
+    if ((flags & kHasFourCC) != 0) {
+        if (const auto own = ownBlockFormat(fourCC)) {
+            return decodedHere(*own, view, kDdsDataOffset, width, height);
+        }
+    }
+    if (const auto size = librarySurfaceSize(view, width, height)) {
+        PreparedTexture prepared = forLibrary(view, mainSurface(view, kDdsDataOffset, *size));
+        const bool rgbaOrder = (flags & kRgb) != 0 && get32(view, kBitCount) == 32 &&
+                               get32(view, kRedMask) == 0x000000FF &&
+                               get32(view, kBlueMask) == 0x00FF0000;
+        if (rgbaOrder) {
+            // The library takes 32-bit pixels as blue, green, red, alpha whatever the
+            // masks say.
+            setBgra(prepared.libraryBytes, width);
+            swapRedAndBlue(prepared.libraryBytes, kDdsDataOffset);
+        }
+        return prepared;
+    }
+    PreparedTexture prepared;
+    prepared.libraryFormat = "DDS";
+    prepared.libraryBytes = std::move(bytes);
+    return prepared;
+}
+
+PreparedTexture prepareTga(std::string bytes) {
+    constexpr std::size_t kTgaHeader = 18;
+    if (bytes.size() < kTgaHeader) {
+        throw TextureError("The file is too short for a TGA header.");
+    }
+    checkSize(get16(bytes, 12), get16(bytes, 14));
+    PreparedTexture prepared;
+    prepared.libraryFormat = "TGA";
+    prepared.libraryBytes = std::move(bytes);
+    return prepared;
+}
+
+} // namespace
+
+PreparedTexture prepareTexture(TextureFormat format, std::string bytes) {
+    return format == TextureFormat::Dds ? prepareDds(std::move(bytes))
+                                        : prepareTga(std::move(bytes));
+}
+
+} // namespace tallyvane
