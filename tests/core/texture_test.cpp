@@ -118,8 +118,6 @@ TEST(TexturePreparation, ThirtyTwoBitPixelsEndUpBlueGreenRedAlpha) {
          test::ddsBytes({.width = 3,
                          .height = 2,
                          .fourCC = "",
-                         .dxgiFormat = 0,
-                         .bitCount = 32,
                          .masks = {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000}},
                         test::rgbaBytes(picture))},
     };

@@ -11,4 +11,12 @@ inline constexpr char kPathSeparator = '\\';
 inline constexpr char kPathSeparator = '/';
 #endif
 
+// Between the folders of a search-path list in an environment variable (";" on Windows,
+// ":" elsewhere).
+#ifdef _WIN32
+inline constexpr char kPathListSeparator = ';';
+#else
+inline constexpr char kPathListSeparator = ':';
+#endif
+
 } // namespace tallyvane::platform

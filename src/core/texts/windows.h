@@ -12,6 +12,10 @@ extern const WindowTexts kConfirmitTexts;   // TConfirmit
 extern const WindowTexts kPreferencesTexts; // TForm3
 extern const WindowTexts kColorChoiceTexts; // TColorChoice, opened by the colour pickers
 extern const WindowTexts kErrorNoticeTexts; // TForm6
+extern const WindowTexts kModelInfoTexts;   // TForm5M
+extern const WindowTexts kTextureInfoTexts; // TForm5T
+// Not a window: the messages about a picture that cannot be shown.
+extern const WindowTexts kPictureMessageTexts; // PictureMessages
 // Not a window: the column captions of the export writers, by the tab's export button.
 extern const WindowTexts kExportColumnTexts; // ExportColumns
 // Not a window: the texts of the formatted workbook, by the workbook builder.

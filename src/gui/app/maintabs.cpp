@@ -191,15 +191,24 @@ void buildPreview(InventoryTab& tab) {
     tab.previewCaption =
         makeLabel(tab.sheet, controlName("L?Modelname", k), QStringLiteral("Model name (KVZ) :"),
                   {kColumnLeft, kPreviewTop}, kColumnWidth);
+    // The display name: bold green, wrapped, in an area of 200 x 42.
     tab.previewName = makeLabel(tab.sheet, controlName("L?Model", k), QString(),
-                                {kColumnLeft, kPreviewTop + 18}, kColumnWidth);
+                                {kColumnLeft, kPreviewTop + 18}, 200);
+    tab.previewName->resize(200, 42);
+    tab.previewName->setWordWrap(true);
+    tab.previewName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setStyleRole(tab.previewName, "previewName");
-    tab.imagePanel =
-        makePanel(tab.sheet, controlName("P?Image", k), {kColumnLeft, kPreviewTop + 38, 200, 145});
+    // The picture: 195 x 142 in a lowered panel of 200 x 145, centred and scaled down
+    // proportionally, never enlarged (the picture display does the scaling).
+    tab.imagePanel = new QFrame(tab.sheet);
+    tab.imagePanel->setObjectName(controlName("P?Image", k));
+    tab.imagePanel->setGeometry(kColumnLeft, kPreviewTop + 62, 200, 145);
+    setStyleRole(tab.imagePanel, "picturePanel");
     tab.image = new QLabel(tab.imagePanel);
     tab.image->setObjectName(controlName("I?Model", k));
-    tab.image->setGeometry(0, 0, 200, 145);
-    tab.image->setScaledContents(true);
+    tab.image->setGeometry(2, 1, 195, 142);
+    tab.image->setAlignment(Qt::AlignCenter);
+    tab.image->setCursor(Qt::PointingHandCursor);
     tab.veld = new QLineEdit(tab.sheet);
     tab.veld->setObjectName(controlName("DB?Veld", k));
     tab.veld->setReadOnly(true);

@@ -27,6 +27,7 @@ TForm6* Form6 = nullptr;
 TForm7* Form7 = nullptr;
 TAbout* About = nullptr;
 TConfirmit* Confirmit = nullptr;
+PictureDisplay* Pictures = nullptr;
 
 void reset() {
     settings = Settings{};
@@ -51,6 +52,7 @@ void reset() {
     Form7 = nullptr;
     About = nullptr;
     Confirmit = nullptr;
+    Pictures = nullptr;
 }
 
 SettingsFile settingsFile() {

@@ -25,6 +25,7 @@ class TForm6;
 class TForm7;
 class TAbout;
 class TConfirmit;
+class PictureDisplay;
 
 namespace program {
 
@@ -80,6 +81,10 @@ extern TForm6* Form6;
 extern TForm7* Form7;
 extern TAbout* About;
 extern TConfirmit* Confirmit;
+
+// Shows picture files in the previews and the texture information window, with the
+// cache of pictures shown and the preview file.
+extern PictureDisplay* Pictures;
 
 // Initial values (the first step of start-up): default settings with an empty
 // Language, no catalogue, all flags false, no windows. The folder and the settings file's

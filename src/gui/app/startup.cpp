@@ -10,8 +10,10 @@
 #include "app/windows/about.h"
 #include "app/windows/confirmit.h"
 #include "app/windows/preferences.h"
+#include "browse/imaging.h"
 #include "browse/modelinfo.h"
 #include "browse/openwait.h"
+#include "browse/picturedisplay.h"
 #include "browse/textureinfo.h"
 #include "export/errornotice.h"
 #include "inventory/rescanprompt.h"
@@ -45,6 +47,7 @@ Program::~Program() {
     delete program::Form1;
     delete program::Splash;
     delete program::DataModule1;
+    delete program::Pictures; // waits for the preview file
     program::reset();
 }
 
@@ -75,6 +78,8 @@ void Program::start() {
     pauseMs_ = startupPause();
     mark("pause");
 
+    startImaging();
+    program::Pictures = new PictureDisplay(previewFolders(program::folder));
     program::Form1 = new TForm1;
     mark("main window");
     QWidget* main = program::Form1;

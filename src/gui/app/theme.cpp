@@ -22,6 +22,11 @@ QPushButton[round="large"] { border-radius: 27px; padding: 0; }
 QPushButton[round="small"] { border-radius: 12px; padding: 0; }
 QLabel[counted="true"] { color: #008000; font-weight: bold; }
 QLabel[previewName="true"] { color: #008000; font-weight: bold; }
+QLabel[infoValue="true"] { color: #008000; font-weight: bold; }
+QFrame[picturePanel="true"] { background: #BEBEC8; border: 1px solid;
+                              border-color: #808080 #FFFFFF #FFFFFF #808080; }
+QFrame[iconPanel="true"] { background: #FFFFFF; border: 1px solid;
+                           border-color: #808080 #FFFFFF #FFFFFF #808080; }
 QLabel#WebLabel { color: #0645AD; font-weight: bold; text-decoration: underline; }
 )";
 

@@ -1,8 +1,100 @@
 #include "browse/textureinfo.h"
 
+#include "app/errorguard.h"
+#include "app/hints.h"
+#include "app/maintabs.h"
+#include "app/programstate.h"
+#include "app/textsapply.h"
+#include "app/widgets.h"
+#include "browse/catalogue.h"
+#include "browse/currentrow.h"
+#include "browse/handover.h"
+#include "browse/picturedisplay.h"
+#include "platform/files.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
 namespace tallyvane::gui {
 
+namespace {
+
+QLabel* makeValue(QWidget* parent, const char* name, QPoint at, int width) {
+    QLabel* label = makeLabel(parent, name, QString(), at, width);
+    setStyleRole(label, "infoValue");
+    return label;
+}
+
+} // namespace
+
 TForm5T::TForm5T(QWidget* parent)
-    : SecondaryWindow(parent, "TForm5T", {505, 500}, QStringLiteral("Tallyvane")) {}
+    : SecondaryWindow(parent, "TForm5T", {505, 500}, QStringLiteral("Tallyvane")) {
+    LModelname = makeLabel(this, "LModelname", QStringLiteral("Texture name"), {16, 8}, 92);
+    L3dm = makeValue(this, "L3dm", {112, 8}, 377);
+    LLocation = makeLabel(this, "LLocation", QStringLiteral("Location"), {16, 32}, 92);
+    LDIR = makeValue(this, "LDIR", {112, 32}, 377);
+    LContent = makeLabel(this, "LContent", QStringLiteral("Image"), {16, 54}, 200);
+    PImage = new QFrame(this);
+    PImage->setObjectName("PImage");
+    PImage->setGeometry(15, 75, 418, 418);
+    setStyleRole(PImage, "picturePanel");
+    IModel = new QLabel(PImage);
+    IModel->setObjectName("IModel");
+    IModel->setGeometry(3, 3, 412, 412);
+    IModel->setAlignment(Qt::AlignCenter);
+    IModel->setCursor(Qt::PointingHandCursor);
+    IModel->installEventFilter(this);
+    BOk = makeRoundButton(this, "BOk", "yes", {443, 436, 55, 55});
+    BOk->setToolTip(QStringLiteral("Close"));
+    connect(BOk, &QPushButton::clicked, this, &TForm5T::BOkClick);
+}
+
+void TForm5T::FormShow() {
+    guarded([&] {
+        setShowHint(BOk, program::settings.UseHints != 0);
+        Languages();
+        const CurrentRow row = currentRow(KindTextures);
+        fill(row.modelname, row.directory, currentTextureFile());
+    });
+}
+
+void TForm5T::Languages() {
+    applyTexts(this, "TForm5T", program::settings.Language);
+}
+
+void TForm5T::fill(std::string_view modelname, std::string_view directory,
+                   const std::filesystem::path& textureFile) {
+    L3dm->setText(qs(modelStem(modelname)));
+    LDIR->setText(qs(directory));
+    textureFile_ = textureFile;
+    IModel->clear();
+    if (!platform::fileExists(textureFile)) {
+        PImage->hide();
+        return;
+    }
+    PImage->show();
+    if (program::Pictures != nullptr) {
+        program::Pictures->show(IModel, textureFile);
+    }
+}
+
+void TForm5T::BOkClick() {
+    guarded([&] { accept(); });
+}
+
+// The texture in the default viewer, after the open wait window's two seconds.
+void TForm5T::IModelDblClick() {
+    guarded([&] { handOver(textureFile_, 2000); });
+}
+
+bool TForm5T::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == IModel && event->type() == QEvent::MouseButtonDblClick) {
+        IModelDblClick();
+        return true;
+    }
+    return SecondaryWindow::eventFilter(watched, event);
+}
 
 } // namespace tallyvane::gui

@@ -1,0 +1,23 @@
+// The current row of the models or textures list, as the previews and the information
+// windows read it: the fields of the current row of the kind's query (all empty when the
+// query is closed or has no rows).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tallyvane::gui {
+
+struct CurrentRow {
+    std::string modelname;
+    std::string path;
+    std::string directory;
+};
+
+CurrentRow currentRow(int kind);
+
+// The texture file of the current textures row: the textures tab's base directory
+// (LTKVZPad), Path and Modelname joined by the separator.
+std::filesystem::path currentTextureFile();
+
+} // namespace tallyvane::gui

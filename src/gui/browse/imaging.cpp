@@ -1,0 +1,163 @@
+#include "browse/imaging.h"
+
+#include "browse/texture.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+#include <Magick++.h>
+
+#include <QByteArray>
+#include <QImageReader>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+
+namespace tallyvane::gui {
+
+namespace {
+
+// Room for Qt's readers: one picture of 16384 x 16384 pixels of four bytes.
+constexpr int kQtAllocationLimitMb = 1024;
+
+QString pathString(const std::filesystem::path& file) {
+    return QString::fromStdString(platform::pathText(file));
+}
+
+void setPolicyFolder() {
+    const std::filesystem::path folder = platform::executableDirectory() / "imaging";
+    QByteArray value = QByteArray::fromStdString(platform::pathText(folder));
+    const QByteArray before = qgetenv("MAGICK_CONFIGURE_PATH");
+    if (!before.isEmpty()) {
+        value += platform::kPathListSeparator + before;
+    }
+    qputenv("MAGICK_CONFIGURE_PATH", value);
+}
+
+// A picture decoded by the core, handed to Qt without copying its pixels.
+QImage wrap(RgbaPicture&& picture) {
+    auto* pixels = new std::vector<std::uint8_t>(std::move(picture.pixels));
+    return QImage(
+        pixels->data(), static_cast<int>(picture.width), static_cast<int>(picture.height),
+        static_cast<qsizetype>(picture.width) * 4, QImage::Format_RGBA8888,
+        [](void* data) { delete static_cast<std::vector<std::uint8_t>*>(data); }, pixels);
+}
+
+QImage readWithLibrary(const PreparedTexture& prepared) {
+    const Magick::Blob blob(prepared.libraryBytes.data(), prepared.libraryBytes.size());
+    Magick::Image image;
+    try {
+        image.quiet(false); // warnings throw as well
+        image.subImage(0);
+        image.subRange(1);
+        image.magick(prepared.libraryFormat);
+        image.read(blob);
+        image.autoOrient();
+    } catch (const Magick::Exception& e) {
+        throw PictureError(e.what());
+    }
+    const auto width = static_cast<int>(image.columns());
+    const auto height = static_cast<int>(image.rows());
+    QImage out(width, height, QImage::Format_RGBA8888);
+    if (out.isNull()) {
+        throw std::bad_alloc();
+    }
+    try {
+        image.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::CharPixel, out.bits());
+    } catch (const Magick::Exception& e) {
+        throw PictureError(e.what());
+    }
+    if (!image.matte()) {
+        // Without an alpha channel the library's alpha values mean nothing: opaque.
+        uchar* pixels = out.bits();
+        const qsizetype bytes = out.sizeInBytes();
+        for (qsizetype i = 3; i < bytes; i += 4) {
+            pixels[i] = 255;
+        }
+    }
+    return out;
+}
+
+QImage readTexture(const std::filesystem::path& file, TextureFormat format) {
+    auto bytes = platform::readWholeFile(file);
+    if (!bytes) {
+        throw PictureError("The file cannot be read: " + platform::lastErrorText() + ".");
+    }
+    try {
+        PreparedTexture prepared = prepareTexture(format, std::move(*bytes));
+        if (prepared.decoded()) {
+            return wrap(std::move(prepared.picture));
+        }
+        return readWithLibrary(prepared);
+    } catch (const TextureError& e) {
+        throw PictureError(e.what());
+    }
+}
+
+QImage readDirect(const std::filesystem::path& file, QSize bound) {
+    QImageReader reader(pathString(file));
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > static_cast<int>(kLargestTextureSide) ||
+                           size.height() > static_cast<int>(kLargestTextureSide))) {
+        throw PictureError("The picture claims " + std::to_string(size.width()) + " x " +
+                           std::to_string(size.height()) + " pixels, more than " +
+                           std::to_string(kLargestTextureSide) + " x " +
+                           std::to_string(kLargestTextureSide) + ".");
+    }
+    if (bound.isValid() && size.isValid() &&
+        (size.width() > bound.width() || size.height() > bound.height())) {
+        reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio));
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        throw PictureError(reader.errorString().toStdString() + ".");
+    }
+    return image;
+}
+
+} // namespace
+
+PictureKind pictureKind(const std::filesystem::path& file) {
+    const std::string extension = platform::toUpper(platform::pathText(file.extension()));
+    if (extension == ".PNG" || extension == ".JPG" || extension == ".BMP") {
+        return PictureKind::Direct;
+    }
+    if (extension == ".TGA" || extension == ".DDS") {
+        return PictureKind::Texture;
+    }
+    return PictureKind::Unknown;
+}
+
+void startImaging() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        setPolicyFolder();
+        Magick::InitializeMagick(platform::pathText(platform::executableDirectory()).c_str());
+        QImageReader::setAllocationLimit(kQtAllocationLimitMb);
+    });
+}
+
+QImage readPicture(const std::filesystem::path& file, QSize bound) {
+    startImaging();
+    try {
+        switch (pictureKind(file)) {
+        case PictureKind::Direct:
+            return readDirect(file, bound);
+        case PictureKind::Texture: {
+            const bool dds = platform::toUpper(platform::pathText(file.extension())) == ".DDS";
+            return readTexture(file, dds ? TextureFormat::Dds : TextureFormat::Tga);
+        }
+        case PictureKind::Unknown:
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        throw PictureError("There is not enough memory for the picture.");
+    }
+    throw PictureError("Pictures of this kind cannot be shown.");
+}
+
+} // namespace tallyvane::gui

@@ -1,0 +1,120 @@
+#include "browse/picturedisplay.h"
+
+#include "app/programstate.h"
+#include "app/textsapply.h"
+#include "browse/imaging.h"
+#include "platform/files.h"
+
+#include <QLabel>
+#include <QStandardPaths>
+
+#include <system_error>
+
+namespace tallyvane::gui {
+
+namespace {
+
+// Room for the pictures shown (in bytes of their pixels): some hundred previews.
+constexpr qsizetype kCacheBytes = 48 * 1024 * 1024;
+
+QString pathString(const std::filesystem::path& file) {
+    return QString::fromStdString(platform::pathText(file));
+}
+
+// The file as it is now: a changed file is a new picture.
+QString fileKey(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    const auto time = std::filesystem::last_write_time(file, ec);
+    return pathString(file) + QLatin1Char('|') + QString::number(size) + QLatin1Char('|') +
+           QString::number(time.time_since_epoch().count());
+}
+
+QString message(const char* control) {
+    return textOf("PictureMessages", program::settings.Language, control, texts::What::Caption);
+}
+
+PictureShowError notShown(const std::filesystem::path& file, const QString& reason) {
+    QString text = message("NotShown").arg(pathString(file));
+    if (text.isEmpty()) {
+        text = QStringLiteral("The picture \"%1\" cannot be shown.").arg(pathString(file));
+    }
+    return PictureShowError((text + QLatin1Char('\n') + reason).toStdString());
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> previewFolders(const std::filesystem::path& programFolder) {
+    std::vector<std::filesystem::path> folders{programFolder};
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty()) {
+        folders.push_back(platform::pathFromText(cache.toStdString()));
+    }
+    return folders;
+}
+
+PictureDisplay::PictureDisplay(std::vector<std::filesystem::path> previewFolders)
+    : folders_(std::move(previewFolders)), shown_(kCacheBytes) {}
+
+QImage PictureDisplay::fitted(const QImage& picture, QSize box) {
+    if (picture.width() <= box.width() && picture.height() <= box.height()) {
+        return picture;
+    }
+    return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void PictureDisplay::show(QLabel* target, const std::filesystem::path& file) {
+    target->clear();
+    target->setAlignment(Qt::AlignCenter);
+    const qreal ratio = target->devicePixelRatioF();
+    const QSize box = target->contentsRect().size();
+    const QString fileId = fileKey(file);
+    const QString key = fileId + QLatin1Char('|') + QString::number(box.width()) +
+                        QLatin1Char('x') + QString::number(box.height()) + QLatin1Char('@') +
+                        QString::number(ratio);
+    if (const QPixmap* cached = shown_.object(key)) {
+        target->setPixmap(*cached);
+        return;
+    }
+    auto* pixmap = new QPixmap(decode(file, box, ratio));
+    target->setPixmap(*pixmap);
+    shown_.insert(key, pixmap, static_cast<qsizetype>(pixmap->width()) * pixmap->height() * 4);
+}
+
+QPixmap PictureDisplay::decode(const std::filesystem::path& file, QSize box, qreal ratio) {
+    const QSize devicePixels = box * ratio;
+    QImage picture;
+    const QString fileId = fileKey(file);
+    const bool texture = pictureKind(file) == PictureKind::Texture;
+    if (texture && fileId == lastKey_) {
+        picture = lastPicture_;
+    } else {
+        try {
+            picture = readPicture(file, devicePixels);
+        } catch (const PictureError& e) {
+            throw notShown(file, QString::fromStdString(e.what()));
+        }
+        ++decoded_;
+        if (texture) {
+            // The last texture is kept whole until the next one is decoded; a texture that
+            // cannot be written to the preview file is not shown.
+            lastKey_.clear();
+            lastPicture_ = QImage();
+            previewFile_ = writer_.start(folders_, picture);
+            if (previewFile_.empty()) {
+                QString reason = message("PreviewFile");
+                if (reason.isEmpty()) {
+                    reason = QStringLiteral("The preview file \"tmp.png\" cannot be written.");
+                }
+                throw notShown(file, reason);
+            }
+            lastKey_ = fileId;
+            lastPicture_ = picture;
+        }
+    }
+    QImage scaled = fitted(picture, devicePixels);
+    scaled.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(scaled));
+}
+
+} // namespace tallyvane::gui
