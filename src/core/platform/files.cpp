@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -21,14 +22,25 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     if (!in) {
         return std::nullopt;
     }
+    // Read straight into the result, sized by the file (which may still change meanwhile).
+    std::error_code ec;
+    const auto expected = std::filesystem::file_size(path, ec);
     std::string bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    std::size_t have = 0;
+    std::size_t room = ec ? 65536 : static_cast<std::size_t>(expected) + 1;
+    for (;;) {
+        bytes.resize(have + room);
+        in.read(bytes.data() + have, static_cast<std::streamsize>(room));
+        have += static_cast<std::size_t>(in.gcount());
+        if (!in) {
+            break;
+        }
+        room = std::max<std::size_t>(65536, have);
     }
     if (in.bad()) {
         return std::nullopt;
     }
+    bytes.resize(have);
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "browse/texture.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -136,6 +137,9 @@ void startImaging() {
     static std::once_flag started;
     std::call_once(started, [] {
         setPolicyFolder();
+        // A 2048 x 2048 texture passes through buffers of 16 and 32 MiB: keep them for the
+        // next picture.
+        platform::keepLargeBlocksForReuse(std::size_t{64} * 1024 * 1024);
         Magick::InitializeMagick(platform::pathText(platform::executableDirectory()).c_str());
         QImageReader::setAllocationLimit(kQtAllocationLimitMb);
     });
