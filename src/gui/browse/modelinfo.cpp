@@ -102,6 +102,9 @@ void TForm5M::fill(std::string_view modelname, std::string_view directory) {
     L3dm->setText(qs(modelStem(modelname)));
     LDIR->setText(qs(directory));
     clearInformation();
+    if (modelname.empty()) {
+        return; // no current row: a filter leaves the list empty
+    }
     std::optional<ModelInfo> info = readModelInfo(modelInfoPath(directory, modelname));
     if (!info) {
         return;

@@ -70,7 +70,7 @@ void TForm5T::fill(std::string_view modelname, std::string_view directory,
     LDIR->setText(qs(directory));
     textureFile_ = textureFile;
     IModel->clear();
-    if (!platform::fileExists(textureFile)) {
+    if (modelname.empty() || !platform::fileExists(textureFile)) {
         PImage->hide();
         return;
     }
