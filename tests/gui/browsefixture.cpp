@@ -40,7 +40,7 @@ const std::vector<std::string_view>& standardInstallation() {
 }
 
 BrowseSetup::BrowseSetup(std::string settingsLines, std::vector<std::string_view> files,
-                         bool withVersion15) {
+                         bool withVersion15, bool withCatalogue) {
     ProgramSetup setup;
     setup.settings = "[User]\r\n" + settingsLines;
     for (const std::string_view file : files) {
@@ -54,12 +54,20 @@ BrowseSetup::BrowseSetup(std::string settingsLines, std::vector<std::string_view
     if (withVersion15) {
         setup.versions.emplace_back(15, installation(15).string());
     }
+    if (withCatalogue) {
+        std::filesystem::create_directories(catalogue());
+        setup.catalogueData = catalogue().string() + "/";
+    }
     fixture_ = std::make_unique<ProgramFixture>(setup);
     fixture_->start();
 }
 
 std::filesystem::path BrowseSetup::installation(int version) const {
     return dir_ / ("KVZ" + std::to_string(version));
+}
+
+std::filesystem::path BrowseSetup::catalogue() const {
+    return dir_ / "Katalog";
 }
 
 void BrowseSetup::pickVersion(int kind, int version) {

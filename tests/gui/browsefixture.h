@@ -42,10 +42,12 @@ class BrowseSetup {
 public:
     explicit BrowseSetup(std::string settingsLines = "Language=ENG\r\n",
                          std::vector<std::string_view> files = standardInstallation(),
-                         bool withVersion15 = false);
+                         bool withVersion15 = false, bool withCatalogue = false);
 
     ProgramFixture& fixture() { return *fixture_; }
     std::filesystem::path installation(int version) const;
+    // The model catalogue's folder (its registry value ends with a separator).
+    std::filesystem::path catalogue() const;
 
     // Makes the kind's tab the shown one and picks the version's item in its selector as a
     // user does ("KVZ 17").

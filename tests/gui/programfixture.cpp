@@ -70,6 +70,10 @@ void ProgramFixture::start(bool show) {
     }
 }
 
+void ProgramFixture::stop() {
+    program_.reset();
+}
+
 void clickButton(QDialog* window, const char* name) {
     auto* button = window->findChild<QPushButton*>(name);
     QVERIFY2(button != nullptr, name);

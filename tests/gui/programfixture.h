@@ -38,6 +38,9 @@ public:
 
     // Start-up steps 1 to 9, then the main window shown (unless a second instance).
     void start(bool show = true);
+    // Ends the program (its windows are destroyed); the folder stays until the fixture
+    // goes.
+    void stop();
 
     const std::filesystem::path& folder() const { return dir_.path(); }
     std::filesystem::path settingsPath() const { return dir_ / "settings.ini"; }

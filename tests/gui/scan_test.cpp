@@ -287,8 +287,12 @@ private slots:
         QCOMPARE(Form1->query(kind).recNo(), std::size_t{1});
         QCOMPARE(t.list->currentIndex().row(), 0);
         if (gui::hasModelShape(kind)) {
-            QVERIFY(t.previewCaption->isVisibleTo(t.sheet));
-            QCOMPARE(t.previewName->cursor().shape(), Qt::PointingHandCursor);
+            // The preview follows the first row: a texture shows its file name; a model
+            // shows the name of its information file, and these models have none.
+            const bool named = kind == T;
+            QCOMPARE(t.previewCaption->isVisibleTo(t.sheet), named);
+            QCOMPARE(t.previewName->cursor().shape(),
+                     named ? Qt::PointingHandCursor : Qt::ArrowCursor);
             QCOMPARE(t.veld->text(), names.first());
             QCOMPARE(sourcesEnabled(kind), (QList<bool>{true, true, true}));
         }

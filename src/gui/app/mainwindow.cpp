@@ -86,6 +86,7 @@ void TForm1::buildWindow() {
     connectProgramButtons();
     buildQueries();
     connectBrowseHandlers();
+    connectPreviewHandlers();
     exports_ = std::make_unique<ExportComponents>();
     connectExportHandlers();
 }
@@ -255,7 +256,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         WebLabelClick();
         return true;
     }
-    // A double-click anywhere on a list's rows area, or on the model's display name.
+    // A double-click on a preview picture, anywhere on a list's rows area, or on the
+    // model's display name.
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == tab(KindModels).image || watched == tab(KindTextures).image)) {
+        IMModelDblClick();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         const InventoryTab& models = tab(KindModels);
         bool onList = watched == models.previewName;

@@ -6,7 +6,8 @@
 //   mainwindow_shell.cpp   the program buttons (settings, about, manual, close), web link
 //   mainwindow_scan.cpp    version and source choice, the scans
 //   mainwindow_browse.cpp  filters, sorting, the lists, tab changes, status-bar notices,
-//                          double-clicks and opening files; the preview handlers
+//                          double-clicks and opening files
+//   mainwindow_preview.cpp the previews of the models and textures tabs
 //   mainwindow_export.cpp  the export commands
 #pragma once
 
@@ -149,6 +150,7 @@ public slots:
     void DBGMLijstDblClick();
     void DBMVeldChange();
     void DBTVeldChange();
+    void IMModelDblClick();
     void ICounterTimer();
 
     // Exports (shared by all tabs)
@@ -167,6 +169,7 @@ private:
     void buildHolders();
     void connectProgramButtons();
     void connectBrowseHandlers();
+    void connectPreviewHandlers();
     void buildQueries();
 
     // Steps shared by the version, source and scan handlers (mainwindow_scan.cpp).

@@ -313,9 +313,4 @@ void TForm1::openCurrentFile(int kind) {
     openFileWithShell(file);
 }
 
-// The previews follow the current row of the models and textures lists through the
-// hidden edits DBMVeld and DBTVeld; these handlers run when the edit's text changes.
-void TForm1::DBMVeldChange() {}
-void TForm1::DBTVeldChange() {}
-
 } // namespace tallyvane::gui

@@ -1,0 +1,142 @@
+// The previews of the models and textures tabs. They follow the current row of the list
+// through the hidden edits DBMVeld and DBTVeld (their handlers run when the shown
+// Modelname changes), and a double-click on a preview picture hands the full-size
+// picture to the default viewer.
+#include "app/errorguard.h"
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "app/widgets.h"
+#include "browse/catalogue.h"
+#include "browse/currentrow.h"
+#include "browse/handover.h"
+#include "browse/infofile.h"
+#include "browse/picturedisplay.h"
+#include "platform/files.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace tallyvane::gui {
+
+namespace {
+
+// Shows a picture file in a preview: the panel is shown, and a picture that cannot be
+// shown leaves it empty (no message: the user only moved through the list).
+void showPreviewPicture(InventoryTab& tab, const std::filesystem::path& file) {
+    tab.imagePanel->show();
+    if (program::Pictures == nullptr) {
+        return;
+    }
+    try {
+        program::Pictures->show(tab.image, file);
+    } catch (const PictureShowError&) {
+        tab.image->clear();
+    }
+}
+
+void hidePreviewPicture(InventoryTab& tab) {
+    tab.image->clear();
+    tab.imagePanel->hide();
+}
+
+// The display name of a model in the current language, from its information file; empty
+// without a file (or with one that cannot be read).
+std::string displayName(const CurrentRow& row) {
+    try {
+        const auto info = readModelInfo(modelInfoPath(row.directory, row.modelname));
+        return info ? info->displayName(program::settings.Language) : std::string();
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
+
+} // namespace
+
+CurrentRow currentRow(int kind) {
+    CurrentRow row;
+    if (program::Form1 == nullptr) {
+        return row;
+    }
+    const Query& q = program::Form1->query(kind);
+    row.modelname = q.fieldValue("Modelname");
+    row.path = q.fieldValue("Path");
+    row.directory = q.fieldValue("Directory");
+    return row;
+}
+
+std::filesystem::path currentTextureFile() {
+    if (program::Form1 == nullptr) {
+        return {};
+    }
+    const CurrentRow row = currentRow(KindTextures);
+    const std::string base = program::Form1->KVZPad(KindTextures)->text().toStdString();
+    return platform::pathFromText(textureFile(base, row.path, row.modelname));
+}
+
+void TForm1::connectPreviewHandlers() {
+    tab(KindModels).image->installEventFilter(this);
+    tab(KindTextures).image->installEventFilter(this);
+}
+
+// The model preview: the catalogue's small picture (when the catalogue is used) and the
+// display name in the current language.
+void TForm1::DBMVeldChange() {
+    guarded([&] {
+        InventoryTab& t = tab(KindModels);
+        const CurrentRow row = currentRow(KindModels);
+        const auto picture = platform::pathFromText(
+            smallCataloguePicture(program::catalogueRoot, row.path, row.modelname));
+        if (program::settings.UseCatalogue == 1 && !row.modelname.empty() &&
+            platform::fileExists(picture)) {
+            showPreviewPicture(t, picture);
+        } else {
+            hidePreviewPicture(t);
+        }
+        const std::string name = row.modelname.empty() ? std::string() : displayName(row);
+        t.previewName->setText(qs(name));
+        const bool named = !name.empty();
+        t.previewCaption->setVisible(named);
+        t.previewName->setVisible(named);
+        t.previewName->setCursor(named ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    });
+}
+
+// The texture preview: the texture itself and its file name.
+void TForm1::DBTVeldChange() {
+    guarded([&] {
+        InventoryTab& t = tab(KindTextures);
+        const CurrentRow row = currentRow(KindTextures);
+        const std::filesystem::path file = currentTextureFile();
+        if (!row.modelname.empty() && platform::fileExists(file)) {
+            showPreviewPicture(t, file);
+        } else {
+            hidePreviewPicture(t);
+        }
+        t.previewName->setText(qs(row.modelname));
+        const bool named = !row.modelname.empty();
+        t.previewCaption->setVisible(named);
+        t.previewName->setVisible(named);
+    });
+}
+
+// The full-size picture in the default viewer, after the open wait window's second: the
+// catalogue's large picture of the model (whether or not it exists: the viewer then says
+// so), or the texture file.
+void TForm1::IMModelDblClick() {
+    guarded([&] {
+        const int kind = activeKind();
+        std::filesystem::path file;
+        if (kind == KindModels) {
+            const CurrentRow row = currentRow(KindModels);
+            file = platform::pathFromText(
+                largeCataloguePicture(program::catalogueRoot, row.path, row.modelname));
+        } else if (kind == KindTextures) {
+            file = currentTextureFile();
+        } else {
+            return;
+        }
+        handOver(file, 1000);
+    });
+}
+
+} // namespace tallyvane::gui

@@ -1,0 +1,322 @@
+// The previews of the models and textures tabs on fixture installations: the catalogue's
+// small picture and the display name in the current language, the texture itself, the
+// rows that need no new picture, damaged textures, the recompute after the preferences,
+// the pictures handed to the default viewer, and the information windows opened from
+// the lists.
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "app/switch.h"
+#include "app/widgets.h"
+#include "app/windows/preferences.h"
+#include "browse/icons.h"
+#include "browse/modelinfo.h"
+#include "browse/openwait.h"
+#include "browse/picturedisplay.h"
+#include "browse/textureinfo.h"
+#include "browsefixture.h"
+#include "support/pictures.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace tallyvane;
+using gui::program::Form1;
+
+namespace {
+
+constexpr int M = gui::KindModels;
+constexpr int T = gui::KindTextures;
+
+gui::InventoryTab& tabOf(int kind) {
+    return Form1->tab(kind);
+}
+
+QUrl fileUrl(const std::filesystem::path& file) {
+    return QUrl::fromLocalFile(QString::fromStdString(file.string()));
+}
+
+void selectRow(int kind, int row) {
+    gui::DataGrid* list = tabOf(kind).list;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(row, 0)).center());
+}
+
+void doubleClickRow(int kind, int row) {
+    selectRow(kind, row);
+    gui::DataGrid* list = tabOf(kind).list;
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualRect(list->model()->index(row, 0)).center());
+}
+
+// A JPEG of the given size, as the catalogue tool stores its pictures.
+void writeJpeg(const std::filesystem::path& file, QSize size) {
+    std::filesystem::create_directories(file.parent_path());
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(30, 120, 200));
+    QVERIFY(picture.save(QString::fromStdString(file.string()), "JPG"));
+}
+
+const std::vector<std::string_view> kModels = {
+    "Resourcen/Immobilien/Haus/Haus_01.3dm",
+    "Resourcen/Immobilien/Kirche.3dm",
+};
+
+const char* const kHausInfo = "[FileInfo]\r\nName_GER=Wohnhaus\r\nName_ENG=House\r\n"
+                              "Name_FRA=Maison\r\nName_POL=Dom\r\nCreator_Model=K. Weiß\r\n";
+
+// Models with a catalogue: Haus_01 has an information file and a small picture,
+// Kirche neither.
+std::unique_ptr<test::BrowseSetup> modelSetup(const std::string& settings) {
+    auto setup = std::make_unique<test::BrowseSetup>(settings, kModels, false, true);
+    test::writeFile(setup->installation(17) / "Resourcen/Immobilien/Haus/Haus_01.ini", kHausInfo);
+    writeJpeg(setup->catalogue() / "ImgKlein/Immobilien/Haus/Haus_01.jpg", {300, 200});
+    return setup;
+}
+
+} // namespace
+
+class PreviewsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void modelPreviewFollowsTheRow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ENG") << "ENG"
+                             << "House";
+        QTest::newRow("GER") << "GER"
+                             << "Wohnhaus";
+        QTest::newRow("FRA") << "FRA"
+                             << "Maison";
+    }
+    void modelPreviewFollowsTheRow() {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        auto setup = modelSetup("Language=" + language.toStdString() + "\r\nUseCatalogue=1\r\n");
+        setup->pickAndScan(M);
+        const gui::InventoryTab& t = tabOf(M);
+        QCOMPARE(t.veld->text(), QStringLiteral("Haus_01.3dm"));
+        QVERIFY(t.imagePanel->isVisibleTo(t.sheet));
+        QCOMPARE(t.image->pixmap().deviceIndependentSize().toSize(), QSize(195, 130));
+        QCOMPARE(t.image->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(t.previewName->text(), name);
+        QVERIFY(t.previewName->isVisibleTo(t.sheet));
+        QVERIFY(t.previewCaption->isVisibleTo(t.sheet));
+        QCOMPARE(t.previewName->cursor().shape(), Qt::PointingHandCursor);
+
+        // No picture and no information file: nothing beside the list.
+        selectRow(M, 1);
+        QCOMPARE(t.veld->text(), QStringLiteral("Kirche.3dm"));
+        QVERIFY(!t.imagePanel->isVisibleTo(t.sheet));
+        QVERIFY(t.image->pixmap().isNull());
+        QCOMPARE(t.previewName->text(), QString());
+        QVERIFY(!t.previewName->isVisibleTo(t.sheet));
+        QVERIFY(!t.previewCaption->isVisibleTo(t.sheet));
+        QCOMPARE(t.previewName->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(setup->fixture().errors.isEmpty());
+    }
+
+    // Without the catalogue in use the picture never shows, but the name does.
+    void withoutTheCatalogueTheNameStillShows() {
+        auto setup = modelSetup("Language=ENG\r\nUseCatalogue=0\r\n");
+        setup->pickAndScan(M);
+        const gui::InventoryTab& t = tabOf(M);
+        QVERIFY(!t.imagePanel->isVisibleTo(t.sheet));
+        QCOMPARE(t.previewName->text(), QStringLiteral("House"));
+        QVERIFY(t.previewName->isVisibleTo(t.sheet));
+    }
+
+    // Closing the preferences recomputes the model preview: a new language or the
+    // catalogue switched off shows at once.
+    void thePreferencesRecomputeThePreview() {
+        auto setup = modelSetup("Language=ENG\r\nUseCatalogue=1\r\n");
+        setup->pickAndScan(M);
+        const gui::InventoryTab& t = tabOf(M);
+        setup->fixture().answer = [](QDialog* window) {
+            auto* preferences = qobject_cast<gui::TForm3*>(window);
+            QVERIFY(preferences != nullptr);
+            preferences->CBLanguage->setCurrentIndex(1); // Deutsch
+            preferences->CBKatalog->setChecked(false);
+            test::clickButton(window, "BAccept");
+        };
+        QTest::mouseClick(Form1->BSettings, Qt::LeftButton);
+        QCOMPARE(gui::program::settings.Language, std::string("GER"));
+        QCOMPARE(t.previewName->text(), QStringLiteral("Wohnhaus"));
+        QVERIFY(!t.imagePanel->isVisibleTo(t.sheet));
+    }
+
+    // A double-click on the model picture hands the catalogue's large picture to the
+    // viewer after the wait window, whether that picture exists or not.
+    void theModelPictureOpensTheLargePicture() {
+        auto setup = modelSetup("Language=ENG\r\nUseCatalogue=1\r\n");
+        setup->pickAndScan(M);
+        test::WindowWatch wait(gui::program::Form7);
+        QTest::mouseDClick(tabOf(M).image, Qt::LeftButton);
+        QCOMPARE(wait.shown, 1);
+        QCOMPARE(wait.textsWhenHidden,
+                 QStringList{"Please wait... | Opening the image in your default viewer..."});
+        auto& opened = setup->fixture().opened;
+        QCOMPARE(opened.size(), std::size_t{1});
+        QCOMPARE(opened[0], fileUrl(setup->catalogue() / "ImgGross/Immobilien/Haus/Haus_01.jpg"));
+    }
+
+    // The model information window from the list: the information file's names, author,
+    // icon (23 when it names none) and content; a model without one shows only its stem
+    // and folder.
+    void theModelInformationWindowFromTheList() {
+        auto setup = modelSetup("Language=ENG\r\n");
+        setup->pickAndScan(M);
+        const auto haus = setup->installation(17) / "Resourcen/Immobilien/Haus/";
+        const auto immobilien = setup->installation(17) / "Resourcen/Immobilien/";
+        QStringList seen;
+        setup->fixture().answer = [&](QDialog* window) {
+            auto* info = qobject_cast<gui::TForm5M*>(window);
+            QVERIFY(info != nullptr);
+            seen << info->windowTitle() << info->L3dm->text() << info->LDIR->text()
+                 << info->LENG->text() << info->LPOL->text() << info->LAUT->text()
+                 << (info->PIcon->isHidden() ? "no icon" : "icon")
+                 << (info->IIcon->pixmap().toImage() == gui::modelIcon(23).toImage() ? "23"
+                                                                                     : "other")
+                 << QString::number(info->REIni->toPlainText().size());
+        };
+        doubleClickRow(M, 0);
+        doubleClickRow(M, 1);
+        QCOMPARE(
+            seen,
+            (QStringList{"Model information", "Haus_01", QString::fromStdString(haus.string()),
+                         "House", "Dom", "K. Weiß", "icon", "23",
+                         QString::number(QString::fromUtf8(kHausInfo).size() - 6),
+                         "Model information", "Kirche", QString::fromStdString(immobilien.string()),
+                         "", "", "", "no icon", "other", "0"}));
+        QVERIFY(setup->fixture().errors.isEmpty());
+    }
+
+    // Textures: the picture itself (TGA and DDS through the preview file, which stays
+    // after the program ends); two rows of the same file name keep the first's picture;
+    // rows shown before decode nothing again; damaged files show an empty preview and
+    // nothing of the texture before.
+    void texturePreviewFollowsTheRow() {
+        test::BrowseSetup setup("Language=ENG\r\n",
+                                {"Resourcen/A/Ziegel.dds", "Resourcen/B/Ziegel.dds",
+                                 "Resourcen/C/Kaputt.dds", "Resourcen/C/Kaputt.tga",
+                                 "Resourcen/C/Mauer.tga"});
+        const auto base = setup.installation(17) / "Resourcen";
+        const RgbaPicture red = test::plainPicture(20, 10, {200, 20, 20, 255});
+        const RgbaPicture blue = test::plainPicture(20, 10, {20, 20, 200, 255});
+        test::writeFile(
+            base / "A/Ziegel.dds",
+            test::ddsBytes({.width = 20, .height = 10, .fourCC = ""}, test::bgraBytes(red)));
+        test::writeFile(
+            base / "B/Ziegel.dds",
+            test::ddsBytes({.width = 20, .height = 10, .fourCC = ""}, test::bgraBytes(blue)));
+        test::writeFile(base / "C/Kaputt.dds", "DDS |damaged");
+        test::writeFile(base / "C/Kaputt.tga",
+                        test::tgaBytes(test::rampPicture(50, 50)).substr(0, 300));
+        test::writeFile(base / "C/Mauer.tga", test::tgaBytes(test::rampPicture(40, 30)));
+        setup.pickAndScan(T);
+        const gui::InventoryTab& t = tabOf(T);
+        QCOMPARE(test::listColumn(T), (QStringList{"Kaputt.dds", "Kaputt.tga", "Mauer.tga",
+                                                   "Ziegel.dds", "Ziegel.dds"}));
+        const QStringList paths = test::listColumn(T, 1);
+        QCOMPARE(paths.mid(0, 3), (QStringList{"Resourcen/C", "Resourcen/C", "Resourcen/C"}));
+        // The two Ziegel.dds rows in either order: the first shown is the one to keep.
+        const bool redFirst = paths[3] == QStringLiteral("Resourcen/A");
+        const RgbaPicture& kept = redFirst ? red : blue;
+        const QColor keptColour = redFirst ? QColor(200, 20, 20) : QColor(20, 20, 200);
+        auto panelShowsPicture = [&] {
+            return t.imagePanel->isVisibleTo(t.sheet) && !t.image->pixmap().isNull();
+        };
+
+        // A damaged DDS: the panel, empty; the name.
+        QVERIFY(t.imagePanel->isVisibleTo(t.sheet));
+        QVERIFY(t.image->pixmap().isNull());
+        QCOMPARE(t.previewName->text(), QStringLiteral("Kaputt.dds"));
+        selectRow(T, 2);
+        QVERIFY(panelShowsPicture());
+        QCOMPARE(t.image->pixmap().deviceIndependentSize().toSize(), QSize(40, 30));
+        selectRow(T, 1); // a damaged TGA after a good picture: nothing of it stays
+        QVERIFY(t.imagePanel->isVisibleTo(t.sheet));
+        QVERIFY(t.image->pixmap().isNull());
+
+        selectRow(T, 3);
+        QVERIFY(panelShowsPicture());
+        const qint64 first = t.image->pixmap().cacheKey();
+        QCOMPARE(t.image->pixmap().toImage().pixelColor(5, 5), keptColour);
+        gui::program::Pictures->finishPreviewFile();
+        const auto previewFile = setup.fixture().folder() / "tmp.png";
+        QCOMPARE(test::largestDifference(*test::readPng(previewFile), kept), 0);
+        const int decoded = gui::program::Pictures->decodedCount();
+        selectRow(T, 4); // the same file name in another folder
+        QCOMPARE(Form1->query(T).recNo(), std::size_t{5});
+        QCOMPARE(t.image->pixmap().cacheKey(), first);
+        selectRow(T, 2);
+        selectRow(T, 3);
+        QCOMPARE(gui::program::Pictures->decodedCount(), decoded);
+        QVERIFY(setup.fixture().errors.isEmpty());
+
+        setup.fixture().stop();
+        QVERIFY(test::readPng(previewFile).has_value());
+    }
+
+    // A double-click on the texture picture hands the texture file to the viewer.
+    void theTexturePictureOpensTheTexture() {
+        test::BrowseSetup setup("Language=GER\r\n", {"Resourcen/Wand.tga"});
+        const auto file = setup.installation(17) / "Resourcen/Wand.tga";
+        test::writeFile(file, test::tgaBytes(test::rampPicture(8, 8)));
+        setup.pickAndScan(T);
+        test::WindowWatch wait(gui::program::Form7);
+        QTest::mouseDClick(tabOf(T).image, Qt::LeftButton);
+        QCOMPARE(wait.textsWhenHidden,
+                 QStringList{"Bitte warten... | Öffnen des Bildes im Standardanzeigeprogramm..."});
+        QCOMPARE(setup.fixture().opened, std::vector<QUrl>{fileUrl(file)});
+    }
+
+    // The texture information window from the list: the large picture; for a file gone
+    // since the scan no picture and no message; for a damaged file the error box naming
+    // it. A double-click on its picture opens the texture.
+    void theTextureInformationWindowFromTheList() {
+        test::BrowseSetup setup("Language=FRA\r\n",
+                                {"Resourcen/Gut.dds", "Resourcen/Kaputt.dds", "Resourcen/Weg.dds"});
+        const auto base = setup.installation(17) / "Resourcen";
+        test::writeFile(base / "Gut.dds",
+                        test::ddsBytes({.width = 800, .height = 400, .fourCC = ""},
+                                       test::bgraBytes(test::rampPicture(800, 400))));
+        test::writeFile(base / "Kaputt.dds", "DDS |damaged");
+        setup.pickAndScan(T);
+        std::filesystem::remove(base / "Weg.dds");
+        QStringList seen;
+        setup.fixture().answer = [&](QDialog* window) {
+            auto* info = qobject_cast<gui::TForm5T*>(window);
+            QVERIFY(info != nullptr);
+            seen << info->windowTitle() << info->L3dm->text()
+                 << (info->PImage->isHidden() ? "hidden" : "panel")
+                 << (info->IModel->pixmap().isNull() ? "empty"
+                                                     : QStringLiteral("%1 x %2")
+                                                           .arg(info->IModel->pixmap().width())
+                                                           .arg(info->IModel->pixmap().height()));
+            if (info->L3dm->text() == QStringLiteral("Gut")) {
+                QTest::mouseDClick(info->IModel, Qt::LeftButton);
+            }
+        };
+        doubleClickRow(T, 0);
+        QCOMPARE(setup.fixture().opened, std::vector<QUrl>{fileUrl(base / "Gut.dds")});
+        doubleClickRow(T, 1);
+        QCOMPARE(setup.fixture().errors.size(), 1);
+        QVERIFY2(setup.fixture().errors[0].contains(
+                     QString::fromStdString((base / "Kaputt.dds").string())),
+                 qPrintable(setup.fixture().errors[0]));
+        doubleClickRow(T, 2);
+        QCOMPARE(setup.fixture().errors.size(), 1);
+        QCOMPARE(seen, (QStringList{"Informations sur le texture", "Gut", "panel", "412 x 206",
+                                    "Informations sur le texture", "Kaputt", "panel", "empty",
+                                    "Informations sur le texture", "Weg", "hidden", "empty"}));
+    }
+};
+
+QTEST_MAIN(PreviewsTest)
+#include "previews_test.moc"
