@@ -1,0 +1,91 @@
+// Takes screenshots of the previews and the information windows on the demo installation
+// in the three languages: a model with its catalogue picture and display name, a texture,
+// and the model and texture information windows for them. Run under xvfb-run through
+// scripts/screenshots.sh; the pictures land in the folder given as the argument.
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "browse/modelinfo.h"
+#include "browse/textureinfo.h"
+#include "programfixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace tallyvane;
+
+namespace {
+
+// Scans version 17 of the demo on a tab and moves to the first row whose preview shows a
+// picture and a name.
+bool scanDemo(int kind) {
+    auto* main = gui::program::Form1;
+    main->PGTabs->setCurrentIndex(kind);
+    QComboBox* version = main->tab(kind).version;
+    version->setCurrentIndex(version->findText(QStringLiteral("KVZ 17")));
+    QTest::mouseClick(main->tab(kind).scan, Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return main->query(kind).recordCount() > 0; }, 20000)) {
+        return false;
+    }
+    const gui::InventoryTab& t = main->tab(kind);
+    for (std::size_t row = 1; row <= main->query(kind).recordCount(); ++row) {
+        main->query(kind).moveTo(row);
+        if (t.imagePanel->isVisibleTo(t.sheet) && !t.image->pixmap().isNull() &&
+            !t.previewName->text().isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool previewShots(const QString& out, const char* language) {
+    test::ProgramSetup setup;
+    setup.settings = std::string("[User]\r\nLanguage=") + language + "\r\nUseCatalogue=1\r\n";
+    setup.versions = {{17, TALLYVANE_DEMO_DIR "/KVZ17"}};
+    setup.catalogueData = TALLYVANE_DEMO_DIR "/Katalog/";
+    test::ProgramFixture fixture(setup);
+    fixture.start();
+    auto* main = gui::program::Form1;
+    bool ok = QTest::qWaitForWindowExposed(main);
+    const QString suffix = QStringLiteral("%1.png").arg(language);
+    for (int kind : {gui::KindModels, gui::KindTextures}) {
+        ok &= scanDemo(kind);
+        const QString name = kind == gui::KindModels ? "/preview-models-" : "/preview-textures-";
+        ok &= test::grabWindowToFile(main, out + name + suffix);
+        QDialog* info = kind == gui::KindModels ? static_cast<QDialog*>(gui::program::Form5M)
+                                                : static_cast<QDialog*>(gui::program::Form5T);
+        info->show();
+        ok &= QTest::qWaitForWindowExposed(info);
+        ok &= test::grabWindowToFile(info, out + "/" + info->objectName() + "-" + suffix);
+        info->hide();
+    }
+    if (!fixture.errors.isEmpty()) {
+        std::fprintf(stderr, "errors: %s\n", qPrintable(fixture.errors.join("; ")));
+        ok = false;
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gui_preview_screenshots OUTPUT_FOLDER\n");
+        return 1;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    bool ok = true;
+    for (const char* language : {"ENG", "GER", "FRA"}) {
+        ok &= previewShots(out, language);
+    }
+    return ok ? 0 : 3;
+}
