@@ -3,6 +3,7 @@
 #include "browse/blockdecode.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -46,33 +47,44 @@ constexpr std::uint32_t kRgb = 0x40;
 constexpr std::uint32_t kLuminance = 0x20000;
 constexpr std::uint32_t kCapsTexture = 0x1000;
 
-// The formats of the DX10 header the program shows.
-enum Dxgi : std::uint32_t {
-    R8G8B8A8Typeless = 27,
-    R8G8B8A8Unorm = 28,
-    R8G8B8A8Srgb = 29,
-    Bc1Typeless = 70,
-    Bc1Unorm = 71,
-    Bc1Srgb = 72,
-    Bc2Typeless = 73,
-    Bc2Unorm = 74,
-    Bc2Srgb = 75,
-    Bc3Typeless = 76,
-    Bc3Unorm = 77,
-    Bc3Srgb = 78,
-    Bc4Typeless = 79,
-    Bc4Unorm = 80,
-    Bc4Snorm = 81,
-    Bc5Typeless = 82,
-    Bc5Unorm = 83,
-    Bc5Snorm = 84,
-    B8G8R8A8Unorm = 87,
-    B8G8R8A8Typeless = 90,
-    B8G8R8A8Srgb = 91,
-    Bc7Typeless = 97,
-    Bc7Unorm = 98,
-    Bc7Srgb = 99,
+// The formats of the DX10 header the program shows, and how: through the library with
+// the old header's FourCC (the BC1 to BC3 forms), through the library as 32-bit pixels in
+// blue-green-red-alpha order (those stored red first get red and blue swapped), or with
+// the program's own block decoder.
+enum class Dx10Route { FourCC, Bgra, Rgba, Own };
+struct Dx10Format {
+    std::uint32_t dxgi;
+    Dx10Route route;
+    std::string_view fourCC;
+    std::size_t blockBytes; // FourCC route
+    BlockFormat own;        // Own route
 };
+constexpr std::array<Dx10Format, 24> kDx10Formats = {{
+    {27, Dx10Route::Rgba, {}, 0, {}}, // R8G8B8A8 typeless, UNORM, sRGB
+    {28, Dx10Route::Rgba, {}, 0, {}},
+    {29, Dx10Route::Rgba, {}, 0, {}},
+    {70, Dx10Route::FourCC, "DXT1", 8, {}}, // BC1 typeless, UNORM, sRGB
+    {71, Dx10Route::FourCC, "DXT1", 8, {}},
+    {72, Dx10Route::FourCC, "DXT1", 8, {}},
+    {73, Dx10Route::FourCC, "DXT3", 16, {}}, // BC2
+    {74, Dx10Route::FourCC, "DXT3", 16, {}},
+    {75, Dx10Route::FourCC, "DXT3", 16, {}},
+    {76, Dx10Route::FourCC, "DXT5", 16, {}}, // BC3
+    {77, Dx10Route::FourCC, "DXT5", 16, {}},
+    {78, Dx10Route::FourCC, "DXT5", 16, {}},
+    {79, Dx10Route::Own, {}, 0, BlockFormat::Bc4}, // BC4 typeless, UNORM, SNORM
+    {80, Dx10Route::Own, {}, 0, BlockFormat::Bc4},
+    {81, Dx10Route::Own, {}, 0, BlockFormat::Bc4Signed},
+    {82, Dx10Route::Own, {}, 0, BlockFormat::Bc5}, // BC5 typeless, UNORM, SNORM
+    {83, Dx10Route::Own, {}, 0, BlockFormat::Bc5},
+    {84, Dx10Route::Own, {}, 0, BlockFormat::Bc5Signed},
+    {87, Dx10Route::Bgra, {}, 0, {}}, // B8G8R8A8 UNORM, typeless, sRGB
+    {90, Dx10Route::Bgra, {}, 0, {}},
+    {91, Dx10Route::Bgra, {}, 0, {}},
+    {97, Dx10Route::Own, {}, 0, BlockFormat::Bc7}, // BC7 typeless, UNORM, sRGB
+    {98, Dx10Route::Own, {}, 0, BlockFormat::Bc7},
+    {99, Dx10Route::Own, {}, 0, BlockFormat::Bc7},
+}};
 
 std::uint32_t get16(std::string_view bytes, std::size_t at) {
     return static_cast<std::uint8_t>(bytes[at]) |
@@ -174,64 +186,27 @@ PreparedTexture prepareDx10(std::string_view bytes, std::uint32_t width, std::ui
         throw TextureError("The file ends inside its DX10 header.");
     }
     const std::uint32_t dxgi = get32(bytes, kDxgiFormat);
-    auto oldLayout = [&](std::size_t surfaceSize) {
-        return forLibrary(bytes, mainSurface(bytes, kDx10DataOffset, surfaceSize));
-    };
-    const std::size_t pixels = static_cast<std::size_t>(width) * height;
-    switch (dxgi) {
-    case Bc1Typeless:
-    case Bc1Unorm:
-    case Bc1Srgb: {
-        PreparedTexture prepared = oldLayout(compressedSize(width, height, 8));
-        setFourCC(prepared.libraryBytes, "DXT1");
-        return prepared;
-    }
-    case Bc2Typeless:
-    case Bc2Unorm:
-    case Bc2Srgb: {
-        PreparedTexture prepared = oldLayout(compressedSize(width, height, 16));
-        setFourCC(prepared.libraryBytes, "DXT3");
-        return prepared;
-    }
-    case Bc3Typeless:
-    case Bc3Unorm:
-    case Bc3Srgb: {
-        PreparedTexture prepared = oldLayout(compressedSize(width, height, 16));
-        setFourCC(prepared.libraryBytes, "DXT5");
-        return prepared;
-    }
-    case B8G8R8A8Typeless:
-    case B8G8R8A8Unorm:
-    case B8G8R8A8Srgb: {
-        PreparedTexture prepared = oldLayout(pixels * 4);
-        setBgra(prepared.libraryBytes, width);
-        return prepared;
-    }
-    case R8G8B8A8Typeless:
-    case R8G8B8A8Unorm:
-    case R8G8B8A8Srgb: {
-        PreparedTexture prepared = oldLayout(pixels * 4);
-        setBgra(prepared.libraryBytes, width);
-        swapRedAndBlue(prepared.libraryBytes, kDdsDataOffset);
-        return prepared;
-    }
-    case Bc4Typeless:
-    case Bc4Unorm:
-        return decodedHere(BlockFormat::Bc4, bytes, kDx10DataOffset, width, height);
-    case Bc4Snorm:
-        return decodedHere(BlockFormat::Bc4Signed, bytes, kDx10DataOffset, width, height);
-    case Bc5Typeless:
-    case Bc5Unorm:
-        return decodedHere(BlockFormat::Bc5, bytes, kDx10DataOffset, width, height);
-    case Bc5Snorm:
-        return decodedHere(BlockFormat::Bc5Signed, bytes, kDx10DataOffset, width, height);
-    case Bc7Typeless:
-    case Bc7Unorm:
-    case Bc7Srgb:
-        return decodedHere(BlockFormat::Bc7, bytes, kDx10DataOffset, width, height);
-    default:
+    const auto* format = std::find_if(kDx10Formats.begin(), kDx10Formats.end(),
+                                      [&](const Dx10Format& f) { return f.dxgi == dxgi; });
+    if (format == kDx10Formats.end()) {
         throw TextureError("The DX10 pixel format " + std::to_string(dxgi) + " cannot be shown.");
     }
+    if (format->route == Dx10Route::Own) {
+        return decodedHere(format->own, bytes, kDx10DataOffset, width, height);
+    }
+    const std::size_t size = format->route == Dx10Route::FourCC
+                                 ? compressedSize(width, height, format->blockBytes)
+                                 : static_cast<std::size_t>(width) * height * 4;
+    PreparedTexture prepared = forLibrary(bytes, mainSurface(bytes, kDx10DataOffset, size));
+    if (format->route == Dx10Route::FourCC) {
+        setFourCC(prepared.libraryBytes, format->fourCC);
+    } else {
+        setBgra(prepared.libraryBytes, width);
+        if (format->route == Dx10Route::Rgba) {
+            swapRedAndBlue(prepared.libraryBytes, kDdsDataOffset);
+        }
+    }
+    return prepared;
 }
 
 // The block format of an old-style FourCC this program decodes itself.

@@ -41,6 +41,12 @@ QLabel* makeProgramTitle(QWidget* parent, const QString& name, const QColor& col
     return title;
 }
 
+QLabel* makeValueLabel(QWidget* parent, const QString& name, QPoint at, int width) {
+    QLabel* label = makeLabel(parent, name, QString(), at, width);
+    setStyleRole(label, "infoValue");
+    return label;
+}
+
 void setStyleRole(QWidget* control, const char* role) {
     control->setProperty(role, true);
     control->style()->unpolish(control);

@@ -3,20 +3,14 @@
 #include "app/pause.h"
 #include "app/programstate.h"
 #include "app/shell.h"
+#include "app/widgets.h"
 #include "browse/openwait.h"
 
 namespace tallyvane::gui {
 
 void handOver(const std::filesystem::path& file, int waitMilliseconds) {
     TForm7* wait = program::Form7;
-    struct HideAtEnd {
-        TForm7* window;
-        ~HideAtEnd() {
-            if (window != nullptr) {
-                window->hide();
-            }
-        }
-    } hide{wait};
+    HideWhenDone hide(wait);
     if (wait != nullptr) {
         wait->show();
     }

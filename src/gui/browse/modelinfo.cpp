@@ -20,13 +20,6 @@ namespace tallyvane::gui {
 
 namespace {
 
-// A bold green value label of the given width.
-QLabel* makeValue(QWidget* parent, const char* name, QPoint at, int width) {
-    QLabel* label = makeLabel(parent, name, QString(), at, width);
-    setStyleRole(label, "infoValue");
-    return label;
-}
-
 QLabel* makeFlag(QWidget* parent, const char* name, const char* language, QPoint at) {
     auto* flag = new QLabel(parent);
     flag->setObjectName(name);
@@ -40,18 +33,18 @@ QLabel* makeFlag(QWidget* parent, const char* name, const char* language, QPoint
 TForm5M::TForm5M(QWidget* parent)
     : SecondaryWindow(parent, "TForm5M", {695, 500}, QStringLiteral("Tallyvane")) {
     LModelname = makeLabel(this, "LModelname", QStringLiteral("Model name"), {16, 8}, 92);
-    L3dm = makeValue(this, "L3dm", {112, 8}, 567);
+    L3dm = makeValueLabel(this, "L3dm", {112, 8}, 567);
     LName = makeLabel(this, "LName", QStringLiteral("Name"), {16, 32}, 92);
     Image1 = makeFlag(this, "Image1", "GER", {112, 32});
     Image2 = makeFlag(this, "Image2", "ENG", {112, 48});
     Image3 = makeFlag(this, "Image3", "FRA", {112, 64});
     Image4 = makeFlag(this, "Image4", "POL", {112, 81});
-    LGER = makeValue(this, "LGER", {140, 32}, 539);
-    LENG = makeValue(this, "LENG", {140, 48}, 539);
-    LFRA = makeValue(this, "LFRA", {140, 64}, 539);
-    LPOL = makeValue(this, "LPOL", {140, 80}, 539);
+    LGER = makeValueLabel(this, "LGER", {140, 32}, 539);
+    LENG = makeValueLabel(this, "LENG", {140, 48}, 539);
+    LFRA = makeValueLabel(this, "LFRA", {140, 64}, 539);
+    LPOL = makeValueLabel(this, "LPOL", {140, 80}, 539);
     LAuthor = makeLabel(this, "LAuthor", QStringLiteral("Author"), {16, 100}, 92);
-    LAUT = makeValue(this, "LAUT", {140, 100}, 539);
+    LAUT = makeValueLabel(this, "LAUT", {140, 100}, 539);
     LIcon = makeLabel(this, "LIcon", QStringLiteral("Icon"), {16, 128}, 92);
     PIcon = new QFrame(this);
     PIcon->setObjectName("PIcon");
@@ -62,7 +55,7 @@ TForm5M::TForm5M(QWidget* parent)
     IIcon->setGeometry(3, 3, 16, 16);
     PIcon->hide();
     LLocation = makeLabel(this, "LLocation", QStringLiteral("Location"), {16, 160}, 92);
-    LDIR = makeValue(this, "LDIR", {112, 160}, 567);
+    LDIR = makeValueLabel(this, "LDIR", {112, 160}, 567);
     LContent = makeLabel(this, "LContent", QStringLiteral("Content"), {16, 182}, 200);
     REIni = new QTextEdit(this);
     REIni->setObjectName("REIni");

@@ -19,22 +19,12 @@
 
 namespace tallyvane::gui {
 
-namespace {
-
-QLabel* makeValue(QWidget* parent, const char* name, QPoint at, int width) {
-    QLabel* label = makeLabel(parent, name, QString(), at, width);
-    setStyleRole(label, "infoValue");
-    return label;
-}
-
-} // namespace
-
 TForm5T::TForm5T(QWidget* parent)
     : SecondaryWindow(parent, "TForm5T", {505, 500}, QStringLiteral("Tallyvane")) {
     LModelname = makeLabel(this, "LModelname", QStringLiteral("Texture name"), {16, 8}, 92);
-    L3dm = makeValue(this, "L3dm", {112, 8}, 377);
+    L3dm = makeValueLabel(this, "L3dm", {112, 8}, 377);
     LLocation = makeLabel(this, "LLocation", QStringLiteral("Location"), {16, 32}, 92);
-    LDIR = makeValue(this, "LDIR", {112, 32}, 377);
+    LDIR = makeValueLabel(this, "LDIR", {112, 32}, 377);
     LContent = makeLabel(this, "LContent", QStringLiteral("Image"), {16, 54}, 200);
     PImage = new QFrame(this);
     PImage->setObjectName("PImage");
