@@ -2,7 +2,7 @@
 // file is created (or emptied) at once, so a folder where it cannot be written shows
 // before the picture does; compressing and writing the picture runs on a worker thread,
 // so showing a large texture does not wait for it. A newer picture stops the writing of
-// an older one, and the file always ends up holding the picture shown last.
+// an older one, and the file always ends up holding the texture decoded last.
 #pragma once
 
 #include <QImage>
