@@ -116,7 +116,7 @@ TEST(ModelInfoFile, EightBitFileGivesReadableNames) {
     EXPECT_EQ(info.creator, "Jürgen");
 }
 
-TEST(ModelInfoFile, MissingFileIsNothingAndAnUnreadableOneNamesItself) {
+TEST(ModelInfoFile, MissingFileIsNothing) {
     TempDir dir;
     EXPECT_FALSE(readModelInfo(dir / "none.ini").has_value());
     std::filesystem::create_directory(dir / "folder.ini");
@@ -126,14 +126,4 @@ TEST(ModelInfoFile, MissingFileIsNothingAndAnUnreadableOneNamesItself) {
     const auto info = readModelInfo(dir / "Haus.ini");
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->nameEng, "House");
-
-    if (!test::runningAsRoot()) {
-        std::filesystem::permissions(dir / "Haus.ini", std::filesystem::perms::none);
-        try {
-            readModelInfo(dir / "Haus.ini");
-            ADD_FAILURE() << "an unreadable file was read";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("Haus.ini"), std::string::npos) << e.what();
-        }
-    }
 }

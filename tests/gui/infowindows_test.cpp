@@ -22,7 +22,7 @@ using gui::program::Form5T;
 namespace {
 
 std::string folderText(const std::filesystem::path& folder) {
-    return platform::pathText(folder) + "/";
+    return platform::pathToUtf8(folder) + "/";
 }
 
 bool sameIcon(const QPixmap& a, const QPixmap& b) {

@@ -55,7 +55,7 @@ QString showRefusal(gui::PictureDisplay& display, QLabel* label,
 }
 
 std::string stem(const std::filesystem::path& file) {
-    return platform::pathText(file.filename());
+    return platform::pathToUtf8(file.filename());
 }
 
 } // namespace
@@ -88,7 +88,7 @@ private slots:
             }
             QVERIFY2(image.width() >= 64 && image.width() <= 256, stem(entry.path()).c_str());
             QCOMPARE(image.width(), image.height());
-            extensions.insert(platform::toUpper(platform::pathText(entry.path().extension())));
+            extensions.insert(platform::toUpper(platform::pathToUtf8(entry.path().extension())));
             ++count;
         }
         QVERIFY(count >= 60);

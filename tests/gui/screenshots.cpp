@@ -1,7 +1,6 @@
-// Takes screenshots of the main window, the about, exit confirmation, preferences and
-// error notice windows, the colour choice and the export progress window in every language
-// and theme, as the X server shows them. Run under xvfb-run through scripts/screenshots.sh;
-// the pictures land in the folder given as the argument.
+// Takes screenshots of the main window, the about, exit confirmation and preferences
+// windows and the colour choice in every language and theme, as the X server shows them. Run under
+// xvfb-run through scripts/screenshots.sh; the pictures land in the folder given as the argument.
 #include "app/colorpicker.h"
 #include "app/mainwindow.h"
 #include "app/programstate.h"
@@ -10,8 +9,6 @@
 #include "app/windows/colorchoice.h"
 #include "app/windows/confirmit.h"
 #include "app/windows/preferences.h"
-#include "export/errornotice.h"
-#include "export/progress.h"
 #include "programfixture.h"
 
 #include <QApplication>
@@ -104,21 +101,6 @@ int main(int argc, char** argv) {
                 ok &= test::grabWindowToFile(&choice, out + "/TColorChoice-" + suffix);
             }
             preferences->hide();
-            auto* notice = gui::program::Form6;
-            notice->show();
-            ok &= QTest::qWaitForWindowExposed(notice);
-            ok &= test::grabWindowToFile(notice, out + "/TForm6-" + suffix);
-            notice->hide();
-            {
-                gui::ProgressWindow progress(main);
-                progress.setCaption(QStringLiteral("Exporting to CSV..."));
-                progress.setText(QStringLiteral("Exporting 37/412 records..."));
-                progress.setMaximum(36);
-                progress.setPosition(20);
-                progress.showProgress();
-                ok &= QTest::qWaitForWindowExposed(&progress);
-                ok &= test::grabWindowToFile(&progress, out + "/ProgressDialog-" + suffix);
-            }
         }
     }
     return ok ? 0 : 3;

@@ -70,7 +70,7 @@ std::filesystem::path currentTextureFile() {
     }
     const CurrentRow row = currentRow(KindTextures);
     const std::string base = program::Form1->KVZPad(KindTextures)->text().toStdString();
-    return platform::pathFromText(textureFile(base, row.path, row.modelname));
+    return platform::pathFromUtf8(textureFile(base, row.path, row.modelname));
 }
 
 void TForm1::connectPreviewHandlers() {
@@ -84,7 +84,7 @@ void TForm1::DBMVeldChange() {
     guarded([&] {
         InventoryTab& t = tab(KindModels);
         const CurrentRow row = currentRow(KindModels);
-        const auto picture = platform::pathFromText(
+        const auto picture = platform::pathFromUtf8(
             smallCataloguePicture(program::catalogueRoot, row.path, row.modelname));
         if (program::settings.UseCatalogue == 1 && !row.modelname.empty() &&
             platform::fileExists(picture)) {
@@ -128,7 +128,7 @@ void TForm1::IMModelDblClick() {
         std::filesystem::path file;
         if (kind == KindModels) {
             const CurrentRow row = currentRow(KindModels);
-            file = platform::pathFromText(
+            file = platform::pathFromUtf8(
                 largeCataloguePicture(program::catalogueRoot, row.path, row.modelname));
         } else if (kind == KindTextures) {
             file = currentTextureFile();

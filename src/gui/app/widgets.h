@@ -27,22 +27,6 @@ QLabel* makeProgramTitle(QWidget* parent, const QString& name, const QColor& col
 // A bold green label that shows a value (the information windows' values).
 QLabel* makeValueLabel(QWidget* parent, const QString& name, QPoint at, int width);
 
-// Hides a window when the handler that showed it ends, also by an error.
-class HideWhenDone {
-public:
-    explicit HideWhenDone(QWidget* window) : window_(window) {}
-    ~HideWhenDone() {
-        if (window_ != nullptr) {
-            window_->hide();
-        }
-    }
-    HideWhenDone(const HideWhenDone&) = delete;
-    HideWhenDone& operator=(const HideWhenDone&) = delete;
-
-private:
-    QWidget* window_;
-};
-
 // A round picture button (55 x 55 unless given) showing one of the program's glyphs.
 QPushButton* makeRoundButton(QWidget* parent, const QString& name, const QString& glyphName,
                              QRect geometry);

@@ -1,9 +1,9 @@
 #include "browse/handover.h"
 
+#include "app/busy.h"
 #include "app/pause.h"
 #include "app/programstate.h"
 #include "app/shell.h"
-#include "app/widgets.h"
 #include "browse/openwait.h"
 
 namespace tallyvane::gui {

@@ -25,12 +25,12 @@ namespace {
 constexpr int kQtAllocationLimitMb = 1024;
 
 QString pathString(const std::filesystem::path& file) {
-    return QString::fromStdString(platform::pathText(file));
+    return QString::fromStdString(platform::pathToUtf8(file));
 }
 
 void setPolicyFolder() {
     const std::filesystem::path folder = platform::executableDirectory() / "imaging";
-    QByteArray value = QByteArray::fromStdString(platform::pathText(folder));
+    QByteArray value = QByteArray::fromStdString(platform::pathToUtf8(folder));
     const QByteArray before = qgetenv("MAGICK_CONFIGURE_PATH");
     if (!before.isEmpty()) {
         value += platform::kPathListSeparator + before;
@@ -123,7 +123,7 @@ QImage readDirect(const std::filesystem::path& file, QSize bound) {
 } // namespace
 
 PictureKind pictureKind(const std::filesystem::path& file) {
-    const std::string extension = platform::toUpper(platform::pathText(file.extension()));
+    const std::string extension = platform::toUpper(platform::pathToUtf8(file.extension()));
     if (extension == ".PNG" || extension == ".JPG" || extension == ".BMP") {
         return PictureKind::Direct;
     }
@@ -140,7 +140,7 @@ void startImaging() {
         // A 2048 x 2048 texture passes through buffers of 16 and 32 MiB: keep them for the
         // next picture.
         platform::keepLargeBlocksForReuse(std::size_t{64} * 1024 * 1024);
-        Magick::InitializeMagick(platform::pathText(platform::executableDirectory()).c_str());
+        Magick::InitializeMagick(platform::pathToUtf8(platform::executableDirectory()).c_str());
         QImageReader::setAllocationLimit(kQtAllocationLimitMb);
     });
 }
@@ -152,7 +152,7 @@ QImage readPicture(const std::filesystem::path& file, QSize bound) {
         case PictureKind::Direct:
             return readDirect(file, bound);
         case PictureKind::Texture: {
-            const bool dds = platform::toUpper(platform::pathText(file.extension())) == ".DDS";
+            const bool dds = platform::toUpper(platform::pathToUtf8(file.extension())) == ".DDS";
             return readTexture(file, dds ? TextureFormat::Dds : TextureFormat::Tga);
         }
         case PictureKind::Unknown:

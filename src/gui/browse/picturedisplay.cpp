@@ -18,7 +18,7 @@ namespace {
 constexpr qsizetype kCacheBytes = 48 * 1024 * 1024;
 
 QString pathString(const std::filesystem::path& file) {
-    return QString::fromStdString(platform::pathText(file));
+    return QString::fromStdString(platform::pathToUtf8(file));
 }
 
 // The file as it is now: a changed file is a new picture.
@@ -48,7 +48,7 @@ std::vector<std::filesystem::path> previewFolders(const std::filesystem::path& p
     std::vector<std::filesystem::path> folders{programFolder};
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!cache.isEmpty()) {
-        folders.push_back(platform::pathFromText(cache.toStdString()));
+        folders.push_back(platform::pathFromUtf8(cache.toStdString()));
     }
     return folders;
 }
