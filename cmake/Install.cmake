@@ -1,8 +1,9 @@
 # `cmake --install` and the Debian package (`cpack --preset release`).
 #
 # Linux, laid out as the file-system hierarchy asks (prefix /usr for the package):
-#   lib/tallyvane/          tallyvane, tallyvane-cli: the program's folder. The program
-#                           looks beside its executable for the manuals and registry.reg;
+#   lib/tallyvane/          tallyvane, tallyvane-cli and imaging/policy.xml (ImageMagick's
+#                           resource policy): the program's folder. The program looks
+#                           beside its executable for the manuals and registry.reg;
 #                           the manuals are links to share/tallyvane. The folder is not
 #                           writable for users, so the settings file goes to
 #                           ~/.config/tallyvane/settings.ini and the preview file to the
@@ -29,6 +30,11 @@ if(TALLYVANE_BUILD_GUI)
     list(PREPEND tallyvane_programs tallyvane)
 endif()
 install(TARGETS ${tallyvane_programs} RUNTIME DESTINATION ${TALLYVANE_PROGRAM_DIR})
+if(TALLYVANE_BUILD_GUI)
+    # ImageMagick's resource policy for the textures, found beside the window program.
+    install(FILES ${PROJECT_SOURCE_DIR}/src/gui/imaging/policy.xml
+            DESTINATION ${TALLYVANE_PROGRAM_DIR}/imaging)
+endif()
 install(FILES ${TALLYVANE_MANUALS} DESTINATION ${TALLYVANE_MANUAL_DIR} OPTIONAL)
 
 if(NOT WIN32)

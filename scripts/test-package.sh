@@ -2,7 +2,8 @@
 # The Debian package, as a user gets it:
 #  1. builds the optimised programs (release preset, no tests) and the package with CPack;
 #  2. installs it with apt-get, which fetches whatever its Depends name;
-#  3. checks the installed layout (programs, links, manuals, desktop file, icons), that
+#  3. checks the installed layout (programs, links, imaging policy, manuals, desktop file,
+#     icons), that
 #     every library the programs load directly comes from a package in Depends, runs
 #     tallyvane-cli from /usr/bin on the demo installation and starts the window program
 #     (offscreen) as an ordinary user;
@@ -47,6 +48,8 @@ for program in tallyvane tallyvane-cli; do
   check "$lib/$program is a program" yes "$(yes_no test -x "$lib/$program" -a ! -L "$lib/$program")"
   check "/usr/bin/$program leads to it" "$lib/$program" "$(readlink -f "/usr/bin/$program")"
 done
+check "ImageMagick's resource policy beside the program" yes \
+  "$(yes_no grep -q 'name="memory"' "$lib/imaging/policy.xml")"
 # The manuals come with the build of the manuals (cmake/Manual.cmake).
 manuals=()
 if dpkg-deb -c "$deb" | grep -q 'Tallyvane_ENG.pdf'; then
