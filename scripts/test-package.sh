@@ -3,10 +3,9 @@
 #  1. builds the optimised programs (release preset, no tests) and the package with CPack;
 #  2. installs it with apt-get, which fetches whatever its Depends name;
 #  3. checks the installed layout (programs, links, imaging policy, manuals, desktop file,
-#     icons), that
-#     every library the programs load directly comes from a package in Depends, runs
-#     tallyvane-cli from /usr/bin on the demo installation and starts the window program
-#     (offscreen) as an ordinary user;
+#     icons), that every library the programs load directly comes from a package in
+#     Depends, runs tallyvane-cli from /usr/bin on the demo installation and starts the
+#     window program (offscreen) as an ordinary user;
 #  4. removes the package again, leaving nothing behind.
 # Needs root or sudo (apt-get, and a user to start the program as).
 set -euo pipefail
