@@ -17,6 +17,9 @@ packages=(
   libnvtt-bin
   # the Debian package and its check (scripts/test-package.sh)
   dpkg-dev desktop-file-utils
+  # the user manuals (docs/manual): Markdown to PDF. munkres, defcon and unicodedata2
+  # satisfy fonttools' dependencies without SciPy and its compilers.
+  python3-markdown weasyprint python3-munkres python3-defcon python3-unicodedata2
 )
 
 if [ "$#" -gt 0 ]; then

@@ -49,11 +49,7 @@ for program in tallyvane tallyvane-cli; do
 done
 check "ImageMagick's resource policy beside the program" yes \
   "$(yes_no grep -q 'name="memory"' "$lib/imaging/policy.xml")"
-# The manuals come with the build of the manuals (cmake/Manual.cmake).
-manuals=()
-if dpkg-deb -c "$deb" | grep -q 'Tallyvane_ENG.pdf'; then
-  manuals=(Tallyvane_ENG.pdf Tallyvane_GER.pdf)
-fi
+manuals=(Tallyvane_ENG.pdf Tallyvane_GER.pdf)
 for manual in "${manuals[@]}"; do
   check "$manual in /usr/share/tallyvane" "%PDF-" "$(head -c 5 "/usr/share/tallyvane/$manual" 2>&1)"
   check "$manual beside the program" "/usr/share/tallyvane/$manual" \
