@@ -120,7 +120,7 @@ log=$(run_as_user env HOME="$work" XDG_CONFIG_HOME= XDG_CACHE_HOME= QT_QPA_PLATF
   TALLYVANE_STARTUP_TIMING=exit TALLYVANE_REGISTRY="$root/build/release/demo/registry.reg" \
   timeout 120 /usr/bin/tallyvane 2>&1 || true)
 check "the window program starts" yes "$(yes_no grep -q 'main window painted' <<<"$log")"
-beside="${manuals[*]} tallyvane tallyvane-cli"
+beside="${manuals[*]} imaging tallyvane tallyvane-cli"
 check "nothing written beside the program" "${beside# }" \
   "$(ls "$lib" | paste -sd ' ')"
 timing "installed programs"
