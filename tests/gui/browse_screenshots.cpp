@@ -24,24 +24,12 @@
 
 using namespace tallyvane;
 
-namespace {
-
-void scan(gui::TForm1* main, int kind) {
-    main->PGTabs->setCurrentIndex(kind);
-    main->tab(kind).version->setCurrentIndex(main->tab(kind).version->findText("KVZ 17"));
-    QTest::mouseClick(main->tab(kind).scan, Qt::LeftButton);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gui_browse_screenshots OUTPUT_FOLDER\n");
+    const QString out = test::screenshotFolder(argc, argv, "gui_browse_screenshots");
+    if (out.isEmpty()) {
         return 1;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
     const std::string demo = TALLYVANE_DEMO_DIR;
     test::ProgramSetup setup;
     setup.settings = "[User]\r\nLanguage=GER\r\nUseCatalogue=1\r\n";
@@ -55,27 +43,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool ok = true;
-    scan(main, gui::KindModels);
+    ok &= test::scanVersion17(gui::KindModels);
     main->query(gui::KindModels).moveTo(4);
     ok &= test::grabWindowToFile(main, out + "/browse-models-GER.png");
     test::typeText(main->tab(gui::KindModels).filterName, QStringLiteral("hau"));
     main->tab(gui::KindModels).category->setCurrentIndex(7);
     ok &= test::grabWindowToFile(main, out + "/browse-models-filtered-GER.png");
 
-    scan(main, gui::KindDocs);
+    ok &= test::scanVersion17(gui::KindDocs);
     main->query(gui::KindDocs).moveTo(2);
     ok &= test::grabWindowToFile(main, out + "/browse-documents-GER.png");
 
     for (QDialog* window :
          {static_cast<QDialog*>(gui::program::Form4), static_cast<QDialog*>(gui::program::Form7)}) {
-        window->show();
-        ok &= QTest::qWaitForWindowExposed(window);
-        ok &= test::grabWindowToFile(window, out + "/browse-" + window->objectName() + "-GER.png");
-        window->hide();
+        ok &= test::shootWindow(window, out + "/browse-" + window->objectName() + "-GER.png");
     }
-    if (!fixture.errors.isEmpty()) {
-        std::fprintf(stderr, "errors: %s\n", qPrintable(fixture.errors.join("; ")));
-        ok = false;
-    }
-    return ok ? 0 : 3;
+    return ok && test::reportNoErrors(fixture) ? 0 : 3;
 }

@@ -92,6 +92,15 @@ void BrowseSetup::pickAndScan(int kind) {
     clickScan(kind);
 }
 
+bool scanVersion17(int kind) {
+    gui::TForm1* main = gui::program::Form1;
+    main->PGTabs->setCurrentIndex(kind);
+    QComboBox* version = main->tab(kind).version;
+    version->setCurrentIndex(version->findText(QStringLiteral("KVZ 17")));
+    QTest::mouseClick(main->tab(kind).scan, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return main->query(kind).recordCount() > 0; }, 30000);
+}
+
 void typeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);

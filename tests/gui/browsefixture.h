@@ -62,6 +62,10 @@ private:
     std::unique_ptr<ProgramFixture> fixture_;
 };
 
+// For the screenshot programs, outside a test: picks "KVZ 17" on the kind's tab, scans it
+// and waits for the list; true when it has rows.
+bool scanVersion17(int kind);
+
 // Types text into a widget key by key, letters beyond ASCII included.
 void typeText(QWidget* widget, const QString& text);
 

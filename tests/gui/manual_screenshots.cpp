@@ -48,16 +48,6 @@ bool linkDemo() {
     return true;
 }
 
-// Picks version 17 on a tab and scans it; true when the list has rows.
-bool scan(int kind) {
-    auto* main = gui::program::Form1;
-    main->PGTabs->setCurrentIndex(kind);
-    QComboBox* version = main->tab(kind).version;
-    version->setCurrentIndex(version->findText(QStringLiteral("KVZ 17")));
-    QTest::mouseClick(main->tab(kind).scan, Qt::LeftButton);
-    return QTest::qWaitFor([&] { return main->query(kind).recordCount() > 0; }, 30000);
-}
-
 // Makes the row with this file name current; true when there is one.
 bool select(int kind, const QString& name) {
     const QStringList names = test::listColumn(kind);
@@ -68,13 +58,6 @@ bool select(int kind, const QString& name) {
     }
     gui::program::Form1->query(kind).moveTo(static_cast<std::size_t>(row) + 1);
     return true;
-}
-
-bool shoot(QWidget* window, const QString& file) {
-    window->show();
-    bool ok = QTest::qWaitForWindowExposed(window);
-    ok &= test::grabWindowToFile(window, file);
-    return ok;
 }
 
 bool manualShots(const QString& out, const char* language) {
@@ -94,13 +77,11 @@ bool manualShots(const QString& out, const char* language) {
     ok &= test::grabWindowToFile(main, file("main-empty"));
 
     // Models: a model with its catalogue picture and display name.
-    ok &= scan(gui::KindModels);
+    ok &= test::scanVersion17(gui::KindModels);
     ok &= select(gui::KindModels, QStringLiteral("Bäckerei_Brückenau.3dm"));
     ok &= test::grabWindowToFile(main, file("main-models"));
-    ok &= shoot(gui::program::Form5M, file("modelinfo"));
-    gui::program::Form5M->hide();
-    ok &= shoot(gui::program::Form4, file("rescan"));
-    gui::program::Form4->hide();
+    ok &= test::shootWindow(gui::program::Form5M, file("modelinfo"));
+    ok &= test::shootWindow(gui::program::Form4, file("rescan"));
 
     // The category "Immobilien" with a name filter.
     gui::InventoryTab& models = main->tab(gui::KindModels);
@@ -109,39 +90,30 @@ bool manualShots(const QString& out, const char* language) {
     ok &= test::grabWindowToFile(main, file("filter-models"));
 
     // Textures: a compressed DDS texture.
-    ok &= scan(gui::KindTextures);
+    ok &= test::scanVersion17(gui::KindTextures);
     ok &= select(gui::KindTextures, QStringLiteral("Bahnhof_Ziegel.dds"));
     ok &= test::grabWindowToFile(main, file("main-textures"));
-    ok &= shoot(gui::program::Form5T, file("textureinfo"));
-    gui::program::Form5T->hide();
+    ok &= test::shootWindow(gui::program::Form5T, file("textureinfo"));
 
     // Documents inside the resource folders.
-    ok &= scan(gui::KindDocs);
+    ok &= test::scanVersion17(gui::KindDocs);
     test::typeText(main->tab(gui::KindDocs).filterPath, QStringLiteral("resourcen"));
     ok &= test::grabWindowToFile(main, file("docs"));
 
-    ok &= shoot(gui::program::Form3, file("preferences"));
-    gui::program::Form3->hide();
-    ok &= shoot(gui::program::Confirmit, file("confirm"));
-    gui::program::Confirmit->hide();
+    ok &= test::shootWindow(gui::program::Form3, file("preferences"));
+    ok &= test::shootWindow(gui::program::Confirmit, file("confirm"));
 
-    if (!fixture.errors.isEmpty()) {
-        std::fprintf(stderr, "errors: %s\n", qPrintable(fixture.errors.join("; ")));
-        ok = false;
-    }
-    return ok;
+    return ok && test::reportNoErrors(fixture);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gui_manual_screenshots OUTPUT_FOLDER\n");
+    const QString out = test::screenshotFolder(argc, argv, "gui_manual_screenshots");
+    if (out.isEmpty()) {
         return 1;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
     bool ok = linkDemo();
     for (const char* language : {"ENG", "GER"}) {
         ok &= manualShots(out, language);

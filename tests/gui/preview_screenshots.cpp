@@ -6,7 +6,7 @@
 #include "app/programstate.h"
 #include "browse/modelinfo.h"
 #include "browse/textureinfo.h"
-#include "programfixture.h"
+#include "browsefixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,14 +26,10 @@ namespace {
 // Scans version 17 of the demo on a tab and moves to the first row whose preview shows a
 // picture and a name.
 bool scanDemo(int kind) {
-    auto* main = gui::program::Form1;
-    main->PGTabs->setCurrentIndex(kind);
-    QComboBox* version = main->tab(kind).version;
-    version->setCurrentIndex(version->findText(QStringLiteral("KVZ 17")));
-    QTest::mouseClick(main->tab(kind).scan, Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return main->query(kind).recordCount() > 0; }, 20000)) {
+    if (!test::scanVersion17(kind)) {
         return false;
     }
+    auto* main = gui::program::Form1;
     const gui::InventoryTab& t = main->tab(kind);
     for (std::size_t row = 1; row <= main->query(kind).recordCount(); ++row) {
         main->query(kind).moveTo(row);
@@ -61,28 +57,19 @@ bool previewShots(const QString& out, const char* language) {
         ok &= test::grabWindowToFile(main, out + name + suffix);
         QDialog* info = kind == gui::KindModels ? static_cast<QDialog*>(gui::program::Form5M)
                                                 : static_cast<QDialog*>(gui::program::Form5T);
-        info->show();
-        ok &= QTest::qWaitForWindowExposed(info);
-        ok &= test::grabWindowToFile(info, out + "/" + info->objectName() + "-" + suffix);
-        info->hide();
+        ok &= test::shootWindow(info, out + "/" + info->objectName() + "-" + suffix);
     }
-    if (!fixture.errors.isEmpty()) {
-        std::fprintf(stderr, "errors: %s\n", qPrintable(fixture.errors.join("; ")));
-        ok = false;
-    }
-    return ok;
+    return ok && test::reportNoErrors(fixture);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gui_preview_screenshots OUTPUT_FOLDER\n");
+    const QString out = test::screenshotFolder(argc, argv, "gui_preview_screenshots");
+    if (out.isEmpty()) {
         return 1;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
     bool ok = true;
     for (const char* language : {"ENG", "GER", "FRA"}) {
         ok &= previewShots(out, language);

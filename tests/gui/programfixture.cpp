@@ -5,6 +5,7 @@
 #include "app/pause.h"
 #include "app/shell.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -91,6 +92,32 @@ bool grabWindowToFile(QWidget* window, const QString& file) {
     const bool ok = shot.save(file);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
     return ok;
+}
+
+bool shootWindow(QWidget* window, const QString& file) {
+    window->show();
+    bool ok = QTest::qWaitForWindowExposed(window);
+    ok &= grabWindowToFile(window, file);
+    window->hide();
+    return ok;
+}
+
+QString screenshotFolder(int argc, char** argv, const char* program) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", program);
+        return {};
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    return out;
+}
+
+bool reportNoErrors(const ProgramFixture& fixture) {
+    if (fixture.errors.isEmpty()) {
+        return true;
+    }
+    std::fprintf(stderr, "errors: %s\n", qPrintable(fixture.errors.join("; ")));
+    return false;
 }
 
 } // namespace tallyvane::test

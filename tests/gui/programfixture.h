@@ -75,5 +75,13 @@ void clickButton(QDialog* window, const char* name);
 // happen, then saves the window's area of the screen; prints "wrote FILE" or "FAILED
 // FILE" and returns whether it was saved.
 bool grabWindowToFile(QWidget* window, const QString& file);
+// Shows the window, waits until it is on the screen, saves its picture and hides it again.
+bool shootWindow(QWidget* window, const QString& file);
+
+// For the screenshot programs: the output folder named by the first argument, made when
+// missing; empty, after printing the usage line, when there is none.
+QString screenshotFolder(int argc, char** argv, const char* program);
+// Prints the error boxes the program showed; true when there were none.
+bool reportNoErrors(const ProgramFixture& fixture);
 
 } // namespace tallyvane::test

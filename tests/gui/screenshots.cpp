@@ -29,12 +29,10 @@ using namespace tallyvane;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gui_screenshots OUTPUT_FOLDER\n");
+    const QString out = test::screenshotFolder(argc, argv, "gui_screenshots");
+    if (out.isEmpty()) {
         return 1;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
     bool ok = true;
     for (const char* language : {"ENG", "GER", "FRA"}) {
         for (int theme : {0, 1}) {
@@ -83,11 +81,7 @@ int main(int argc, char** argv) {
             ok &= test::grabWindowToFile(main, out + "/main-models-filter-" + suffix);
             for (QDialog* window : {static_cast<QDialog*>(gui::program::About),
                                     static_cast<QDialog*>(gui::program::Confirmit)}) {
-                window->show();
-                ok &= QTest::qWaitForWindowExposed(window);
-                ok &=
-                    test::grabWindowToFile(window, out + "/" + window->objectName() + "-" + suffix);
-                window->hide();
+                ok &= test::shootWindow(window, out + "/" + window->objectName() + "-" + suffix);
             }
             auto* preferences = gui::program::Form3;
             preferences->show();
