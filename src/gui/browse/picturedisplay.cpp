@@ -76,15 +76,15 @@ void PictureDisplay::show(QLabel* target, const std::filesystem::path& file) {
         target->setPixmap(*cached);
         return;
     }
-    auto* pixmap = new QPixmap(decode(file, box, ratio));
+    auto* pixmap = new QPixmap(decode(file, fileId, box, ratio));
     target->setPixmap(*pixmap);
     shown_.insert(key, pixmap, static_cast<qsizetype>(pixmap->width()) * pixmap->height() * 4);
 }
 
-QPixmap PictureDisplay::decode(const std::filesystem::path& file, QSize box, qreal ratio) {
+QPixmap PictureDisplay::decode(const std::filesystem::path& file, const QString& fileId, QSize box,
+                               qreal ratio) {
     const QSize devicePixels = box * ratio;
     QImage picture;
-    const QString fileId = fileKey(file);
     const bool texture = pictureKind(file) == PictureKind::Texture;
     if (texture && fileId == lastKey_) {
         picture = lastPicture_;

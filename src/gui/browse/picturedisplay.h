@@ -56,7 +56,9 @@ public:
     static QImage fitted(const QImage& picture, QSize box);
 
 private:
-    QPixmap decode(const std::filesystem::path& file, QSize box, qreal ratio);
+    // fileId: the file as it is now (its name, size and time of change).
+    QPixmap decode(const std::filesystem::path& file, const QString& fileId, QSize box,
+                   qreal ratio);
 
     std::vector<std::filesystem::path> folders_;
     QCache<QString, QPixmap> shown_;
