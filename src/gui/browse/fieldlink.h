@@ -28,7 +28,6 @@ public:
     // Stops following and clears the edit (the edit's change handler runs when it held a
     // text, while the query's current row is still the old one).
     void detach();
-    bool attached() const { return query_ != nullptr; }
 
 private:
     void show(const QString& text);

@@ -21,7 +21,6 @@ std::filesystem::path PreviewFileWriter::start(const std::vector<std::filesystem
     cancel_ = true;
     wait();
     cancel_ = false;
-    succeeded_ = false;
 
     PngFileWriter writer;
     std::filesystem::path file;
@@ -43,9 +42,9 @@ std::filesystem::path PreviewFileWriter::start(const std::vector<std::filesystem
                             ? picture
                             : picture.convertToFormat(QImage::Format_RGBA8888);
     worker_ = std::thread([this, writer = std::move(writer), rgba]() mutable {
-        succeeded_ = writer.write(rgba.constBits(), static_cast<std::uint32_t>(rgba.width()),
-                                  static_cast<std::uint32_t>(rgba.height()),
-                                  static_cast<std::size_t>(rgba.bytesPerLine()), &cancel_);
+        writer.write(rgba.constBits(), static_cast<std::uint32_t>(rgba.width()),
+                     static_cast<std::uint32_t>(rgba.height()),
+                     static_cast<std::size_t>(rgba.bytesPerLine()), &cancel_);
     });
     return file;
 }

@@ -30,13 +30,9 @@ public:
     // Waits until the picture last started is written.
     void wait();
 
-    // Whether the last picture finished writing completely.
-    bool lastWriteSucceeded() const { return succeeded_.load(); }
-
 private:
     std::thread worker_;
     std::atomic<bool> cancel_{false};
-    std::atomic<bool> succeeded_{false};
 };
 
 } // namespace tallyvane::gui

@@ -27,9 +27,6 @@ public:
     void fill(std::string_view modelname, std::string_view directory,
               const std::filesystem::path& textureFile);
 
-    // The texture file of the row shown, kept for the double-click.
-    const std::filesystem::path& textureFile() const { return textureFile_; }
-
     QLabel* LModelname = nullptr;
     QLabel* L3dm = nullptr;
     QLabel* LLocation = nullptr;
@@ -48,6 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The texture file of the row shown, kept for the double-click.
     std::filesystem::path textureFile_;
 };
 

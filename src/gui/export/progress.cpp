@@ -44,10 +44,6 @@ void ProgressWindow::setMaximum(int maximum) {
     Bar->setMaximum(std::max(maximum, 0));
 }
 
-int ProgressWindow::maximum() const {
-    return Bar->maximum();
-}
-
 void ProgressWindow::setPosition(int position) {
     const int shown = std::clamp(position, Bar->minimum(), Bar->maximum());
     if (shown == Bar->value()) {
@@ -57,20 +53,12 @@ void ProgressWindow::setPosition(int position) {
     report();
 }
 
-int ProgressWindow::position() const {
-    return Bar->value();
-}
-
 void ProgressWindow::setCaption(const QString& caption) {
     setWindowTitle(caption);
 }
 
 void ProgressWindow::setText(const QString& text) {
     LText->setText(text);
-}
-
-QString ProgressWindow::text() const {
-    return LText->text();
 }
 
 void ProgressWindow::showProgress() {

@@ -24,13 +24,10 @@ public:
 
     // A maximum below 0 (an empty result) is taken as 0.
     void setMaximum(int maximum);
-    int maximum() const;
     // Positions outside 0 ... maximum show as the nearest end.
     void setPosition(int position);
-    int position() const;
     void setCaption(const QString& caption);
     void setText(const QString& text);
-    QString text() const;
 
     // Shows the window centred over the main window and draws it at once.
     void showProgress();
