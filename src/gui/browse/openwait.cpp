@@ -7,7 +7,6 @@
 #include "texts/pagetexts.h"
 
 #include <QLabel>
-#include <QTabWidget>
 
 namespace tallyvane::gui {
 
@@ -24,7 +23,7 @@ void TForm7::Languages() {
     if (program::Form1 == nullptr) {
         return;
     }
-    LText->setText(qs(texts::openingText(language, program::Form1->PGTabs->currentIndex())));
+    LText->setText(qs(texts::openingText(language, program::Form1->activeKind())));
 }
 
 } // namespace tallyvane::gui

@@ -9,7 +9,6 @@
 #include "texts/pagetexts.h"
 
 #include <QLabel>
-#include <QTabWidget>
 
 namespace tallyvane::gui {
 
@@ -17,7 +16,7 @@ namespace {
 
 // The kind whose tab the main window shows.
 int activeKind() {
-    return program::Form1 != nullptr ? program::Form1->PGTabs->currentIndex() : -1;
+    return program::Form1 != nullptr ? program::Form1->activeKind() : -1;
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QTabWidget>
 
 namespace tallyvane::gui {
 
@@ -26,7 +25,7 @@ void TForm2::Languages() {
     if (main == nullptr) {
         return;
     }
-    const int page = main->PGTabs->currentIndex();
+    const int page = main->activeKind();
     if (page < 0 || page >= program::kKinds) {
         return;
     }
