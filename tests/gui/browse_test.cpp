@@ -56,17 +56,6 @@ QColor rowColour(int kind, int row) {
     return image.pixelColor(cell.left() + 450, cell.center().y());
 }
 
-void doubleClickRow(int kind, int row) {
-    gui::DataGrid* list = tabOf(kind).list;
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
-
-QUrl fileUrl(const std::filesystem::path& file) {
-    return QUrl::fromLocalFile(QString::fromStdString(file.string()));
-}
-
 } // namespace
 
 class BrowseTest : public QObject {

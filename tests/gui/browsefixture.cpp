@@ -120,6 +120,23 @@ int listRows(int kind) {
     return gui::program::Form1->tab(kind).list->model()->rowCount();
 }
 
+void selectRow(int kind, int row) {
+    gui::DataGrid* list = tabOf(kind).list;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(row, 0)).center());
+}
+
+void doubleClickRow(int kind, int row) {
+    selectRow(kind, row);
+    gui::DataGrid* list = tabOf(kind).list;
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualRect(list->model()->index(row, 0)).center());
+}
+
+QUrl fileUrl(const std::filesystem::path& file) {
+    return QUrl::fromLocalFile(QString::fromStdString(file.string()));
+}
+
 WindowWatch::WindowWatch(QWidget* window) : window_(window) {
     window->installEventFilter(this);
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <initializer_list>
 #include <memory>
@@ -73,6 +74,14 @@ void typeText(QWidget* widget, const QString& text);
 QStringList listColumn(int kind, int column = 0);
 // The rows the kind's full list shows.
 int listRows(int kind);
+
+// Clicks a row (from 0) of the kind's full list; doubleClickRow clicks it and then
+// double-clicks it, as a user opens it.
+void selectRow(int kind, int row);
+void doubleClickRow(int kind, int row);
+
+// The address a file handed to the system's default program goes out as.
+QUrl fileUrl(const std::filesystem::path& file);
 
 // Records when a window was shown and hidden, and its texts when it was hidden.
 class WindowWatch : public QObject {

@@ -25,33 +25,10 @@
 #include <QTextEdit>
 
 using namespace tallyvane;
+using namespace tallyvane::test;
 using gui::program::Form1;
 
 namespace {
-
-constexpr int M = gui::KindModels;
-constexpr int T = gui::KindTextures;
-
-gui::InventoryTab& tabOf(int kind) {
-    return Form1->tab(kind);
-}
-
-QUrl fileUrl(const std::filesystem::path& file) {
-    return QUrl::fromLocalFile(QString::fromStdString(file.string()));
-}
-
-void selectRow(int kind, int row) {
-    gui::DataGrid* list = tabOf(kind).list;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(row, 0)).center());
-}
-
-void doubleClickRow(int kind, int row) {
-    selectRow(kind, row);
-    gui::DataGrid* list = tabOf(kind).list;
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                       list->visualRect(list->model()->index(row, 0)).center());
-}
 
 // A JPEG of the given size, as the catalogue tool stores its pictures.
 void writeJpeg(const std::filesystem::path& file, QSize size) {
