@@ -27,13 +27,14 @@ void QueryModel::onQueryEvent(QueryEvent event) {
     switch (event) {
     case QueryEvent::Opened:
     case QueryEvent::Closed:
+        // A reset says it all: the views take the current row from the reset query.
         beginResetModel();
         endResetModel();
         break;
     case QueryEvent::CurrentRowChanged:
+        emit currentRowMoved(static_cast<int>(query_->recNo()) - 1);
         break;
     }
-    emit currentRowMoved(static_cast<int>(query_->recNo()) - 1);
 }
 
 int QueryModel::rowCount(const QModelIndex& parent) const {

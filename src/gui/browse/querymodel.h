@@ -43,7 +43,8 @@ public:
     QString text(int row, int column) const;
 
 signals:
-    // The query's current row moved to row (from 0); -1 when there is none.
+    // The query's current row moved within the open query to row (from 0). Opening and
+    // closing the query reset the model instead.
     void currentRowMoved(int row);
 
 private:
