@@ -268,7 +268,7 @@ void TForm1::exportFormatted(int kind, const QString& fileName) {
         };
         hooks.busy = busySwitch(busy);
         hooks.finished = [&window] { window.closeProgress(); };
-        runFormattedExport(x.DBExportExcel, request, hooks);
+        runFormattedExport(x.formattedBuilder(), request, hooks);
         window.closeProgress();
     } catch (...) {
         progress.reset();

@@ -18,7 +18,13 @@ ExportComponents::ExportComponents()
     : DBExportCSV1(initialExportColumns(ExportCommand::Csv, RecordLayout::Model)),
       DBExportCSV2(initialExportColumns(ExportCommand::Csv, RecordLayout::Document)),
       DBExportExcelsimple1(initialExportColumns(ExportCommand::Workbook, RecordLayout::Model)),
-      DBExportExcelsimple2(initialExportColumns(ExportCommand::Workbook, RecordLayout::Document)),
-      DBExportExcel(installedSpreadsheetVersion()) {}
+      DBExportExcelsimple2(initialExportColumns(ExportCommand::Workbook, RecordLayout::Document)) {}
+
+tallyvane::DBExportExcel& ExportComponents::formattedBuilder() {
+    if (!formatted_) {
+        formatted_ = std::make_unique<tallyvane::DBExportExcel>(installedSpreadsheetVersion());
+    }
+    return *formatted_;
+}
 
 } // namespace tallyvane::gui

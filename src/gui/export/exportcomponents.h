@@ -9,6 +9,8 @@
 #include "export/workbook_builder.h"
 #include "export/xlsxexport.h"
 
+#include <memory>
+
 namespace tallyvane {
 class ExportRowSource;
 }
@@ -18,8 +20,6 @@ namespace tallyvane::gui {
 class ProgressWindow;
 
 struct ExportComponents {
-    // The workbook builder learns the spreadsheet application's version from the
-    // registry of the program's folder.
     ExportComponents();
 
     // The delimited text writers: models and textures (four columns), the other tabs
@@ -29,14 +29,19 @@ struct ExportComponents {
     // The simple workbook writers, likewise.
     TSMExportToXLSX DBExportExcelsimple1;
     TSMExportToXLSX DBExportExcelsimple2;
-    // The formatted workbook's builder.
-    tallyvane::DBExportExcel DBExportExcel;
+    // The formatted workbook's builder, made for the first formatted export: it learns the
+    // spreadsheet application's version from the registry of the program's folder then,
+    // so starting the program reads no registry for it.
+    tallyvane::DBExportExcel& formattedBuilder();
     gui::SaveDialog SaveDialog;
 
     // While an export runs: its progress window and the rows its writer reads.
     ProgressWindow* progress = nullptr;
     ExportRowSource* rows = nullptr;
     bool running = false;
+
+private:
+    std::unique_ptr<tallyvane::DBExportExcel> formatted_;
 };
 
 } // namespace tallyvane::gui
