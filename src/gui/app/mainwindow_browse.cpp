@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -155,6 +156,11 @@ FilterState TForm1::filterState(int kind) const {
 // reopened (the list shows the result from its first row) and the count label set. A
 // statement broken by a double quote throws here; the list then stays empty and the
 // count label keeps its text.
+//
+// The preview runs once on the closed query (it empties) and again when the query opens
+// on a first row with a name. Detaching the model-name edit clears it quietly: its
+// handler would only redo the old row's preview, files and all, which the run on the
+// closed query replaces at once.
 void TForm1::rerunFilter(int kind) {
     InventoryTab& t = tab(kind);
     const auto k = static_cast<std::size_t>(kind);
@@ -163,6 +169,7 @@ void TForm1::rerunFilter(int kind) {
     Query& q = query(kind);
     FieldLink* veld = veldLinks_.at(k);
     if (veld != nullptr) {
+        const QSignalBlocker quiet(t.veld);
         veld->detach();
     }
     q.setStatement(buildStatement(inventoryKind, state));
