@@ -71,9 +71,6 @@ void Program::start() {
     mark("data module");
     program::Splash = new TSplash;
     program::Splash->showCentred();
-    if (!program::settingsFile().exists()) {
-        program::settings.SelectedWinVersion = 0;
-    }
     mark("splash window");
     pauseMs_ = startupPause();
     mark("pause");

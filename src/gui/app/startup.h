@@ -1,10 +1,11 @@
 // The program's start-up and its windows' lifetime.
 //
-//   1. program-wide state takes its initial values;   6. no settings file: theme 0;
-//   2. the application title;                          7. the start-up pause;
-//   3. the data module ("Windows 10");                 8. the main window (guard, FormCreate);
-//   4. the splash window (reads language and theme);   9. the other windows, hidden;
-//   5. the splash window shown;                       10. the main window shown, the loop runs.
+//   1. program-wide state takes its initial values;   6. the start-up pause;
+//   2. the application title;                          7. the main window (guard, FormCreate);
+//   3. the data module ("Windows 10");                 8. the other windows, hidden;
+//   4. the splash window (reads language and theme;    9. the main window shown, the loop runs.
+//      theme 0 without a settings file);
+//   5. the splash window shown;
 #pragma once
 
 #include <QElapsedTimer>
@@ -39,9 +40,9 @@ public:
     // Destroys the windows that are left, then clears the program-wide window references.
     ~Program() override;
 
-    // Steps 1 to 9.
+    // Steps 1 to 8.
     void start();
-    // Step 10 without the loop: shows the main window, unless another instance was
+    // Step 9 without the loop: shows the main window, unless another instance was
     // running (then nothing is shown). Returns whether the main window was shown.
     bool showMainWindow();
     // The whole start-up and the message loop; returns the program's exit code.
