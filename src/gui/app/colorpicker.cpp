@@ -38,7 +38,6 @@ void ColorPicker::setColor(platform::ColorValue value) {
     color_ = value;
     setAccessibleDescription(QString::fromStdString(platform::colorToText(value)));
     update();
-    emit colorChanged(value);
 }
 
 void ColorPicker::chooseColor() {

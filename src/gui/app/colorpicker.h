@@ -22,11 +22,8 @@ public:
     ColorPicker(QWidget* parent, const QString& name, QRect geometry);
 
     platform::ColorValue color() const { return color_; }
-    // Shows the colour; emits colorChanged when it differs from the shown one.
+    // Shows the colour.
     void setColor(platform::ColorValue value);
-
-signals:
-    void colorChanged(platform::ColorValue value);
 
 public slots:
     // Opens the colour choice; the colour chosen there becomes the picker's.

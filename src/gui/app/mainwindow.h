@@ -87,8 +87,6 @@ public:
     void DBGMLijstDrawColumnCell(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index);
 
-    // The export writers, the workbook builder and the save dialog (mainwindow_export.cpp).
-    ExportComponents& exportComponents() { return *exports_; }
     // The progress events of the delimited text writers and of the simple workbook
     // writers: the progress window shows the number of the record being written.
     void DBExportCSV1Progress();
@@ -202,7 +200,6 @@ private:
 
     std::array<InventoryTab, 5> tabs_{};
     std::array<std::shared_ptr<Query>, 5> queries_{};
-    std::array<QueryModel*, 5> listModels_{};
     std::array<QueryModel*, 5> simpleModels_{};
     std::unique_ptr<ExportComponents> exports_;
     std::array<FieldLink*, 5> veldLinks_{}; // models and textures

@@ -46,8 +46,7 @@ void TForm1::buildQueries() {
         const auto k = static_cast<std::size_t>(t.kind);
         const RecordLayout layout = kindInfo(static_cast<InventoryKind>(t.kind)).layout;
         queries_.at(k) = std::make_shared<Query>(layout);
-        listModels_.at(k) = new QueryModel(queries_.at(k), 2, t.list);
-        showQueryInGrid(t.list, listModels_.at(k));
+        showQueryInGrid(t.list, new QueryModel(queries_.at(k), 2, t.list));
         t.list->setItemDelegate(new CellPainter(
             [this](QPainter* painter, const QStyleOptionViewItem& option,
                    const QModelIndex& index) { DBGMLijstDrawColumnCell(painter, option, index); },

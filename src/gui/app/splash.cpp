@@ -18,8 +18,6 @@
 
 namespace tallyvane::gui {
 
-namespace {} // namespace
-
 ArcPreloader::ArcPreloader(QWidget* parent) : QWidget(parent) {
     setObjectName("Preloader");
     setFixedSize(41, 41);

@@ -48,9 +48,6 @@ public:
     // The whole start-up and the message loop; returns the program's exit code.
     int exec();
 
-    // The start-up pause's length in milliseconds, as measured.
-    double pauseMs() const { return pauseMs_; }
-
 private:
     void reportFirstPaint();
     void mark(const char* step);
