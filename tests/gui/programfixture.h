@@ -36,7 +36,7 @@ public:
     explicit ProgramFixture(const ProgramSetup& setup = {});
     ~ProgramFixture();
 
-    // Start-up steps 1 to 9, then the main window shown (unless a second instance).
+    // Start-up steps 1 to 8, then the main window shown (unless a second instance).
     void start(bool show = true);
     // Ends the program (its windows are destroyed); the folder stays until the fixture
     // goes.
