@@ -110,17 +110,18 @@ void buildCommands(InventoryTab& tab) {
     tab.version->setObjectName(controlName("CB?KVZ", k));
     tab.version->setGeometry(kColumnLeft, 26, kColumnWidth, 24);
     tab.version->setIconSize(QSize(16, 16));
-    tab.versionLabel = makeLabel(tab.sheet, controlName("L?KVZ", k), QStringLiteral("KVZ version"),
-                                 {kColumnLeft + 1, 8}, kColumnWidth);
-    tab.versionLabel->setBuddy(tab.version);
+    QLabel* versionLabel =
+        makeLabel(tab.sheet, controlName("L?KVZ", k), QStringLiteral("KVZ version"),
+                  {kColumnLeft + 1, 8}, kColumnWidth);
+    versionLabel->setBuddy(tab.version);
 
     if (hasModelShape(k)) {
-        tab.sources =
+        QFrame* sources =
             makePanel(tab.sheet, controlName("P?Sources", k), {kColumnLeft, 58, kColumnWidth, 66});
         const char* const captions[] = {"Resourcen", "Resourcen.unp", "Both"};
         for (int i = 0; i < 3; ++i) {
             tab.res[static_cast<std::size_t>(i)] =
-                makeRadio(tab.sources, controlName("RB?Res", k) + QString::number(i + 1),
+                makeRadio(sources, controlName("RB?Res", k) + QString::number(i + 1),
                           QString::fromUtf8(captions[i]), {8, 5 + 19 * i, 215, 18});
         }
         tab.res[0]->setChecked(true);
@@ -143,11 +144,11 @@ void buildCommands(InventoryTab& tab) {
     }
 
     // Room for two lines per option: some captions need them.
-    tab.sortPanel =
+    QFrame* sortPanel =
         makePanel(tab.sheet, controlName("P?Sort", k), {kColumnLeft, kSortTop, kColumnWidth, 66});
-    tab.sort1 = makeRadio(tab.sortPanel, controlName("RB?Sort1", k),
+    tab.sort1 = makeRadio(sortPanel, controlName("RB?Sort1", k),
                           QStringLiteral("Sort on model name"), {6, 3, 222, 29});
-    tab.sort2 = makeRadio(tab.sortPanel, controlName("RB?Sort2", k),
+    tab.sort2 = makeRadio(sortPanel, controlName("RB?Sort2", k),
                           QStringLiteral("Sort on resource path"), {6, 34, 222, 29});
     tab.sort1->setChecked(true);
 }
@@ -158,8 +159,8 @@ void buildFilter(InventoryTab& tab) {
     tab.filterPanel = makePanel(tab.sheet, controlName("P?Filter", k),
                                 {kColumnLeft, kFilterTop, kColumnWidth, model ? 89 : 105});
     tab.filterPanel->hide();
-    tab.filterNameLabel = makeLabel(tab.filterPanel, controlName("L?Filtermodel", k),
-                                    QStringLiteral("Filter on model"), {11, 4}, 218);
+    makeLabel(tab.filterPanel, controlName("L?Filtermodel", k), QStringLiteral("Filter on model"),
+              {11, 4}, 218);
     tab.filterName = makeEdit(tab.filterPanel, controlName("E?Filtermodel", k), {10, 20, 177, 21});
     if (model) {
         tab.erase = makeRoundButton(tab.filterPanel, controlName("B?Erase", k),
@@ -171,14 +172,14 @@ void buildFilter(InventoryTab& tab) {
             tab.category->addItem(QString::fromUtf8(item));
         }
         tab.category->setCurrentIndex(0);
-        tab.categoryLabel = makeLabel(tab.filterPanel, controlName("L?Filtercategory", k),
-                                      QStringLiteral("Filter on category"), {11, 44}, 218);
-        tab.categoryLabel->setBuddy(tab.category);
+        QLabel* categoryLabel = makeLabel(tab.filterPanel, controlName("L?Filtercategory", k),
+                                          QStringLiteral("Filter on category"), {11, 44}, 218);
+        categoryLabel->setBuddy(tab.category);
     } else {
         tab.erase1 = makeRoundButton(tab.filterPanel, controlName("B?Erase1", k),
                                      QStringLiteral("erase"), kEraseName);
-        tab.filterPathLabel = makeLabel(tab.filterPanel, controlName("L?Filterpath", k),
-                                        QStringLiteral("Filter on path"), {11, 52}, 218);
+        makeLabel(tab.filterPanel, controlName("L?Filterpath", k), QStringLiteral("Filter on path"),
+                  {11, 52}, 218);
         tab.filterPath =
             makeEdit(tab.filterPanel, controlName("E?Filterpath", k), {10, 68, 177, 21});
         tab.erase2 = makeRoundButton(tab.filterPanel, controlName("B?Erase2", k),

@@ -38,31 +38,25 @@ struct InventoryTab {
     DataGrid* listSimple = nullptr;     // DBGMLijstsimple, hidden
     QLabel* count = nullptr;            // LMCount
     QLabel* counted = nullptr;          // LMCounted
-    QLabel* versionLabel = nullptr;     // LMKVZ, bound to CBMKVZ
     QComboBox* version = nullptr;       // CBMKVZ
-    QFrame* sources = nullptr;          // PMSources (models, textures)
     std::array<QRadioButton*, 3> res{}; // RBMRes1 ... RBMRes3
     QPushButton* scan = nullptr;        // BMScan (BGscan on the GBS tab)
     QPushButton* exportExcel = nullptr;
     QPushButton* exportCsv = nullptr;
-    QFrame* sortPanel = nullptr; // PMSort
     QRadioButton* sort1 = nullptr;
     QRadioButton* sort2 = nullptr;
-    QFrame* filterPanel = nullptr;     // PMFilter
-    QLabel* filterNameLabel = nullptr; // LMFiltermodel
-    QLineEdit* filterName = nullptr;   // EMFiltermodel
-    QLabel* categoryLabel = nullptr;   // LMFiltercategory, bound to CBMFiltercategory
-    QComboBox* category = nullptr;     // CBMFiltercategory (models, textures)
-    QPushButton* erase = nullptr;      // BMErase (models, textures)
-    QLabel* filterPathLabel = nullptr; // LDFilterpath (documentation, scripts, GBS)
-    QLineEdit* filterPath = nullptr;   // EDFilterpath
-    QPushButton* erase1 = nullptr;     // BDErase1
-    QPushButton* erase2 = nullptr;     // BDErase2
-    QLabel* previewCaption = nullptr;  // LMModelname (models, textures)
-    QLabel* previewName = nullptr;     // LMModel
-    QFrame* imagePanel = nullptr;      // PMImage
-    QLabel* image = nullptr;           // IMModel (ITModel on the textures tab)
-    QLineEdit* veld = nullptr;         // DBMVeld, hidden: the current row's Modelname
+    QFrame* filterPanel = nullptr;    // PMFilter
+    QLineEdit* filterName = nullptr;  // EMFiltermodel
+    QComboBox* category = nullptr;    // CBMFiltercategory (models, textures)
+    QPushButton* erase = nullptr;     // BMErase (models, textures)
+    QLineEdit* filterPath = nullptr;  // EDFilterpath
+    QPushButton* erase1 = nullptr;    // BDErase1
+    QPushButton* erase2 = nullptr;    // BDErase2
+    QLabel* previewCaption = nullptr; // LMModelname (models, textures)
+    QLabel* previewName = nullptr;    // LMModel
+    QFrame* imagePanel = nullptr;     // PMImage
+    QLabel* image = nullptr;          // IMModel (ITModel on the textures tab)
+    QLineEdit* veld = nullptr;        // DBMVeld, hidden: the current row's Modelname
 };
 
 // The name of a control of a kind: controlName("B?Scan", KindTextures) is "BTScan".
