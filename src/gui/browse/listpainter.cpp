@@ -1,5 +1,6 @@
 #include "browse/listpainter.h"
 
+#include "app/colorpicker.h"
 #include "platform/colors.h"
 
 #include <QPainter>
@@ -10,9 +11,7 @@ namespace {
 
 // A colour held as "$00BBGGRR".
 QColor colourOf(const char* text) {
-    const platform::ColorValue value = platform::colorToRgb(*platform::parseColor(text));
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
+    return screenColor(*platform::parseColor(text));
 }
 
 } // namespace
