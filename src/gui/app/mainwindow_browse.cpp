@@ -7,15 +7,15 @@
 #include "app/modal.h"
 #include "app/pause.h"
 #include "app/programstate.h"
-#include "app/shell.h"
 #include "app/widgets.h"
 #include "browse/fieldlink.h"
+#include "browse/handover.h"
 #include "browse/listpainter.h"
 #include "browse/modelinfo.h"
-#include "browse/openwait.h"
 #include "browse/querymodel.h"
 #include "browse/textureinfo.h"
 #include "inventory/scanwait.h"
+#include "platform/files.h"
 #include "texts/pagetexts.h"
 
 #include <QComboBox>
@@ -304,19 +304,14 @@ void TForm1::DBGMLijstDblClick() {
 // The open wait window for a second, then the current row's file (Directory followed by
 // Docname) handed to the system. A filter that leaves no row hands nothing over.
 void TForm1::openCurrentFile(int kind) {
-    TForm7* wait = program::Form7;
-    HideWhenDone hideWait(wait);
-    if (wait != nullptr) {
-        wait->show();
-    }
-    fixedPause(1000);
     const Query& q = query(kind);
-    if (tableRowCount(kind) == 0 || q.recNo() == 0) {
-        return;
+    std::filesystem::path file;
+    if (tableRowCount(kind) != 0 && q.recNo() != 0) {
+        std::string name(q.fieldValue("Directory"));
+        name += q.fieldValue("Docname");
+        file = platform::pathFromUtf8(name);
     }
-    std::string file(q.fieldValue("Directory"));
-    file += q.fieldValue("Docname");
-    openFileWithShell(file);
+    handOver(file, 1000);
 }
 
 } // namespace tallyvane::gui

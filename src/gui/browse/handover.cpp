@@ -15,7 +15,9 @@ void handOver(const std::filesystem::path& file, int waitMilliseconds) {
         wait->show();
     }
     fixedPause(waitMilliseconds);
-    openFileWithShell(file);
+    if (!file.empty()) {
+        openFileWithShell(file);
+    }
 }
 
 } // namespace tallyvane::gui

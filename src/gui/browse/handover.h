@@ -1,5 +1,6 @@
-// Handing a picture to the system's default viewer: the open wait window shown for a
-// fixed time first, and hidden again when the hand-over has returned or failed.
+// Handing a file to the system's default program (a picture to the viewer): the open wait
+// window shown for a fixed time first, and hidden again when the hand-over has returned or
+// failed. An empty path hands nothing over after the wait.
 #pragma once
 
 #include <filesystem>
