@@ -1,5 +1,7 @@
 #include "app/shell.h"
 
+#include "platform/files.h"
+
 #include <QDesktopServices>
 
 namespace tallyvane::gui {
@@ -20,7 +22,7 @@ void openWithShell(const QUrl& url) {
 }
 
 void openFileWithShell(const std::filesystem::path& file) {
-    openWithShell(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    openWithShell(QUrl::fromLocalFile(QString::fromStdString(platform::pathToUtf8(file))));
 }
 
 namespace testing {
