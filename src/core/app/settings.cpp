@@ -15,10 +15,6 @@ using platform::ProfileFile;
 SettingsWriteError::SettingsWriteError(const std::filesystem::path& file)
     : std::runtime_error("Unable to write to " + platform::pathToUtf8(file)) {}
 
-SettingsFile SettingsFile::besideExecutable() {
-    return SettingsFile(platform::executableDirectory() / kSettingsFileName);
-}
-
 bool SettingsFile::exists() const {
     return platform::fileExists(path_);
 }

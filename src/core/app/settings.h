@@ -51,9 +51,6 @@ class SettingsFile {
 public:
     explicit SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-    // The file beside the running executable.
-    static SettingsFile besideExecutable();
-
     const std::filesystem::path& path() const { return path_; }
     bool exists() const;
 
