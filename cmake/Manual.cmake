@@ -1,14 +1,9 @@
 # The user manuals Tallyvane_ENG.pdf and Tallyvane_GER.pdf, written from docs/manual/*.md
 # by docs/manual/make_pdf.py (Debian's python3-markdown and weasyprint) straight into the
-# programs' folder, so the manual button works in the build as in an installation.
+# programs' folder, so the manual button works in the build as in an installation, when
+# TALLYVANE_BUILD_MANUALS is on (the default but in the Windows cross build).
 #
 # TALLYVANE_MANUALS   the built manuals (installed by cmake/Install.cmake)
-set(tallyvane_manuals_default ON)
-if(CMAKE_CROSSCOMPILING)
-    set(tallyvane_manuals_default OFF)
-endif()
-option(TALLYVANE_BUILD_MANUALS "Build the user manuals (PDF)" ${tallyvane_manuals_default})
-
 set(TALLYVANE_MANUALS "")
 if(TALLYVANE_BUILD_MANUALS)
     set(TALLYVANE_PYTHON /usr/bin/python3)
