@@ -165,8 +165,7 @@ std::string profileAssign(std::string_view contents, std::string_view section, s
 }
 
 bool ProfileFile::exists() const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path_, ec);
+    return fileExists(path_);
 }
 
 ProfileContents ProfileContents::load(const std::filesystem::path& path) {
