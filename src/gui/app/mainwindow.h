@@ -180,6 +180,7 @@ private:
     void resetSortOptions(int kind);
     void setExportsEnabled(int kind, bool on);
     void emptyTable(int kind);
+    void emptyList(int kind);
     void applySourceRule(int kind);
     bool askForRescan(int kind);
     void showScanResult(int kind);

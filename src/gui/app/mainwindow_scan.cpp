@@ -163,27 +163,36 @@ bool TForm1::askForRescan(int kind) {
     return answer;
 }
 
-void TForm1::versionChange(int kind) {
+// What a version or source change does first: the preview detached, the filter, source,
+// sort and export controls reset and disabled, the list emptied and the count label 0.
+void TForm1::emptyList(int kind) {
     InventoryTab& t = tab(kind);
-    const auto k = static_cast<std::size_t>(kind);
-    const bool modelShape = hasModelShape(kind);
     detachPreview(kind);
     resetFilterControls(kind);
     t.filterPanel->hide();
-    if (modelShape) {
+    if (hasModelShape(kind)) {
         for (QRadioButton* source : t.res) {
             source->setEnabled(false);
         }
-        const QSignalBlocker block1(t.res[0]);
-        const QSignalBlocker block2(t.res[1]);
-        const QSignalBlocker block3(t.res[2]);
-        t.res[0]->setChecked(true);
     }
     resetSortOptions(kind);
     setExportsEnabled(kind, false);
     emptyTable(kind);
     t.counted->setText(QStringLiteral("0"));
     query(kind).close();
+}
+
+void TForm1::versionChange(int kind) {
+    InventoryTab& t = tab(kind);
+    const auto k = static_cast<std::size_t>(kind);
+    const bool modelShape = hasModelShape(kind);
+    emptyList(kind);
+    if (modelShape) {
+        const QSignalBlocker block1(t.res[0]);
+        const QSignalBlocker block2(t.res[1]);
+        const QSignalBlocker block3(t.res[2]);
+        t.res[0]->setChecked(true);
+    }
 
     if (t.version->currentIndex() >= 0) {
         const std::string chosen = t.version->currentText().toStdString();
@@ -211,19 +220,8 @@ void TForm1::versionChange(int kind) {
 // A source button was checked by the user: the list is emptied and the source buttons
 // stay disabled until a scan finds files or the version changes.
 void TForm1::sourceChange(int kind) {
-    InventoryTab& t = tab(kind);
-    detachPreview(kind);
-    resetFilterControls(kind);
-    t.filterPanel->hide();
-    for (QRadioButton* source : t.res) {
-        source->setEnabled(false);
-    }
-    resetSortOptions(kind);
-    setExportsEnabled(kind, false);
-    emptyTable(kind);
-    t.counted->setText(QStringLiteral("0"));
-    query(kind).close();
-    t.scan->setEnabled(true);
+    emptyList(kind);
+    tab(kind).scan->setEnabled(true);
     if (askForRescan(kind)) {
         runScanHandler(kind);
     }
