@@ -29,6 +29,11 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 
+namespace tallyvane {
+class ExportWriter;
+enum class ExportCommand;
+} // namespace tallyvane
+
 namespace tallyvane::gui {
 
 class FieldLink;
@@ -192,6 +197,7 @@ private:
     void openCurrentFile(int kind);
     void connectExportHandlers();
     void exportSimpleWorkbook(int kind, const QString& fileName);
+    void exportRows(int kind, ExportWriter& writer, ExportCommand command, const QString& fileName);
     void exportFormatted(int kind, const QString& fileName);
     void setExportProgressTexts(int kind, bool csv, ProgressWindow& progress) const;
     void showRecordInProgress();

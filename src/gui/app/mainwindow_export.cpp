@@ -176,22 +176,8 @@ void TForm1::BMExportCSVClick() {
             if (!askFileName(dialog, this, kCsvTitle, true, kCsvFilter, kCsvExtension)) {
                 return;
             }
-            RunProgress progress(x, this);
-            progress.window().setPosition(0);
-            TSMExportToText& writer = hasModelShape(kind) ? x.DBExportCSV1 : x.DBExportCSV2;
-            const RunRows rows(x, writer, rowSource(kind)->query());
-            progress.window().setMaximum(progressMaximum(query(kind)));
-            writer.setFileName(pathOf(dialog.FileName));
-            applyExportCaptions(writer.columns(), static_cast<InventoryKind>(kind),
-                                program::settings.Language, ExportCommand::Csv,
-                                program::settings.UseCatalogue == 1);
-            setExportProgressTexts(kind, true, progress.window());
-            progress.window().showProgress();
-            writer.setProgressHandler(
-                [this](std::size_t, std::size_t, bool&) { DBExportCSV1Progress(); });
-            runShowingBusy(writer);
-            progress.window().setPosition(100);
-            progress.window().closeProgress();
+            exportRows(kind, hasModelShape(kind) ? x.DBExportCSV1 : x.DBExportCSV2,
+                       ExportCommand::Csv, dialog.FileName);
         });
     });
 }
@@ -219,19 +205,33 @@ void TForm1::BMExportExcelClick() {
 
 void TForm1::exportSimpleWorkbook(int kind, const QString& fileName) {
     ExportComponents& x = *exports_;
+    exportRows(kind, hasModelShape(kind) ? x.DBExportExcelsimple1 : x.DBExportExcelsimple2,
+               ExportCommand::Workbook, fileName);
+}
+
+// A delimited text or simple workbook run: the writer reads the kind's rows in the
+// list's order under the captions of the interface language, while the progress window
+// shows the record it is at.
+void TForm1::exportRows(int kind, ExportWriter& writer, ExportCommand command,
+                        const QString& fileName) {
+    ExportComponents& x = *exports_;
+    const bool csv = command == ExportCommand::Csv;
     RunProgress progress(x, this);
     progress.window().setPosition(0);
-    TSMExportToXLSX& writer = hasModelShape(kind) ? x.DBExportExcelsimple1 : x.DBExportExcelsimple2;
-    writer.setFileName(pathOf(fileName));
-    progress.window().setMaximum(progressMaximum(query(kind)));
     const RunRows rows(x, writer, rowSource(kind)->query());
-    setExportProgressTexts(kind, false, progress.window());
-    progress.window().showProgress();
+    progress.window().setMaximum(progressMaximum(query(kind)));
+    writer.setFileName(pathOf(fileName));
     applyExportCaptions(writer.columns(), static_cast<InventoryKind>(kind),
-                        program::settings.Language, ExportCommand::Workbook,
-                        program::settings.UseCatalogue == 1);
-    writer.setProgressHandler(
-        [this](std::size_t, std::size_t, bool&) { DBExportExcelsimple1Progress(); });
+                        program::settings.Language, command, program::settings.UseCatalogue == 1);
+    setExportProgressTexts(kind, csv, progress.window());
+    progress.window().showProgress();
+    writer.setProgressHandler([this, csv](std::size_t, std::size_t, bool&) {
+        if (csv) {
+            DBExportCSV1Progress();
+        } else {
+            DBExportExcelsimple1Progress();
+        }
+    });
     runShowingBusy(writer);
     progress.window().setPosition(100);
     progress.window().closeProgress();
