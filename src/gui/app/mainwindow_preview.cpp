@@ -64,11 +64,10 @@ CurrentRow currentRow(int kind) {
     return row;
 }
 
-std::filesystem::path currentTextureFile() {
+std::filesystem::path textureFileOf(const CurrentRow& row) {
     if (program::Form1 == nullptr) {
         return {};
     }
-    const CurrentRow row = currentRow(KindTextures);
     const std::string base = program::Form1->KVZPad(KindTextures)->text().toStdString();
     return platform::pathFromUtf8(textureFile(base, row.path, row.modelname));
 }
@@ -106,7 +105,7 @@ void TForm1::DBTVeldChange() {
     guarded([&] {
         InventoryTab& t = tab(KindTextures);
         const CurrentRow row = currentRow(KindTextures);
-        const std::filesystem::path file = currentTextureFile();
+        const std::filesystem::path file = textureFileOf(row);
         if (!row.modelname.empty() && platform::fileExists(file)) {
             showPreviewPicture(t, file);
         } else {
@@ -131,7 +130,7 @@ void TForm1::IMModelDblClick() {
             file = platform::pathFromUtf8(
                 largeCataloguePicture(program::catalogueRoot, row.path, row.modelname));
         } else if (kind == KindTextures) {
-            file = currentTextureFile();
+            file = textureFileOf(currentRow(KindTextures));
         } else {
             return;
         }

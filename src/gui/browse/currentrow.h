@@ -16,8 +16,8 @@ struct CurrentRow {
 
 CurrentRow currentRow(int kind);
 
-// The texture file of the current textures row: the textures tab's base directory
-// (LTKVZPad), Path and Modelname joined by the separator.
-std::filesystem::path currentTextureFile();
+// The texture file of a textures row: the textures tab's base directory (LTKVZPad), Path
+// and Modelname joined by the separator.
+std::filesystem::path textureFileOf(const CurrentRow& row);
 
 } // namespace tallyvane::gui

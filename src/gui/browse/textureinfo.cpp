@@ -46,7 +46,7 @@ void TForm5T::FormShow() {
         setShowHint(BOk, program::settings.UseHints != 0);
         Languages();
         const CurrentRow row = currentRow(KindTextures);
-        fill(row.modelname, row.directory, currentTextureFile());
+        fill(row.modelname, row.directory, textureFileOf(row));
     });
 }
 
