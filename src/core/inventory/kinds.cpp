@@ -17,15 +17,15 @@ constexpr std::string_view kDocumentStatement = "SELECT * FROM Models ORDER BY D
 
 const std::array<KindInfo, kKindCount> kKinds = {{
     {InventoryKind::Models, 'M', 0, RecordLayout::Model, "models", true, kModelMasks,
-     kModelStatement, "Modelname", "Path"},
+     kModelStatement},
     {InventoryKind::Textures, 'T', 1, RecordLayout::Model, "textures", true, kTextureMasks,
-     kModelStatement, "Modelname", "Path"},
+     kModelStatement},
     {InventoryKind::Documents, 'D', 2, RecordLayout::Document, "docs", false, kDocumentMasks,
-     kDocumentStatement, "Docname", "Directory"},
+     kDocumentStatement},
     {InventoryKind::Scripts, 'L', 3, RecordLayout::Document, "scripts", false, kScriptMasks,
-     kDocumentStatement, "Docname", "Directory"},
+     kDocumentStatement},
     {InventoryKind::Gbs, 'G', 4, RecordLayout::Document, "gbs", false, kGbsMasks,
-     kDocumentStatement, "Docname", "Directory"},
+     kDocumentStatement},
 }};
 
 } // namespace

@@ -24,8 +24,6 @@ struct KindInfo {
                                              // choice; the others walk the base directory itself
     std::span<const std::string_view> masks; // file masks in scan order
     std::string_view initialStatement;       // the query's statement before any filter
-    std::string_view nameField;              // the column of sort option 1 and the name filter
-    std::string_view pathField;              // the column of sort option 2 (Path or Directory)
 };
 
 const KindInfo& kindInfo(InventoryKind kind);
