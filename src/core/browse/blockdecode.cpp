@@ -233,9 +233,13 @@ std::size_t blockBytes(BlockFormat format) {
 }
 
 std::size_t surfaceBytes(BlockFormat format, std::uint32_t width, std::uint32_t height) {
+    return surfaceBytes(blockBytes(format), width, height);
+}
+
+std::size_t surfaceBytes(std::size_t blockBytes, std::uint32_t width, std::uint32_t height) {
     const std::size_t across = (static_cast<std::size_t>(width) + 3) / 4;
     const std::size_t down = (static_cast<std::size_t>(height) + 3) / 4;
-    return across * down * blockBytes(format);
+    return across * down * blockBytes;
 }
 
 void decodeBc4Block(const std::uint8_t* block, bool signedValues, std::uint8_t* values) {

@@ -23,6 +23,10 @@ std::size_t blockBytes(BlockFormat format);
 // Bytes of a surface of the given size: one block for every started 4 x 4 square.
 std::size_t surfaceBytes(BlockFormat format, std::uint32_t width, std::uint32_t height);
 
+// The same for any format of 4 x 4 blocks of `blockBytes` bytes (also those the imaging
+// library decodes, as BC1 to BC3).
+std::size_t surfaceBytes(std::size_t blockBytes, std::uint32_t width, std::uint32_t height);
+
 // One BC4 block (8 bytes) into 16 values, row by row. Signed values come out as
 // 0 ... 255 for -1 ... 1.
 void decodeBc4Block(const std::uint8_t* block, bool signedValues, std::uint8_t* values);

@@ -122,11 +122,6 @@ std::string_view mainSurface(std::string_view bytes, std::size_t offset, std::si
     return bytes.substr(offset, size);
 }
 
-std::size_t compressedSize(std::uint32_t width, std::uint32_t height, std::size_t block) {
-    return ((static_cast<std::size_t>(width) + 3) / 4) *
-           ((static_cast<std::size_t>(height) + 3) / 4) * block;
-}
-
 PreparedTexture decodedHere(BlockFormat format, std::string_view bytes, std::size_t offset,
                             std::uint32_t width, std::uint32_t height) {
     const std::string_view data = mainSurface(bytes, offset, surfaceBytes(format, width, height));
@@ -195,7 +190,7 @@ PreparedTexture prepareDx10(std::string_view bytes, std::uint32_t width, std::ui
         return decodedHere(format->own, bytes, kDx10DataOffset, width, height);
     }
     const std::size_t size = format->route == Dx10Route::FourCC
-                                 ? compressedSize(width, height, format->blockBytes)
+                                 ? surfaceBytes(format->blockBytes, width, height)
                                  : static_cast<std::size_t>(width) * height * 4;
     PreparedTexture prepared = forLibrary(bytes, mainSurface(bytes, kDx10DataOffset, size));
     if (format->route == Dx10Route::FourCC) {
@@ -234,10 +229,10 @@ std::optional<std::size_t> librarySurfaceSize(std::string_view bytes, std::uint3
     if ((flags & kHasFourCC) != 0) {
         const std::string_view fourCC = bytes.substr(kFourCC, 4);
         if (fourCC == "DXT1") {
-            return compressedSize(width, height, 8);
+            return surfaceBytes(8, width, height);
         }
         if (fourCC == "DXT2" || fourCC == "DXT3" || fourCC == "DXT4" || fourCC == "DXT5") {
-            return compressedSize(width, height, 16);
+            return surfaceBytes(16, width, height);
         }
         return std::nullopt;
     }
