@@ -9,15 +9,13 @@ namespace {
 
 constexpr std::string_view kResourceWord = "Resourcen";
 
-std::string cataloguePicture(std::string_view root, std::string_view folderWord,
-                             std::string_view path, std::string_view modelname) {
-    std::string picture(root);
-    picture += folderWord;
-    picture += resourceSubPath(path);
-    picture += platform::kPathSeparator;
-    picture += modelStem(modelname);
-    picture += ".jpg";
-    return picture;
+std::string catalogueFolder(std::string_view root, std::string_view folderWord,
+                            std::string_view path) {
+    std::string folder(root);
+    folder += folderWord;
+    folder += resourceSubPath(path);
+    folder += platform::kPathSeparator;
+    return folder;
 }
 
 } // namespace
@@ -47,12 +45,25 @@ std::string_view modelStem(std::string_view modelname) {
 
 std::string smallCataloguePicture(std::string_view catalogueRoot, std::string_view path,
                                   std::string_view modelname) {
-    return cataloguePicture(catalogueRoot, "ImgKlein", path, modelname);
+    std::string picture = catalogueFolder(catalogueRoot, "ImgKlein", path);
+    appendCataloguePictureName(picture, modelname);
+    return picture;
 }
 
 std::string largeCataloguePicture(std::string_view catalogueRoot, std::string_view path,
                                   std::string_view modelname) {
-    return cataloguePicture(catalogueRoot, "ImgGross", path, modelname);
+    std::string picture = largeCatalogueFolder(catalogueRoot, path);
+    appendCataloguePictureName(picture, modelname);
+    return picture;
+}
+
+std::string largeCatalogueFolder(std::string_view catalogueRoot, std::string_view path) {
+    return catalogueFolder(catalogueRoot, "ImgGross", path);
+}
+
+void appendCataloguePictureName(std::string& folder, std::string_view modelname) {
+    folder += modelStem(modelname);
+    folder += ".jpg";
 }
 
 std::string textureFile(std::string_view baseDirectory, std::string_view path,

@@ -24,6 +24,14 @@ std::string smallCataloguePicture(std::string_view catalogueRoot, std::string_vi
 std::string largeCataloguePicture(std::string_view catalogueRoot, std::string_view path,
                                   std::string_view modelname);
 
+// The large pictures of one resource folder: catalogue root + "ImgGross" + resource
+// sub-path + separator. Appending a model's picture name to it gives
+// largeCataloguePicture; a scan works it out once per folder.
+std::string largeCatalogueFolder(std::string_view catalogueRoot, std::string_view path);
+
+// Appends a model's picture name (model stem + ".jpg") to a catalogue folder.
+void appendCataloguePictureName(std::string& folder, std::string_view modelname);
+
 // Base directory + separator + Path + separator + Modelname: a texture's own file.
 std::string textureFile(std::string_view baseDirectory, std::string_view path,
                         std::string_view modelname);

@@ -25,6 +25,9 @@ public:
     RecordCollector(InventoryKind kind, const ScanOptions& options, InventoryTableBuilder& builder,
                     std::size_t maskCount)
         : kind_(kind), modelLayout_(kindInfo(kind).layout == RecordLayout::Model),
+          pictureLinks_(options.useCatalogue &&
+                        (kind == InventoryKind::Textures ||
+                         (kind == InventoryKind::Models && !options.catalogueRoot.empty()))),
           options_(options), builder_(builder), rows_(maskCount) {
         baseWithSeparator_ = options.baseDirectory;
         baseWithSeparator_ += platform::kPathSeparator;
@@ -36,7 +39,6 @@ public:
         }
         folder_ = folder;
         folderStored_ = false;
-        pathStored_ = false;
         if (modelLayout_) {
             // The folder relative to the base directory, without the separator at its end.
             std::string_view relative = folder;
@@ -54,25 +56,19 @@ public:
 
     void file(std::size_t mask, std::string_view name, platform::EntryKind entryKind) override {
         std::vector<FieldRef>& rows = rows_[mask];
-        // The folder texts are stored once, with the folder's first record.
         if (!folderStored_) {
-            folderRef_ = builder_.addText(folder_);
-            folderStored_ = true;
-        }
-        if (!pathStored_ && modelLayout_) {
-            pathRef_ = builder_.addText(path_);
-            pathStored_ = true;
+            storeFolder();
         }
         const FieldRef nameRef = builder_.addText(name);
         switch (kind_) {
         case InventoryKind::Models: {
             FieldRef link{};
-            if (options_.useCatalogue && !options_.catalogueRoot.empty()) {
-                const std::string picture =
-                    largeCataloguePicture(options_.catalogueRoot, path_,
-                                          platform::firstCharacters(name, kFieldCharacters));
-                if (platform::fileExists(picture)) {
-                    link = builder_.addText(picture);
+            if (pictureLinks_) {
+                link_ = linkFolder_;
+                appendCataloguePictureName(link_,
+                                           platform::firstCharacters(name, kFieldCharacters));
+                if (platform::fileExists(link_)) {
+                    link = builder_.addText(link_);
                 }
             }
             rows.insert(rows.end(), {nameRef, pathRef_, folderRef_, link});
@@ -80,23 +76,24 @@ public:
         }
         case InventoryKind::Textures: {
             FieldRef link{};
-            if (options_.useCatalogue) {
-                const std::string own = textureFile(options_.baseDirectory, path_, name);
+            if (pictureLinks_) {
+                link_ = linkFolder_;
+                link_ += name;
                 // The walk has just listed the file: unless the stored path was cut, its
                 // kind already says whether it exists as a file.
-                const bool exists = pathWasCut_ ? platform::fileExists(own)
+                const bool exists = pathWasCut_ ? platform::fileExists(link_)
                                                 : entryKind == platform::EntryKind::File;
                 if (exists) {
-                    link = builder_.addText(own);
+                    link = builder_.addText(link_);
                 }
             }
             rows.insert(rows.end(), {nameRef, pathRef_, folderRef_, link});
             break;
         }
         default: {
-            std::string full = folder_;
-            full += name;
-            rows.insert(rows.end(), {nameRef, folderRef_, builder_.addText(full)});
+            link_ = folder_;
+            link_ += name;
+            rows.insert(rows.end(), {nameRef, folderRef_, builder_.addText(link_)});
             break;
         }
         }
@@ -105,19 +102,36 @@ public:
     const std::vector<FieldRef>& rows(std::size_t mask) const { return rows_[mask]; }
 
 private:
+    // The texts a folder's records share are stored once, with its first record; the
+    // links of its records differ only by the file's name.
+    void storeFolder() {
+        folderRef_ = builder_.addText(folder_);
+        if (modelLayout_) {
+            pathRef_ = builder_.addText(path_);
+        }
+        if (pictureLinks_) {
+            linkFolder_ = kind_ == InventoryKind::Models
+                              ? largeCatalogueFolder(options_.catalogueRoot, path_)
+                              : textureFile(options_.baseDirectory, path_, {});
+        }
+        folderStored_ = true;
+    }
+
     InventoryKind kind_;
     bool modelLayout_;
+    bool pictureLinks_; // models and textures link to a picture when it exists
     const ScanOptions& options_;
     InventoryTableBuilder& builder_;
     std::vector<std::vector<FieldRef>> rows_;
     std::string baseWithSeparator_;
     std::string folder_;
-    FieldRef folderRef_;
     bool folderStored_ = false;
+    FieldRef folderRef_;
     std::string path_;
     FieldRef pathRef_;
-    bool pathStored_ = false;
     bool pathWasCut_ = false;
+    std::string linkFolder_; // a picture link without the file's part
+    std::string link_;       // the link of the current file
 };
 
 } // namespace
