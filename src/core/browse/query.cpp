@@ -5,6 +5,7 @@
 #include "inventory/kinds.h"
 #include "platform/text.h"
 
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -39,6 +40,13 @@ std::vector<std::uint32_t> rowsContaining(const InventoryTable::TextColumn& colu
         }
     }
     return kept;
+}
+
+// Every row of a table of `rows` rows, in table order.
+std::vector<std::uint32_t> allRows(std::size_t rows) {
+    std::vector<std::uint32_t> all(rows);
+    std::iota(all.begin(), all.end(), std::uint32_t{0});
+    return all;
 }
 
 // The rows (table positions, in table order) sorted by the field's values.
@@ -108,21 +116,19 @@ Snapshot evaluateStatement(std::string_view statement,
     const std::size_t orderField =
         parsed.orderBy ? columnOf(*table, *parsed.orderBy) : table->fieldCount();
 
-    // Each condition in turn thins out the rows the ones before it kept, in table order.
-    std::vector<std::uint32_t> kept;
     const std::size_t rows = table->rowCount();
-    if (conditions.empty()) {
-        kept.resize(rows);
-        for (std::size_t row = 0; row < rows; ++row) {
-            kept[row] = static_cast<std::uint32_t>(row);
-        }
+    if (conditions.empty() && orderField < table->fieldCount()) {
         // The whole table in a column's order is the same every time: sorted once per
         // table generation and column.
-        if (orderField < table->fieldCount()) {
-            kept = table->unfilteredOrder(
-                orderField, [&] { return sortedByField(*table, orderField, std::move(kept)); });
-            return Snapshot(std::move(table), std::move(kept));
-        }
+        std::vector<std::uint32_t> order = table->unfilteredOrder(
+            orderField, [&] { return sortedByField(*table, orderField, allRows(rows)); });
+        return Snapshot(std::move(table), std::move(order));
+    }
+
+    // Each condition in turn thins out the rows the ones before it kept, in table order.
+    std::vector<std::uint32_t> kept;
+    if (conditions.empty()) {
+        kept = allRows(rows);
     }
     for (std::size_t i = 0; i < conditions.size(); ++i) {
         const LikePattern& pattern = conditions[i].pattern;
