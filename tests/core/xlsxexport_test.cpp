@@ -1,5 +1,6 @@
 // The workbook writer: the streamed sheet and shared strings, file handling, large runs
 // and failures. What real readers make of the files: xlsxexport_posix_test.cpp.
+#include "export/cell_address.h"
 #include "export/xlsxexport.h"
 
 #include "support/fixture.h"
@@ -171,7 +172,7 @@ TEST(XlsxExport, ColumnWidthsAndLetters) {
                                                            {52, "AZ"},   {53, "BA"},    {702, "ZZ"},
                                                            {703, "AAA"}, {16384, "XFD"}};
     for (const auto& [n, text] : letters) {
-        EXPECT_EQ(tallyvane::columnLetters(n), text) << n;
+        EXPECT_EQ(tallyvane::automation::columnLetters(static_cast<int>(n)), text) << n;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "export/xlsxexport.h"
 
+#include "export/cell_address.h"
 #include "export/xlsxparts.h"
 #include "export/xmltext.h"
 #include "export/zipwriter.h"
@@ -135,7 +136,7 @@ public:
     SheetBuilder& operator=(const SheetBuilder&) = delete;
     explicit SheetBuilder(std::size_t columnCount) : sheetLines_(sheet_), stringLines_(strings_) {
         for (std::size_t i = 1; i <= columnCount; ++i) {
-            letters_.push_back(columnLetters(i));
+            letters_.push_back(automation::columnLetters(static_cast<int>(i)));
         }
     }
 
@@ -254,16 +255,6 @@ private:
 };
 
 } // namespace
-
-std::string columnLetters(std::size_t column) {
-    std::string letters;
-    while (column > 0) {
-        --column;
-        letters.insert(letters.begin(), static_cast<char>('A' + column % 26));
-        column /= 26;
-    }
-    return letters;
-}
 
 void TSMExportToXLSX::writeContent(platform::BinaryFile& file,
                                    const std::vector<ActiveColumn>& active, std::size_t total) {

@@ -7,7 +7,6 @@
 #include "export/exportwriter.h"
 
 #include <cstdint>
-#include <string>
 
 namespace tallyvane {
 
@@ -31,8 +30,5 @@ protected:
     void writeContent(platform::BinaryFile& file, const std::vector<ActiveColumn>& active,
                       std::size_t total) override;
 };
-
-// The column letters of a column number from 1: A ... Z, AA, AB ...
-std::string columnLetters(std::size_t column);
 
 } // namespace tallyvane
