@@ -157,8 +157,8 @@ Worksheet& DBExportExcel::worksheet() {
     return *worksheet_;
 }
 
-std::string DBExportExcel::columnName(std::size_t index) const {
-    return columnLetters(BeginColumnData + static_cast<int>(index));
+const std::string& DBExportExcel::columnName(std::size_t index) const {
+    return columnNames_[index];
 }
 
 void DBExportExcel::connect() {
@@ -198,6 +198,10 @@ void DBExportExcel::FillSheet() {
     if (BeginColumnData < 1 ||
         BeginColumnData - 1 + static_cast<long>(fields.size()) > limits_.maxColumns) {
         throw WorkbookBuildError("more columns than a worksheet holds");
+    }
+    columnNames_.clear();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        columnNames_.push_back(columnLetters(BeginColumnData + static_cast<int>(i)));
     }
     if (ShowTitles) {
         writeTitles(fields);
@@ -291,13 +295,13 @@ void DBExportExcel::flushBlock(ValueArray& values, const std::vector<CellStyle>&
     range->setValue(values);
     formatRange(*range, FontData, BorderData);
     for (std::size_t r = 0; r < rows; ++r) {
+        const std::string row = std::to_string(firstRow + static_cast<long>(r));
         for (std::size_t j = 0; j < columns; ++j) {
             const CellStyle& style = styles[r * columns + j];
             if (style.background == BorderData.fill && style.font == FontData) {
                 continue;
             }
-            const std::string cell =
-                columnName(j) + std::to_string(firstRow + static_cast<long>(r));
+            const std::string cell = columnName(j) + row;
             formatCell(*worksheet_->range(cell, cell), style);
         }
     }

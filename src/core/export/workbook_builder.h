@@ -162,7 +162,8 @@ private:
                     int firstRow, std::size_t rows, std::size_t columns);
     void formatRange(automation::Range& range, const ExportFont& font, const ExportBorder& border);
     void formatCell(automation::Range& cell, const CellStyle& style);
-    std::string columnName(std::size_t index) const;
+    // The letters of the index-th exported column (from 0) in the current FillSheet.
+    const std::string& columnName(std::size_t index) const;
 
     automation::Connector connect_;
     SpreadsheetLimits limits_;
@@ -170,6 +171,8 @@ private:
     automation::Workbook* workbook_ = nullptr;
     automation::Worksheet* worksheet_ = nullptr;
     bool connected_ = false;
+    // The exported columns' letters, worked out once per FillSheet.
+    std::vector<std::string> columnNames_;
 };
 
 } // namespace tallyvane
