@@ -30,12 +30,18 @@ SpreadsheetLimits spreadsheetLimits(int version) {
 }
 
 std::string cutToLimit(std::string_view text, std::size_t maxLength) {
-    if (maxLength < 3 || platform::characterCount(text) < maxLength) {
-        return std::string(text);
-    }
-    std::string cut(platform::firstCharacters(text, maxLength - 3));
-    cut += "...";
+    std::string cut;
+    cutToLimit(text, maxLength, cut);
     return cut;
+}
+
+void cutToLimit(std::string_view text, std::size_t maxLength, std::string& out) {
+    if (maxLength < 3 || platform::characterCount(text) < maxLength) {
+        out.assign(text);
+        return;
+    }
+    out.assign(platform::firstCharacters(text, maxLength - 3));
+    out += "...";
 }
 
 } // namespace tallyvane

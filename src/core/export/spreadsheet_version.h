@@ -35,5 +35,8 @@ SpreadsheetLimits spreadsheetLimits(int version);
 // A text of maxLength characters or more becomes its first maxLength - 3 characters and
 // "..."; shorter texts stay as they are. Characters are counted, never split.
 std::string cutToLimit(std::string_view text, std::size_t maxLength);
+// The same into out, reusing its storage (the builder's row loop fills the same cells
+// block after block).
+void cutToLimit(std::string_view text, std::size_t maxLength, std::string& out);
 
 } // namespace tallyvane

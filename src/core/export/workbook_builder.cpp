@@ -244,8 +244,7 @@ void DBExportExcel::writeRows(const std::vector<std::size_t>& fields) {
     std::size_t read = 0;
     while (!Dataset->eof()) {
         for (std::size_t j = 0; j < columns; ++j) {
-            values.at(inBlock, j) =
-                cutToLimit(Dataset->fieldText(fields[j]), limits_.maxTextLength);
+            cutToLimit(Dataset->fieldText(fields[j]), limits_.maxTextLength, values.at(inBlock, j));
             CellStyle& style = styles[inBlock * columns + j];
             style = CellStyle{BorderData.fill, FontData};
             if (OnGetCellStyleEvent) {
