@@ -44,34 +44,22 @@ double fontScale(std::string_view fontName) {
     return 1.0;
 }
 
-// Decodes the code point at text[pos]; an invalid byte stands for itself.
-char32_t codePointAt(std::string_view text, std::size_t pos, std::size_t length) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (length == 1) {
-        return lead;
-    }
-    char32_t cp = lead & (0xFFu >> (length + 1));
-    for (std::size_t i = 1; i < length; ++i) {
-        cp = (cp << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3Fu);
-    }
-    return cp;
-}
-
 } // namespace
 
 double textPixels(std::string_view text, std::string_view fontName, double points, bool bold) {
     const auto& widths = bold ? kBold : kRegular;
     const short otherWidth = bold ? 611 : 556;
     double units = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = platform::sequenceLength(text, pos);
-        const char32_t cp = codePointAt(text, pos, length);
-        if (cp >= 0x20 && cp < 0x7F) {
-            units += widths[cp - 0x20];
-        } else if (cp >= 0x20) {
+    // Only the printable ASCII characters have widths of their own: every character
+    // beyond ASCII (its first byte is 0x80 or above), a stray byte and DEL take the
+    // common width, control characters none.
+    for (std::size_t pos = 0; pos < text.size(); pos += platform::sequenceLength(text, pos)) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        if (lead >= 0x20 && lead < 0x7F) {
+            units += widths[lead - 0x20];
+        } else if (lead >= 0x20) {
             units += otherWidth;
         }
-        pos += length;
     }
     return units / 1000.0 * points * 96.0 / 72.0 * fontScale(fontName);
 }
