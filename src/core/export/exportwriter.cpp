@@ -87,6 +87,11 @@ std::string ExportWriter::fileNameText() const {
     return pathText(fileName_);
 }
 
+ExportError writeError(std::string_view fileName, std::string_view reason) {
+    return ExportError("Cannot write file \"" + std::string(fileName) + "\". " +
+                       std::string(reason));
+}
+
 std::string pathText(const std::filesystem::path& path) {
     const auto text = path.u8string();
     return std::string(text.begin(), text.end());

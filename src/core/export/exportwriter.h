@@ -127,4 +127,7 @@ private:
 // The text of a path as the program shows it (UTF-8).
 std::string pathText(const std::filesystem::path& path);
 
+// The error of a file that could not be written, with the reason.
+ExportError writeError(std::string_view fileName, std::string_view reason);
+
 } // namespace tallyvane

@@ -43,7 +43,7 @@ public:
 
     void flush() {
         if (!buffer_.empty() && !file_.write(buffer_)) {
-            throw ExportError("Cannot write file \"" + fileName_ + "\". " + file_.errorText());
+            throw writeError(fileName_, file_.errorText());
         }
         buffer_.clear();
     }
@@ -100,7 +100,7 @@ void TSMExportToText::writeContent(platform::BinaryFile& file,
     }
     out.flush();
     if (!file.close()) {
-        throw ExportError("Cannot write file \"" + name + "\". " + file.errorText());
+        throw writeError(name, file.errorText());
     }
 }
 

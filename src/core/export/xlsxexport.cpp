@@ -325,7 +325,7 @@ void TSMExportToXLSX::writeContent(platform::BinaryFile& file,
         zip.addPart("xl/styles.xml", xlsx::styles(platform::currencyPosition()));
         zip.finish();
         if (!file.close()) {
-            throw ExportError("Cannot write file \"" + name + "\". " + file.errorText());
+            throw writeError(name, file.errorText());
         }
     } catch (...) {
         if (!failure) {

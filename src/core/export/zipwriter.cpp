@@ -99,7 +99,7 @@ ZipWriter::ZipWriter(platform::BinaryFile& file, std::string fileName)
 ZipWriter::~ZipWriter() = default;
 
 void ZipWriter::writeFailed() {
-    throw ExportError("Cannot write file \"" + fileName_ + "\". " + file_.errorText());
+    throw writeError(fileName_, file_.errorText());
 }
 
 void ZipWriter::flushOutput() {
@@ -139,7 +139,7 @@ void ZipWriter::beginPart(std::string_view name) {
     entry.stamp = dosDateTime(std::time(nullptr));
     entry.offset = outputStart_ + output_.size();
     if (entry.offset > kMax32) {
-        throw ExportError("Cannot write file \"" + fileName_ + "\". The workbook is too large");
+        throw writeError(fileName_, "The workbook is too large");
     }
     entries_.push_back(std::move(entry));
     const Entry& e = entries_.back();
@@ -199,7 +199,7 @@ void ZipWriter::endPart() {
     e.size = d.size;
     e.compressedSize = d.compressed;
     if (e.size > kMax32 || e.compressedSize > kMax32) {
-        throw ExportError("Cannot write file \"" + fileName_ + "\". The workbook is too large");
+        throw writeError(fileName_, "The workbook is too large");
     }
 
     std::string fields;
@@ -232,7 +232,7 @@ void ZipWriter::finish() {
         directory.append(e.name);
     }
     if (directoryStart + directory.size() > kMax32) {
-        throw ExportError("Cannot write file \"" + fileName_ + "\". The workbook is too large");
+        throw writeError(fileName_, "The workbook is too large");
     }
     std::string end;
     put32(end, kEndSignature);
