@@ -2,6 +2,7 @@
 
 #include "platform/binaryfile.h"
 #include "platform/codepage.h"
+#include "platform/text.h"
 
 namespace tallyvane {
 
@@ -16,9 +17,10 @@ public:
     }
 
     // A caption or value: the file is in the system's 8-bit code page, the program's
-    // texts are UTF-8.
+    // texts are UTF-8. Every such code page holds ASCII as it is, so only texts with
+    // other characters go through the conversion.
     void appendText(std::string_view utf8) {
-        if (convert_) {
+        if (convert_ && !platform::isAscii(utf8)) {
             append(platform::toSystemCodePage(utf8));
         } else {
             append(utf8);

@@ -2,6 +2,7 @@
 
 #include "platform/casemap.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tallyvane::platform {
@@ -136,6 +137,11 @@ std::string_view firstCharacters(std::string_view text, std::size_t maxChars) {
         pos += sequenceLength(text, pos);
     }
     return text.substr(0, pos);
+}
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool isValidUtf8(std::string_view text) {

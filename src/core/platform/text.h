@@ -31,6 +31,9 @@ std::size_t sequenceLength(std::string_view text, std::size_t pos);
 // Whether text is well-formed UTF-8.
 bool isValidUtf8(std::string_view text);
 
+// Whether every byte of text is ASCII (below 0x80).
+bool isAscii(std::string_view text);
+
 // Appends the UTF-8 encoding of a code point (U+FFFD for values outside Unicode).
 void appendUtf8(std::string& out, char32_t codePoint);
 
