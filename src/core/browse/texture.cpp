@@ -134,18 +134,20 @@ PreparedTexture decodedHere(BlockFormat format, std::string_view bytes, std::siz
     return prepared;
 }
 
-// The old header with one picture (no mip levels, no faces) followed by its data.
-PreparedTexture forLibrary(std::string_view bytes, std::string_view surface) {
+// The old header with one picture (no mip levels, no faces) followed by its data: the
+// file's own bytes, cut after the main picture (`size` bytes from `offset`) and without
+// the DX10 header, so the picture's data is not copied.
+PreparedTexture forLibrary(std::string bytes, std::size_t offset, std::size_t size) {
+    mainSurface(bytes, offset, size); // refuses a file that ends before the picture does
+    bytes.resize(offset + size);
+    bytes.erase(kDdsDataOffset, offset - kDdsDataOffset);
+    put32(bytes, kFlags, get32(bytes, kFlags) & ~(kFlagMipCount | kFlagDepth));
+    put32(bytes, kMipCount, 0);
+    put32(bytes, kCaps, kCapsTexture);
+    put32(bytes, kCaps2, 0);
     PreparedTexture prepared;
     prepared.libraryFormat = "DDS";
-    prepared.libraryBytes.reserve(kDdsDataOffset + surface.size());
-    prepared.libraryBytes.assign(bytes.substr(0, kDdsDataOffset));
-    std::string& header = prepared.libraryBytes;
-    put32(header, kFlags, get32(header, kFlags) & ~(kFlagMipCount | kFlagDepth));
-    put32(header, kMipCount, 0);
-    put32(header, kCaps, kCapsTexture);
-    put32(header, kCaps2, 0);
-    prepared.libraryBytes.append(surface);
+    prepared.libraryBytes = std::move(bytes);
     return prepared;
 }
 
@@ -176,7 +178,7 @@ void swapRedAndBlue(std::string& bytes, std::size_t from) {
     }
 }
 
-PreparedTexture prepareDx10(std::string_view bytes, std::uint32_t width, std::uint32_t height) {
+PreparedTexture prepareDx10(std::string bytes, std::uint32_t width, std::uint32_t height) {
     if (bytes.size() < kDx10DataOffset) {
         throw TextureError("The file ends inside its DX10 header.");
     }
@@ -192,7 +194,7 @@ PreparedTexture prepareDx10(std::string_view bytes, std::uint32_t width, std::ui
     const std::size_t size = format->route == Dx10Route::FourCC
                                  ? surfaceBytes(format->blockBytes, width, height)
                                  : static_cast<std::size_t>(width) * height * 4;
-    PreparedTexture prepared = forLibrary(bytes, mainSurface(bytes, kDx10DataOffset, size));
+    PreparedTexture prepared = forLibrary(std::move(bytes), kDx10DataOffset, size);
     if (format->route == Dx10Route::FourCC) {
         setFourCC(prepared.libraryBytes, format->fourCC);
     } else {
@@ -255,7 +257,7 @@ PreparedTexture prepareDds(std::string bytes) {
     const std::uint32_t flags = get32(view, kFormatFlags);
     const std::string_view fourCC = view.substr(kFourCC, 4);
     if ((flags & kHasFourCC) != 0 && fourCC == "DX10") {
-        return prepareDx10(view, width, height);
+        return prepareDx10(std::move(bytes), width, height);
     }
     if ((flags & kHasFourCC) != 0) {
         if (const auto own = ownBlockFormat(fourCC)) {
@@ -263,10 +265,10 @@ PreparedTexture prepareDds(std::string bytes) {
         }
     }
     if (const auto size = librarySurfaceSize(view, width, height)) {
-        PreparedTexture prepared = forLibrary(view, mainSurface(view, kDdsDataOffset, *size));
         const bool rgbaOrder = (flags & kRgb) != 0 && get32(view, kBitCount) == 32 &&
                                get32(view, kRedMask) == 0x000000FF &&
                                get32(view, kBlueMask) == 0x00FF0000;
+        PreparedTexture prepared = forLibrary(std::move(bytes), kDdsDataOffset, *size);
         if (rgbaOrder) {
             // The library takes 32-bit pixels as blue, green, red, alpha whatever the
             // masks say.
