@@ -1,5 +1,6 @@
 """Puts the demo installation together as a map of relative paths to file bytes."""
 
+import functools
 import random
 
 from . import catalogue, extras, formats, inifiles, jpeg, patterns, pdf, scenes
@@ -68,11 +69,15 @@ def model_file(model):
 
 
 def texture_file(pattern, variant, *seed):
-    """A texture, made when first asked for (see Demo)."""
-    def make():
-        rng = rng_for("texture", *seed)
-        return formats.encode(variant, lambda size: patterns.PATTERNS[pattern](size, rng))
-    return make
+    """A texture, made when first asked for (see Demo). The seed leaves out the version,
+    so both versions' copies of a texture are the same bytes, made once."""
+    return lambda: _texture(pattern, variant, seed)
+
+
+@functools.lru_cache(maxsize=None)
+def _texture(pattern, variant, seed):
+    rng = rng_for("texture", *seed)
+    return formats.encode(variant, lambda size: patterns.PATTERNS[pattern](size, rng))
 
 
 def catalogue_picture(scene, size, key):
