@@ -3,7 +3,9 @@
 # UndefinedBehaviorSanitizer) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+# libreoffice-calc only for the test that opens a formatted workbook in a real
+# spreadsheet application.
+scripts/install-deps.sh libreoffice-calc
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev "$@"

@@ -1,6 +1,6 @@
 // A real spreadsheet application opens the formatted workbook: LibreOffice converts
-// it headless to PDF and to CSV. Skipped where LibreOffice is not installed (it is not
-// part of the default dependencies; apt-get install libreoffice-calc to run it).
+// it headless to PDF and to CSV. scripts/test.sh installs libreoffice-calc for this
+// test; a build without it skips the test.
 #include "export/formatted_export.h"
 #include "support/fixture.h"
 #include "support/tables.h"
