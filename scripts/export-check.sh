@@ -8,8 +8,8 @@
 # the same order.
 #
 # Usage: scripts/export-check.sh [preset, default release]
-# Needs xdotool, ImageMagick and LibreOffice Calc besides the build's packages; they are
-# installed for this check only (they are not build or test dependencies).
+# Needs xdotool and ImageMagick besides the build's packages, installed for this check
+# only, and LibreOffice Calc, which the test command installs as well.
 # Screenshots of every step stay in the work folder it prints.
 set -euo pipefail
 
