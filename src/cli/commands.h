@@ -1,6 +1,7 @@
 // The commands of tallyvane-cli.
 //
-// Exit codes: 0 success, 1 usage error, 2 query error, 3 export file not written.
+// Exit codes: 0 success, 1 usage error, 2 query error, 3 the output or an export file not
+// written.
 #pragma once
 
 #include <string>
@@ -19,7 +20,12 @@ int runVersions(const std::vector<std::string>& args);
 // tallyvane-cli scan KIND [options]: one inventory, filtered and sorted, as text.
 int runScan(const std::vector<std::string>& args);
 
-// The usage text of the scan command.
+// tallyvane-cli compare KIND A B [options]: the rows of one inventory that another lacks,
+// or that both hold.
+int runCompare(const std::vector<std::string>& args);
+
+// The usage texts of the scan and compare commands.
 const char* scanUsage();
+const char* compareUsage();
 
 } // namespace tallyvane::cli

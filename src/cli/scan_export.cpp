@@ -1,7 +1,6 @@
 #include "scan_export.h"
 
 #include "export/captions.h"
-#include "export/queryrows.h"
 #include "export/textexport.h"
 #include "export/xlsxexport.h"
 
@@ -10,12 +9,15 @@ namespace tallyvane::cli {
 namespace {
 
 template <typename Writer>
-std::filesystem::path runWriter(Query& query, InventoryKind kind, ExportCommand command,
+std::filesystem::path runWriter(ExportRowSource& rows, InventoryKind kind, ExportCommand command,
                                 const std::filesystem::path& output, std::string_view language,
-                                bool catalogue) {
-    Writer writer(initialExportColumns(command, kindInfo(kind).layout));
-    applyExportCaptions(writer.columns(), kind, language, command, catalogue);
-    QueryRowSource rows(query);
+                                bool catalogue, const std::optional<ExportColumn>& leading) {
+    std::vector<ExportColumn> columns = initialExportColumns(command, kindInfo(kind).layout);
+    applyExportCaptions(columns, kind, language, command, catalogue);
+    if (leading) {
+        columns.insert(columns.begin(), *leading);
+    }
+    Writer writer(std::move(columns));
     writer.setRowSource(&rows);
     writer.setFileName(output);
     writer.run();
@@ -24,14 +26,16 @@ std::filesystem::path runWriter(Query& query, InventoryKind kind, ExportCommand 
 
 } // namespace
 
-std::filesystem::path writeScanExport(Query& query, InventoryKind kind, ScanFormat format,
+std::filesystem::path writeScanExport(ExportRowSource& rows, InventoryKind kind, ScanFormat format,
                                       const std::filesystem::path& output,
-                                      std::string_view language, bool catalogue) {
+                                      std::string_view language, bool catalogue,
+                                      const std::optional<ExportColumn>& leading) {
     if (format == ScanFormat::Xlsx) {
-        return runWriter<TSMExportToXLSX>(query, kind, ExportCommand::Workbook, output, language,
-                                          catalogue);
+        return runWriter<TSMExportToXLSX>(rows, kind, ExportCommand::Workbook, output, language,
+                                          catalogue, leading);
     }
-    return runWriter<TSMExportToText>(query, kind, ExportCommand::Csv, output, language, catalogue);
+    return runWriter<TSMExportToText>(rows, kind, ExportCommand::Csv, output, language, catalogue,
+                                      leading);
 }
 
 } // namespace tallyvane::cli

@@ -23,19 +23,20 @@ constexpr std::array<std::string_view, 15> kExclusionWords = {
 class RecordCollector : public FolderVisitor {
 public:
     RecordCollector(InventoryKind kind, const ScanOptions& options, InventoryTableBuilder& builder,
-                    std::size_t maskCount)
+                    std::size_t maskCount, ScanProgress& progress)
         : kind_(kind), modelLayout_(kindInfo(kind).layout == RecordLayout::Model),
           pictureLinks_(options.useCatalogue &&
                         (kind == InventoryKind::Textures ||
                          (kind == InventoryKind::Models && !options.catalogueRoot.empty()))),
-          options_(options), builder_(builder), rows_(maskCount) {
+          options_(options), builder_(builder), rows_(maskCount), progress_(progress) {
         baseWithSeparator_ = options.baseDirectory;
         baseWithSeparator_ += platform::kPathSeparator;
     }
 
     bool enterFolder(const std::string& folder) override {
-        if (options_.onFolder) {
-            options_.onFolder();
+        ++progress_.folders;
+        if (options_.onProgress) {
+            options_.onProgress(progress_);
         }
         folder_ = folder;
         folderStored_ = false;
@@ -56,6 +57,7 @@ public:
 
     void file(std::size_t mask, std::string_view name, platform::EntryKind entryKind) override {
         std::vector<FieldRef>& rows = rows_[mask];
+        ++progress_.files;
         if (!folderStored_) {
             storeFolder();
         }
@@ -123,6 +125,7 @@ private:
     const ScanOptions& options_;
     InventoryTableBuilder& builder_;
     std::vector<std::vector<FieldRef>> rows_;
+    ScanProgress& progress_; // shared by the collectors of one scan
     std::string baseWithSeparator_;
     std::string folder_;
     bool folderStored_ = false;
@@ -171,10 +174,11 @@ std::shared_ptr<const InventoryTable> scanInventory(InventoryKind kind,
         masks.emplace_back(mask);
     }
     InventoryTableBuilder builder(info.layout);
+    ScanProgress progress;
     std::vector<std::unique_ptr<RecordCollector>> collectors;
     for (const std::string& root : scanRoots(kind, options.baseDirectory, options.source)) {
         collectors.push_back(
-            std::make_unique<RecordCollector>(kind, options, builder, masks.size()));
+            std::make_unique<RecordCollector>(kind, options, builder, masks.size(), progress));
         walkFolderTree(root, masks, *collectors.back());
     }
     // Mask by mask, root by root: all DDS textures of both sources before the PNG ones.

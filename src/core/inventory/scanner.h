@@ -16,12 +16,20 @@ namespace tallyvane {
 // The source choice of the models and textures tabs.
 enum class ResourceSource { Resourcen = 1, ResourcenUnp = 2, Both = 3 };
 
+// How far a scan has come: the folders entered and the files found so far.
+struct ScanProgress {
+    std::size_t folders = 0;
+    std::size_t files = 0;
+};
+
 struct ScanOptions {
     std::string baseDirectory;                         // as discovery stored it
     ResourceSource source = ResourceSource::Resourcen; // models and textures only
-    bool useCatalogue = false;      // the setting UseCatalogue is 1: models and textures get links
-    std::string catalogueRoot;      // the catalogue tool's folder; empty when it is absent
-    std::function<void()> onFolder; // called for every folder the walk enters (may be empty)
+    bool useCatalogue = false; // the setting UseCatalogue is 1: models and textures get links
+    std::string catalogueRoot; // the catalogue tool's folder; empty when it is absent
+    // Called each time the walk enters a folder, with the counts so far (may be empty). It
+    // runs on the scanning thread between two folders: keep it short.
+    std::function<void(const ScanProgress&)> onProgress;
 };
 
 // Walks the kind's folders and returns the new table generation, its rows in scan

@@ -15,4 +15,8 @@ std::vector<std::string> commandLineArguments(int argc, char** argv);
 // as they are.
 void useUtf8Console();
 
+// Whether standard error goes to a terminal (a console on Windows), where a line can be
+// overwritten in place; false for pipes and files.
+bool standardErrorIsTerminal();
+
 } // namespace tallyvane::platform

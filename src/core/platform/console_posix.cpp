@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <unistd.h>
+
 namespace tallyvane::platform {
 
 std::vector<std::string> commandLineArguments(int argc, char** argv) {
@@ -7,5 +9,9 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
 }
 
 void useUtf8Console() {}
+
+bool standardErrorIsTerminal() {
+    return isatty(STDERR_FILENO) == 1;
+}
 
 } // namespace tallyvane::platform

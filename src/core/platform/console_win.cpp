@@ -40,4 +40,12 @@ void useUtf8Console() {
     }
 }
 
+bool standardErrorIsTerminal() {
+    // A console answers GetConsoleMode; pipes, files and terminals of other programs
+    // (such as a Cygwin pty) do not, and get no overwritten lines.
+    DWORD mode = 0;
+    const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
+}
+
 } // namespace tallyvane::platform

@@ -1,0 +1,259 @@
+#include "output.h"
+
+#include "platform/binaryfile.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace tallyvane::cli {
+
+namespace {
+
+constexpr std::size_t kBufferLimit = 64 * 1024;
+
+OutputError standardOutputError(int error) {
+    return OutputError(std::string("cannot write to standard output: ") + std::strerror(error));
+}
+
+// A name for the temporary file beside a target: short and always of the same length, so
+// that it fits wherever the target's name fits.
+std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
+    static std::mt19937 random(std::random_device{}());
+    char name[16];
+    std::snprintf(name, sizeof name, ".tv%08x.tmp", static_cast<unsigned>(random()));
+    return target.parent_path() / name;
+}
+
+} // namespace
+
+StandardOutput& standardOutput() {
+    static StandardOutput output;
+    return output;
+}
+
+void StandardOutput::write(std::string_view text) {
+    if (failed_) {
+        return;
+    }
+    buffer_ += text;
+    if (buffer_.size() >= kBufferLimit) {
+        flushBuffer();
+    }
+}
+
+void StandardOutput::flushBuffer() {
+    if (buffer_.empty()) {
+        return;
+    }
+    errno = 0;
+    const std::size_t written = std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
+    const bool complete = written == buffer_.size() && !std::ferror(stdout);
+    buffer_.clear();
+    if (!complete) {
+        failed_ = true;
+        throw standardOutputError(errno != 0 ? errno : EIO);
+    }
+}
+
+void StandardOutput::finish() {
+    if (finished_ || failed_) {
+        return;
+    }
+    finished_ = true;
+    flushBuffer();
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        failed_ = true;
+        throw standardOutputError(errno != 0 ? errno : EIO);
+    }
+    errno = 0;
+    if (std::fclose(stdout) != 0) {
+        failed_ = true;
+        throw standardOutputError(errno != 0 ? errno : EIO);
+    }
+}
+
+struct ReplacingFile::Impl {
+    std::filesystem::path target;
+    std::filesystem::path temporary;
+    platform::BinaryFile file;
+    std::string buffer;
+    bool done = false;
+
+    OutputError error(std::string_view reason) const {
+        return OutputError("cannot write " + platform::pathToUtf8(target) + ": " +
+                           std::string(reason));
+    }
+
+    void flush() {
+        if (!buffer.empty() && !file.write(buffer)) {
+            throw error(file.errorText());
+        }
+        buffer.clear();
+    }
+};
+
+ReplacingFile::ReplacingFile(std::filesystem::path target) : impl_(new Impl) {
+    impl_->target = std::move(target);
+    std::error_code ec;
+    if (std::filesystem::exists(impl_->target, ec)) {
+        // An existing target that may not be written is refused, not replaced behind the
+        // back of its protection.
+        errno = 0;
+        std::fstream probe(impl_->target, std::ios::in | std::ios::out | std::ios::binary);
+        if (!probe) {
+            const int reason = errno != 0 ? errno : EACCES;
+            const OutputError failure = impl_->error(std::strerror(reason));
+            delete impl_;
+            throw failure;
+        }
+    }
+    impl_->temporary = temporaryBeside(impl_->target);
+    if (!impl_->file.create(impl_->temporary)) {
+        const OutputError failure = impl_->error(impl_->file.errorText());
+        delete impl_;
+        throw failure;
+    }
+}
+
+ReplacingFile::~ReplacingFile() {
+    if (!impl_->done) {
+        impl_->file.close();
+        std::error_code ec;
+        std::filesystem::remove(impl_->temporary, ec);
+    }
+    delete impl_;
+}
+
+void ReplacingFile::write(std::string_view text) {
+    impl_->buffer += text;
+    if (impl_->buffer.size() >= kBufferLimit) {
+        impl_->flush();
+    }
+}
+
+void ReplacingFile::finish() {
+    impl_->flush();
+    if (!impl_->file.close()) {
+        throw impl_->error(impl_->file.errorText());
+    }
+    std::error_code ec;
+    std::filesystem::rename(impl_->temporary, impl_->target, ec);
+    if (ec) {
+        throw impl_->error(ec.message());
+    }
+    impl_->done = true;
+}
+
+void appendEscaped(std::string& out, std::string_view value) {
+    for (const char c : value) {
+        switch (c) {
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            out.push_back(c);
+        }
+    }
+}
+
+void appendJsonString(std::string& out, std::string_view value) {
+    out.push_back('"');
+    for (std::size_t pos = 0; pos < value.size();) {
+        const auto c = static_cast<unsigned char>(value[pos]);
+        if (c >= 0x80) {
+            const std::size_t length = platform::sequenceLength(value, pos);
+            if (length == 1) {
+                out += "\xEF\xBF\xBD"; // U+FFFD REPLACEMENT CHARACTER
+            } else {
+                out.append(value.substr(pos, length));
+            }
+            pos += length;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", c);
+                out += escape;
+            } else {
+                out.push_back(static_cast<char>(c));
+            }
+        }
+        ++pos;
+    }
+    out.push_back('"');
+}
+
+void writeTabSeparated(TextSink& sink, std::span<const std::string> fieldNames,
+                       ExportRowSource& rows) {
+    std::string line;
+    for (std::size_t f = 0; f < fieldNames.size(); ++f) {
+        line += f == 0 ? "" : "\t";
+        line += fieldNames[f];
+    }
+    line += '\n';
+    sink.write(line);
+    for (std::size_t r = 0; r < rows.rowCount(); ++r) {
+        rows.moveTo(r);
+        line.clear();
+        for (std::size_t f = 0; f < fieldNames.size(); ++f) {
+            if (f > 0) {
+                line += '\t';
+            }
+            appendEscaped(line, rows.value(f));
+        }
+        line += '\n';
+        sink.write(line);
+    }
+}
+
+void writeJsonLines(TextSink& sink, std::span<const std::string> fieldNames,
+                    ExportRowSource& rows) {
+    std::string line;
+    for (std::size_t r = 0; r < rows.rowCount(); ++r) {
+        rows.moveTo(r);
+        line.clear();
+        line += '{';
+        for (std::size_t f = 0; f < fieldNames.size(); ++f) {
+            if (f > 0) {
+                line += ',';
+            }
+            appendJsonString(line, fieldNames[f]);
+            line += ':';
+            appendJsonString(line, rows.value(f));
+        }
+        line += "}\n";
+        sink.write(line);
+    }
+}
+
+} // namespace tallyvane::cli

@@ -1,0 +1,82 @@
+// Where tallyvane-cli writes its results: standard output, checked write by write, or a
+// file that takes the place of the target only when it is complete.
+#pragma once
+
+#include "export/rowsource.h"
+
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tallyvane::cli {
+
+// A result that could not be written; what() names the target and the system's reason.
+class OutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A place for text. write() may keep bytes back; finish() writes them all and reports
+// whether everything arrived. Both throw OutputError.
+class TextSink {
+public:
+    virtual ~TextSink() = default;
+    virtual void write(std::string_view text) = 0;
+    virtual void finish() = 0;
+};
+
+// Standard output, buffered here and checked: a failed write, flush or close throws.
+class StandardOutput : public TextSink {
+public:
+    void write(std::string_view text) override;
+    // Writes what is kept back, flushes and closes standard output.
+    void finish() override;
+
+private:
+    void flushBuffer();
+    std::string buffer_;
+    bool finished_ = false;
+    bool failed_ = false; // a failure was reported: nothing more is tried
+};
+
+// The program's standard output; main() finishes it before the program ends.
+StandardOutput& standardOutput();
+
+// A file written into a temporary file beside it, which replaces the target when
+// finish() succeeds. Without finish() (an error on the way) the temporary is removed
+// and the target stays as it was.
+class ReplacingFile : public TextSink {
+public:
+    explicit ReplacingFile(std::filesystem::path target);
+    ~ReplacingFile() override;
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    void write(std::string_view text) override;
+    void finish() override;
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+// Appends a value as the tab-separated lists write it: a tab, line feed or backslash as
+// \t, \n, \\.
+void appendEscaped(std::string& out, std::string_view value);
+
+// Appends a value as a JSON string (with its quotes): valid UTF-8 as it is, each byte
+// that is not part of a valid UTF-8 sequence as U+FFFD, control characters escaped.
+void appendJsonString(std::string& out, std::string_view value);
+
+// The rows of a source, every row from the first: a header line with the field names,
+// then one line per row, values tab-separated and escaped.
+void writeTabSeparated(TextSink& sink, std::span<const std::string> fieldNames,
+                       ExportRowSource& rows);
+
+// The rows of a source as JSON Lines: one object per row, the field names as keys in
+// their order, every value a string.
+void writeJsonLines(TextSink& sink, std::span<const std::string> fieldNames, ExportRowSource& rows);
+
+} // namespace tallyvane::cli
