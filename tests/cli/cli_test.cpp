@@ -58,3 +58,33 @@ TEST(CliUsage, UnknownCommandsAndArgumentsAreUsageErrors) {
     EXPECT_EQ(runCli("", "versions extra").exitCode, 1);
     EXPECT_EQ(runCli("", "--help").exitCode, 0);
 }
+
+TEST(CliVersions, EscapesFoldersAsScanDoes) {
+    // A registry value holding a line feed, a tab and a backslash must not forge a line.
+    TempDir prefix;
+    writeFile(prefix / "system.reg", "WINE REGISTRY Version 2\n"
+                                     "[Software\\\\Varnel\\\\KVZ 17.00\\\\KVZR] 1\n"
+                                     "\"Directory\"=\"/sim/a\\nKVZ 99\\t/x\\\\y\"\n");
+    const auto r =
+        runCli("TALLYVANE_REGISTRY= WINEPREFIX='" + prefix.path().string() + "'", "versions");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "KVZ 17\t/sim/a\\nKVZ 99\\t/x\\\\y\n");
+}
+
+TEST(CliUsage, AnEmptyOutputNameIsAUsageError) {
+    TempDir dir;
+    tallyvane::test::makeTree(dir / "KVZ", {"Resourcen/a.3dm"});
+    for (const std::string format : {"csv", "xlsx", "json", "formatted"}) {
+        SCOPED_TRACE(format);
+        const auto r = runCli("cd '" + dir.path().string() + "' && TALLYVANE_REGISTRY=",
+                              "scan models --base KVZ --format " + format + " --output ''");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("--output needs a file name"), std::string::npos) << r.err;
+    }
+    // Nothing was written into the current folder (such as a hidden ".TXT").
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u);
+}
