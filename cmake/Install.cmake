@@ -12,6 +12,8 @@
 #   share/tallyvane/        the manuals
 #   share/applications/     tallyvane.desktop
 #   share/icons/hicolor/    the application icon, PNG sizes and SVG
+#   share/man/man1/         the manual page of tallyvane-cli
+#   share/bash-completion/completions/tallyvane-cli   its bash completion
 # Windows: the programs and the manuals together in bin.
 #
 # TALLYVANE_MANUALS lists the built manuals (cmake/Manual.cmake) to install.
@@ -56,8 +58,12 @@ if(NOT WIN32)
         tallyvane_install_link(${TALLYVANE_MANUAL_DIR}/${name} ${TALLYVANE_PROGRAM_DIR} ${name})
     endforeach()
 
+    set(packaging ${PROJECT_SOURCE_DIR}/packaging/linux)
+    install(FILES ${packaging}/tallyvane-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${packaging}/tallyvane-cli.bash
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tallyvane-cli)
+
     if(TALLYVANE_BUILD_GUI)
-        set(packaging ${PROJECT_SOURCE_DIR}/packaging/linux)
         install(FILES ${packaging}/tallyvane.desktop
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
         foreach(size 16 22 24 32 48 64 128 256)

@@ -1,0 +1,124 @@
+# bash completion for tallyvane-cli                                -*- shell-script -*-
+
+# Offers the words of $1 that start with the value being typed, after "--option=" when
+# it is typed so (uses value, option and inline of _tallyvane_cli).
+_tallyvane_cli_values() {
+    COMPREPLY=($(compgen -W "$1" -- "$value"))
+    [[ $inline ]] && COMPREPLY=("${COMPREPLY[@]/#/$option=}")
+}
+
+_tallyvane_cli() {
+    local cur prev words cword
+    # "=" and ":" belong to the word: --format=json, 17:unp.
+    _init_completion -n =: || return
+
+    local commands="versions scan compare --help"
+    local kinds="models textures docs scripts gbs"
+    local versions="11 12 13 14 15 16 17"
+
+    if ((cword == 1)); then
+        COMPREPLY=($(compgen -W "$commands" -- "$cur"))
+        return
+    fi
+    local command=${words[1]}
+    case $command in
+        scan | compare) ;;
+        *) return ;;
+    esac
+    if ((cword == 2)); then
+        COMPREPLY=($(compgen -W "$kinds" -- "$cur"))
+        return
+    fi
+    local kind=${words[2]}
+
+    # The value of the option before the cursor, or of "--option=" being typed.
+    local option=$prev value=$cur inline=
+    if [[ $cur == --*=* ]]; then
+        option=${cur%%=*}
+        value=${cur#*=}
+        inline=1
+    fi
+    case $option in
+        --version)
+            _tallyvane_cli_values "$versions"
+            return
+            ;;
+        --base | --catalogue-root)
+            [[ $inline ]] || _filedir -d
+            return
+            ;;
+        --output | --settings)
+            [[ $inline ]] || _filedir
+            return
+            ;;
+        --source)
+            _tallyvane_cli_values "resourcen unp both"
+            return
+            ;;
+        --sort)
+            _tallyvane_cli_values "name path"
+            return
+            ;;
+        --format)
+            local formats="text json csv xlsx formatted"
+            [[ $command == compare ]] && formats="text json csv xlsx"
+            _tallyvane_cli_values "$formats"
+            return
+            ;;
+        --language)
+            _tallyvane_cli_values "ENG GER FRA"
+            return
+            ;;
+        --category)
+            _tallyvane_cli_values "0 1 2 3 4 5 6 7 8 9 10"
+            return
+            ;;
+        --only)
+            _tallyvane_cli_values "a b both"
+            return
+            ;;
+        --filter | --path-filter | --statement | --sheet)
+            return
+            ;;
+    esac
+
+    # compare: the two sides, a version (with a source for models and textures) or a
+    # folder.
+    if [[ $command == compare && $cur != -* ]]; then
+        local sides=0 i
+        for ((i = 3; i < cword; i++)); do
+            [[ ${words[i]} == -* ]] && break
+            ((sides++))
+        done
+        if ((sides == cword - 3 && sides < 2)); then
+            local choices=$versions
+            if [[ $kind == models || $kind == textures ]]; then
+                local v
+                for v in $versions; do
+                    choices+=" $v:resourcen $v:unp $v:both"
+                done
+            fi
+            COMPREPLY=($(compgen -W "$choices" -- "$cur"))
+            __ltrim_colon_completions "$cur"
+            [[ $cur == */* || $cur == .* || $cur == ~* ]] && _filedir -d
+            return
+        fi
+    fi
+
+    local options="--catalogue --catalogue-root --filter --sort --format --output --language
+        --quiet"
+    if [[ $kind == models || $kind == textures ]]; then
+        options+=" --source --category"
+    else
+        options+=" --path-filter"
+    fi
+    if [[ $command == scan ]]; then
+        options+=" --version --base --statement --print-statement --settings --sheet"
+    else
+        options+=" --only"
+    fi
+    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+} &&
+    complete -F _tallyvane_cli tallyvane-cli
+
+# ex: filetype=sh

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The manual page and the bash completion of tallyvane-cli:
+#  - man renders the page without a warning;
+#  - every option the program's --help names is in the page and in the completion;
+#  - the completion offers the commands, kinds, options and fixed values it should.
+# Usage: man_and_completion.sh TALLYVANE_CLI MANUAL_PAGE COMPLETION
+set -uo pipefail
+cli=$1 page=$2 completion=$3
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+warnings=$(man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns: $warnings"
+rendered=$(MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null)
+
+options=$("$cli" --help | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | sed 's/^[ ,]*//' | sort -u)
+[ -n "$options" ] || fail "no options in --help"
+for option in $options; do
+  grep -qF -- "$option" <<<"$rendered" || fail "the manual page lacks $option"
+  [ "$option" = --help ] || [ "$option" = -h ] || [ "$option" = -q ] ||
+    grep -qE -- "(^|[ \"])$option( |\"|\$|\))" "$completion" || fail "the completion lacks $option"
+done
+for section in NAME SYNOPSIS DESCRIPTION COMMANDS OPTIONS "EXIT STATUS" ENVIRONMENT EXAMPLES; do
+  grep -q "^$section" <<<"$rendered" || fail "the manual page has no section $section"
+done
+for word in TALLYVANE_REGISTRY WINEPREFIX "compare models 15 17 --only a" \
+  "compare models 17:resourcen 17:unp --only both"; do
+  grep -qF -- "$word" <<<"$rendered" || fail "the manual page lacks '$word'"
+done
+
+# shellcheck disable=SC1091
+source /usr/share/bash-completion/bash_completion
+# shellcheck disable=SC1090
+source "$completion"
+expect() { # expected replies, then the words of the command line (the last one typed)
+  local want=$1
+  shift
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="${COMP_WORDS[*]}"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  _tallyvane_cli
+  local got="${COMPREPLY[*]}"
+  [ "$got" = "$want" ] || fail "[$*]: '$got', not '$want'"
+}
+expect "versions scan compare --help" tallyvane-cli ""
+expect "compare" tallyvane-cli co
+expect "models textures docs scripts gbs" tallyvane-cli scan ""
+expect "textures" tallyvane-cli compare te
+expect "--sort --source --statement --settings --sheet" tallyvane-cli scan models --s
+expect "--sort --statement --settings --sheet" tallyvane-cli scan docs --s
+expect "--path-filter --print-statement" tallyvane-cli scan scripts --p
+expect "--output --only" tallyvane-cli compare gbs 15 17 --o
+expect "text json csv xlsx formatted" tallyvane-cli scan models --format ""
+expect "text json csv xlsx" tallyvane-cli compare models 15 17 --format ""
+expect "--format=json" tallyvane-cli scan models --format=j
+expect "resourcen unp both" tallyvane-cli scan textures --source ""
+expect "name path" tallyvane-cli compare docs 15 17 --sort ""
+expect "ENG GER FRA" tallyvane-cli scan models --language ""
+expect "a b both" tallyvane-cli compare models 15 17 --only ""
+expect "1 10" tallyvane-cli scan models --category 1
+expect "17 17:resourcen 17:unp 17:both" tallyvane-cli compare models 17
+expect "15" tallyvane-cli compare docs 17 15
+expect "" tallyvane-cli compare docs 17 15 16
+
+[ "$failed" -eq 0 ] && echo "manual page and completion: all checks passed"
+exit "$failed"
