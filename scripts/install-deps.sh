@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   python3 python3-openpyxl unzip xvfb xauth fd-find
   libnvtt-bin
+  # tallyvane-cli's manual page and bash completion are checked with these
+  man-db bash-completion
   # the Debian package and its check (scripts/test-package.sh)
   dpkg-dev desktop-file-utils
   # the user manuals (docs/manual): Markdown to PDF. munkres, defcon and unicodedata2
