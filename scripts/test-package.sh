@@ -3,7 +3,7 @@
 #  1. builds the optimised programs (release preset, no tests) and the package with CPack;
 #  2. installs it with apt-get, which fetches whatever its Depends name;
 #  3. checks the installed layout (programs, links, imaging policy, manuals, desktop file,
-#     icons), that every library the programs load directly comes from a package in
+#     icons, tallyvane-cli's manual page and bash completion), that every library the programs load directly comes from a package in
 #     Depends, runs tallyvane-cli from /usr/bin on the demo installation and starts the
 #     window program (offscreen) as an ordinary user;
 #  4. removes the package again, leaving nothing behind.
@@ -69,6 +69,25 @@ for size in 16 22 24 32 48 64 128 256; do
     "$(png_size "/usr/share/icons/hicolor/${size}x${size}/apps/tallyvane.png")"
 done
 check "scalable icon" yes "$(yes_no grep -q '<svg' /usr/share/icons/hicolor/scalable/apps/tallyvane.svg)"
+# tallyvane-cli's manual page and bash completion: in the package, and installed where
+# man and bash-completion look for them (a machine whose dpkg leaves out manual pages,
+# as some container images do, gets the package's list checked only).
+man_page=/usr/share/man/man1/tallyvane-cli.1
+completion=/usr/share/bash-completion/completions/tallyvane-cli
+for file in "$man_page" "$completion"; do
+  check "the package holds $file" yes "$(yes_no grep -q " \.$file\$" <(dpkg-deb -c "$deb"))"
+done
+check "the bash completion is installed" yes "$(yes_no test -f "$completion")"
+if ! grep -qs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
+  check "man finds tallyvane-cli's page" "$man_page" "$(man -w tallyvane-cli 2>&1)"
+  check "the page renders without warnings" "" \
+    "$(man --warnings -E UTF-8 tallyvane-cli 2>&1 >/dev/null)"
+fi
+check "bash completes tallyvane-cli through bash-completion's loader" "compare" \
+  "$(bash -c 'source /usr/share/bash-completion/bash_completion
+    _completion_loader tallyvane-cli
+    COMP_WORDS=(tallyvane-cli comp) COMP_CWORD=1 COMP_LINE="tallyvane-cli comp" COMP_POINT=18
+    _tallyvane_cli && echo "${COMPREPLY[*]}"' 2>&1)"
 
 # Every library a program loads directly comes from a package that Depends names.
 depends=$(dpkg-query -W -f='${Depends}' tallyvane | tr ',' '\n' | sed -e 's/^ *//' -e 's/ .*//')
@@ -126,8 +145,8 @@ check "nothing written beside the program" "${beside# }" \
 timing "installed programs"
 
 apt_get remove --purge -y -qq tallyvane >/dev/null
-check "removal leaves nothing" "no no no" \
-  "$(yes_no test -e /usr/bin/tallyvane) $(yes_no test -e "$lib") $(yes_no test -e /usr/share/tallyvane)"
+check "removal leaves nothing" "no no no no no" \
+  "$(yes_no test -e /usr/bin/tallyvane) $(yes_no test -e "$lib") $(yes_no test -e /usr/share/tallyvane) $(yes_no test -e "$man_page") $(yes_no test -e "$completion")"
 timing "removal"
 
 echo "test-package: $passed passed, $failed failed"
