@@ -5,11 +5,13 @@
 //       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // (one command line)
 #include "inventory/scanner.h"
+#include "progress.h"
 #include "synthetic.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <sys/resource.h>
 
@@ -20,15 +22,21 @@ using tallyvane::bench::runQuietly;
 
 namespace {
 
-void scan(benchmark::State& state, InventoryKind kind, ResourceSource source) {
+// With progress, the scan is called back for every folder and shows tallyvane-cli's
+// progress line (written to /dev/null here instead of a terminal).
+void scan(benchmark::State& state, InventoryKind kind, ResourceSource source,
+          bool progress = false) {
     ScanOptions options;
     options.baseDirectory = benchTree();
     options.source = source;
     std::size_t rows = 0;
     std::size_t heap = 0;
     std::size_t text = 0;
+    std::FILE* terminal = progress ? std::fopen("/dev/null", "w") : nullptr;
     for (auto _ : state) {
         const std::size_t before = heapBytes();
+        cli::ProgressLine line(progress, terminal);
+        options.onProgress = line.hook("");
         const auto table = scanInventory(kind, options);
         heap = heapBytes() - before;
         rows = table->rowCount();
@@ -37,6 +45,9 @@ void scan(benchmark::State& state, InventoryKind kind, ResourceSource source) {
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["table_bytes_per_text_byte"] =
         text == 0 ? 0.0 : static_cast<double>(heap) / static_cast<double>(text);
+    if (terminal != nullptr) {
+        std::fclose(terminal);
+    }
 }
 
 // CPU time (user and system) of the finished child processes so far, in milliseconds.
@@ -66,6 +77,10 @@ void BM_ScanModels(benchmark::State& state) {
     scan(state, InventoryKind::Models, ResourceSource::Resourcen);
 }
 
+void BM_ScanModelsWithProgress(benchmark::State& state) {
+    scan(state, InventoryKind::Models, ResourceSource::Resourcen, true);
+}
+
 void BM_FindModels(benchmark::State& state) {
     run(state, {"find", benchTree() + "/Resourcen", "-iname", "*.3dm"});
 }
@@ -76,6 +91,10 @@ void BM_FdModels(benchmark::State& state) {
 
 void BM_ScanTexturesBoth(benchmark::State& state) {
     scan(state, InventoryKind::Textures, ResourceSource::Both);
+}
+
+void BM_ScanTexturesBothWithProgress(benchmark::State& state) {
+    scan(state, InventoryKind::Textures, ResourceSource::Both, true);
 }
 
 void BM_FindTexturesBoth(benchmark::State& state) {
@@ -96,9 +115,11 @@ void BM_ScanDocuments(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ScanModels)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScanModelsWithProgress)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindModels)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FdModels)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanTexturesBoth)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScanTexturesBothWithProgress)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindTexturesBoth)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FdTexturesBoth)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanDocuments)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,7 +3,6 @@
 #include "platform/console.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace tallyvane::cli {
 
@@ -48,7 +47,7 @@ void ProgressLine::show(const ScanProgress& progress) {
     }
     shownWidth_ = std::max(shownWidth_, width);
     // Standard error is unbuffered: one write, and its failure does not matter.
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fwrite(line.data(), 1, line.size(), out_);
 }
 
 void ProgressLine::clear() {
@@ -58,7 +57,7 @@ void ProgressLine::clear() {
     std::string line = "\r";
     line.append(shownWidth_, ' ');
     line += '\r';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fwrite(line.data(), 1, line.size(), out_);
     shownWidth_ = 0;
 }
 

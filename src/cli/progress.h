@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -15,7 +16,8 @@ namespace tallyvane::cli {
 // enabled (standard error is a terminal and --quiet was not given).
 class ProgressLine {
 public:
-    explicit ProgressLine(bool enabled) : enabled_(enabled) {}
+    // out is standard error but for the scan benchmark, which measures the line's cost.
+    explicit ProgressLine(bool enabled, std::FILE* out = stderr) : enabled_(enabled), out_(out) {}
     ~ProgressLine() { clear(); }
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
@@ -34,6 +36,7 @@ private:
     void show(const ScanProgress& progress);
 
     bool enabled_;
+    std::FILE* out_;
     std::string label_;
     std::size_t shownWidth_ = 0;
     bool shownOnce_ = false;

@@ -222,3 +222,20 @@ TEST(CataloguePaths, TakeOutEveryResourcenAndTheExtension) {
     EXPECT_EQ(textureFile(native("/sim"), native("Resourcen/a"), "b.dds"),
               native("/sim/Resourcen/a/b.dds"));
 }
+
+TEST(ScanProgress, ReportsEveryFolderWithTheFilesFoundBeforeIt) {
+    TempDir dir;
+    makeTree(dir / "KVZ17", {"Resourcen/a.3dm", "Resourcen/b.3dm", "Resourcen/x/c.3dm",
+                             "Resourcen/x/y/", "Resourcen/z/d.3dm", "Resourcen.unp/e.3dm"});
+    ScanOptions options;
+    options.baseDirectory = utf8(dir / "KVZ17");
+    options.source = ResourceSource::Both;
+    std::vector<std::pair<std::size_t, std::size_t>> calls;
+    options.onProgress = [&](const ScanProgress& p) { calls.emplace_back(p.folders, p.files); };
+    const auto table = scanInventory(InventoryKind::Models, options);
+    // Resourcen, x, x/y, z, then Resourcen.unp: the counts run on over both roots.
+    const std::vector<std::pair<std::size_t, std::size_t>> expected = {
+        {1, 0}, {2, 2}, {3, 3}, {4, 3}, {5, 4}};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(table->rowCount(), 5u);
+}
