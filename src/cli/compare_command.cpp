@@ -82,17 +82,10 @@ CompareArguments parseArguments(const std::vector<std::string>& args) {
     }
     a.kind = *kind;
     std::vector<std::string> sides;
-    std::size_t next = 1;
-    while (next < args.size() && sides.size() < 2 && !args[next].starts_with("-")) {
-        sides.push_back(args[next++]);
-    }
-    if (sides.size() != 2) {
-        throw UsageError("compare needs two sides: a version (15, 17:unp) or a folder each");
-    }
-    a.a = parseSide(sides[0], a.kind);
-    a.b = parseSide(sides[1], a.kind);
-    readOptions(args, next, a.kind, a.list, [&](OptionCursor& c) {
-        if (c.option == "--only") {
+    readOptions(args, 1, a.kind, a.list, [&](OptionCursor& c) {
+        if (!c.option.starts_with("-") && sides.size() < 2) {
+            sides.push_back(c.option);
+        } else if (c.option == "--only") {
             const std::string v = c.value();
             if (v == "a") {
                 a.keep = Keep::OnlyA;
@@ -113,6 +106,11 @@ CompareArguments parseArguments(const std::vector<std::string>& args) {
         }
         return true;
     });
+    if (sides.size() != 2) {
+        throw UsageError("compare needs two sides: a version (15, 17:unp) or a folder each");
+    }
+    a.a = parseSide(sides[0], a.kind);
+    a.b = parseSide(sides[1], a.kind);
     checkOutput(a.list, false);
     return a;
 }

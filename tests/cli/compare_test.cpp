@@ -91,6 +91,8 @@ TEST_F(CliCompare, OnlyKeepsOneGroupInTheOrderOfTheSort) {
         }
         EXPECT_EQ(rows, c.rows);
     }
+    // Options may come before the sides.
+    EXPECT_EQ(cli("compare models --only b 15 17").out, cli("compare models 15 17 --only b").out);
     // The rows found in both are written with A's fields.
     EXPECT_EQ(cli("compare models 17 15 --only both").out,
               kModelHeader + "both\tA.3DM\tResourcen/GLEISE\t" + b() + "/Resourcen/GLEISE/\t\n");
@@ -152,6 +154,7 @@ TEST_F(CliCompare, UsageErrors) {
         std::string message;
     } cases[] = {
         {"compare models 15", "two sides"},
+        {"compare models 15 17 18", "unknown option '18'"},
         {"compare models", "two sides"},
         {"compare frames 15 17", "unknown inventory"},
         {"compare models 15 17 --only c", "--only is a, b or both"},
