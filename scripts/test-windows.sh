@@ -110,11 +110,11 @@ run_linux() { "$linux_cli" "$@"; }
 wineserver -w
 
 tab=$'\t'
-check "versions under Wine" "KVZ 12${tab}${win12}\\
+# versions writes "\" as "\\", as scan writes values.
+check "versions under Wine" "$(sed -e 's|\\|\\\\|g' <<<"KVZ 12${tab}${win12}\\
 KVZ 15${tab}${win15}
-catalogue${tab}${winkat}\\" "$(run_win versions | sed -e 's/\r$//')"
-check "versions under Wine and on Linux" "$(run_linux versions)" \
-  "$(run_win versions | sed -e 's/\r$//' -e 's|\\|/|g' -e 's|Z:/|/|g')"
+catalogue${tab}${winkat}\\")" "$(run_win versions | sed -e 's/\r$//')"
+check "versions under Wine and on Linux" "$(run_linux versions)" "$(run_win versions | as_linux)"
 
 scans=("models --source both" "models --source both --catalogue" "textures --source both"
   "docs" "scripts" "gbs" "models --source unp --sort path" "docs --path-filter DOKU")
