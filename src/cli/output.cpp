@@ -1,6 +1,5 @@
 #include "output.h"
 
-#include "platform/binaryfile.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -79,76 +78,61 @@ void StandardOutput::finish() {
     }
 }
 
-struct ReplacingFile::Impl {
-    std::filesystem::path target;
-    std::filesystem::path temporary;
-    platform::BinaryFile file;
-    std::string buffer;
-    bool done = false;
-
-    OutputError error(std::string_view reason) const {
-        return OutputError("cannot write " + platform::pathToUtf8(target) + ": " +
-                           std::string(reason));
-    }
-
-    void flush() {
-        if (!buffer.empty() && !file.write(buffer)) {
-            throw error(file.errorText());
-        }
-        buffer.clear();
-    }
-};
-
-ReplacingFile::ReplacingFile(std::filesystem::path target) : impl_(new Impl) {
-    impl_->target = std::move(target);
+ReplacingFile::ReplacingFile(std::filesystem::path target) : target_(std::move(target)) {
     std::error_code ec;
-    if (std::filesystem::exists(impl_->target, ec)) {
+    if (std::filesystem::exists(target_, ec)) {
         // An existing target that may not be written is refused, not replaced behind the
         // back of its protection.
         errno = 0;
-        std::fstream probe(impl_->target, std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream probe(target_, std::ios::in | std::ios::out | std::ios::binary);
         if (!probe) {
-            const int reason = errno != 0 ? errno : EACCES;
-            const OutputError failure = impl_->error(std::strerror(reason));
-            delete impl_;
-            throw failure;
+            throw error(std::strerror(errno != 0 ? errno : EACCES));
         }
     }
-    impl_->temporary = temporaryBeside(impl_->target);
-    if (!impl_->file.create(impl_->temporary)) {
-        const OutputError failure = impl_->error(impl_->file.errorText());
-        delete impl_;
-        throw failure;
+    temporary_ = temporaryBeside(target_);
+    if (!file_.create(temporary_)) {
+        throw error(file_.errorText());
     }
 }
 
 ReplacingFile::~ReplacingFile() {
-    if (!impl_->done) {
-        impl_->file.close();
+    if (!done_) {
+        file_.close();
         std::error_code ec;
-        std::filesystem::remove(impl_->temporary, ec);
+        std::filesystem::remove(temporary_, ec);
     }
-    delete impl_;
+}
+
+OutputError ReplacingFile::error(std::string_view reason) const {
+    return OutputError("cannot write " + platform::pathToUtf8(target_) + ": " +
+                       std::string(reason));
+}
+
+void ReplacingFile::flushBuffer() {
+    if (!buffer_.empty() && !file_.write(buffer_)) {
+        throw error(file_.errorText());
+    }
+    buffer_.clear();
 }
 
 void ReplacingFile::write(std::string_view text) {
-    impl_->buffer += text;
-    if (impl_->buffer.size() >= kBufferLimit) {
-        impl_->flush();
+    buffer_ += text;
+    if (buffer_.size() >= kBufferLimit) {
+        flushBuffer();
     }
 }
 
 void ReplacingFile::finish() {
-    impl_->flush();
-    if (!impl_->file.close()) {
-        throw impl_->error(impl_->file.errorText());
+    flushBuffer();
+    if (!file_.close()) {
+        throw error(file_.errorText());
     }
     std::error_code ec;
-    std::filesystem::rename(impl_->temporary, impl_->target, ec);
+    std::filesystem::rename(temporary_, target_, ec);
     if (ec) {
-        throw impl_->error(ec.message());
+        throw error(ec.message());
     }
-    impl_->done = true;
+    done_ = true;
 }
 
 void appendEscaped(std::string& out, std::string_view value) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "export/rowsource.h"
+#include "platform/binaryfile.h"
 
 #include <filesystem>
 #include <span>
@@ -58,8 +59,14 @@ public:
     void finish() override;
 
 private:
-    struct Impl;
-    Impl* impl_;
+    OutputError error(std::string_view reason) const;
+    void flushBuffer();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    platform::BinaryFile file_;
+    std::string buffer_;
+    bool done_ = false;
 };
 
 // Appends a value as the tab-separated lists write it: a tab, line feed or backslash as
