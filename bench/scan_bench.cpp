@@ -81,6 +81,22 @@ void BM_ScanModelsWithProgress(benchmark::State& state) {
     scan(state, InventoryKind::Models, ResourceSource::Resourcen, true);
 }
 
+// The progress line alone, called as a scan calls it: once per folder. Its time per call
+// times the folders of a tree is what the line adds to a scan.
+void BM_ProgressLinePerFolder(benchmark::State& state) {
+    std::FILE* terminal = std::fopen("/dev/null", "w");
+    cli::ProgressLine line(true, terminal);
+    const auto hook = line.hook("");
+    ScanProgress progress;
+    for (auto _ : state) {
+        ++progress.folders;
+        hook(progress);
+        benchmark::DoNotOptimize(progress);
+    }
+    line.clear();
+    std::fclose(terminal);
+}
+
 void BM_FindModels(benchmark::State& state) {
     run(state, {"find", benchTree() + "/Resourcen", "-iname", "*.3dm"});
 }
@@ -116,6 +132,7 @@ void BM_ScanDocuments(benchmark::State& state) {
 
 BENCHMARK(BM_ScanModels)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanModelsWithProgress)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProgressLinePerFolder);
 BENCHMARK(BM_FindModels)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FdModels)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanTexturesBoth)->Unit(benchmark::kMillisecond)->UseRealTime();
