@@ -3,7 +3,7 @@
 # Offers the words of $1 that start with the value being typed, after "--option=" when
 # it is typed so (uses value, option and inline of _tallyvane_cli).
 _tallyvane_cli_values() {
-    COMPREPLY=($(compgen -W "$1" -- "$value"))
+    mapfile -t COMPREPLY < <(compgen -W "$1" -- "$value")
     [[ $inline ]] && COMPREPLY=("${COMPREPLY[@]/#/$option=}")
 }
 
@@ -17,7 +17,7 @@ _tallyvane_cli() {
     local versions="11 12 13 14 15 16 17"
 
     if ((cword == 1)); then
-        COMPREPLY=($(compgen -W "$commands" -- "$cur"))
+        mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$cur")
         return
     fi
     local command=${words[1]}
@@ -26,7 +26,7 @@ _tallyvane_cli() {
         *) return ;;
     esac
     if ((cword == 2)); then
-        COMPREPLY=($(compgen -W "$kinds" -- "$cur"))
+        mapfile -t COMPREPLY < <(compgen -W "$kinds" -- "$cur")
         return
     fi
     local kind=${words[2]}
@@ -98,7 +98,7 @@ _tallyvane_cli() {
                     choices+=" $v:resourcen $v:unp $v:both"
                 done
             fi
-            COMPREPLY=($(compgen -W "$choices" -- "$cur"))
+            mapfile -t COMPREPLY < <(compgen -W "$choices" -- "$cur")
             __ltrim_colon_completions "$cur"
             [[ $cur == */* || $cur == .* || $cur == ~* ]] && _filedir -d
             return
@@ -117,7 +117,7 @@ _tallyvane_cli() {
     else
         options+=" --only"
     fi
-    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
 } &&
     complete -F _tallyvane_cli tallyvane-cli
 

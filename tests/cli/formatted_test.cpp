@@ -115,7 +115,8 @@ TEST_F(CliFormatted, UsageAndExportErrors) {
         int exitCode;
         std::string message;
     } cases[] = {
-        {docs + " --format pdf --output x.pdf", "", 1, "--format is text, csv, xlsx, json or formatted"},
+        {docs + " --format pdf --output x.pdf", "", 1,
+         "--format is text, csv, xlsx, json or formatted"},
         {docs + " --format formatted", "", 1, "need --output FILE"},
         {docs + " --format csv --output x.csv --sheet S", "", 1, "go with --format formatted"},
         {formatted + " --language SPA", "", 1, "--language is ENG, GER or FRA"},
