@@ -111,9 +111,10 @@ wineserver -w
 
 tab=$'\t'
 # versions writes "\" as "\\", as scan writes values.
-check "versions under Wine" "$(sed -e 's|\\|\\\\|g' <<<"KVZ 12${tab}${win12}\\
+versions="KVZ 12${tab}${win12}\\
 KVZ 15${tab}${win15}
-catalogue${tab}${winkat}\\")" "$(run_win versions | sed -e 's/\r$//')"
+catalogue${tab}${winkat}\\"
+check "versions under Wine" "${versions//\\/\\\\}" "$(run_win versions | sed -e 's/\r$//')"
 check "versions under Wine and on Linux" "$(run_linux versions)" "$(run_win versions | as_linux)"
 
 scans=("models --source both" "models --source both --catalogue" "textures --source both"
