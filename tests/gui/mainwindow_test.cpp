@@ -119,6 +119,20 @@ private slots:
         }
         QVERIFY2(Form1->BManual->isHidden(), "no manual in the folder");
         QCOMPARE(Form1->SBar->height(), 30);
+        // The three panels: 940, 110 and 230 pixels, side by side from the left.
+        const struct {
+            const char* name;
+            int width;
+        } panels[] = {{"SBarPanel1", 940}, {"SBarPanel2", 110}, {"SBarPanel3", 230}};
+        int right = 0;
+        for (const auto& p : panels) {
+            const QWidget* panel = Form1->SBar->findChild<QWidget*>(p.name);
+            QVERIFY2(panel != nullptr, p.name);
+            QCOMPARE(panel->width(), p.width);
+            QVERIFY(panel->x() >= right);
+            right = panel->x() + panel->width();
+        }
+        QVERIFY(right <= Form1->SBar->width());
         QCOMPARE(Form1->panelText(1), QString());
         QVERIFY(Form1->panelText(3).endsWith(QStringLiteral(" v2.07")));
         QVERIFY(!Form1->WebLabel->text().isEmpty());

@@ -99,14 +99,15 @@ void TForm1::buildStatusBar() {
 
     panels_[0] = new QLabel(SBar);
     panels_[0]->setObjectName("SBarPanel1");
-    panels_[0]->setFixedWidth(920);
+    panels_[0]->setFixedWidth(940);
 
     panels_[1] = new QLabel(SBar);
     panels_[1]->setObjectName("SBarPanel2");
-    panels_[1]->setFixedWidth(130);
+    panels_[1]->setFixedWidth(110);
     auto* linkRow = new QHBoxLayout(panels_[1]);
-    linkRow->setContentsMargins(4, 0, 0, 0);
-    linkRow->setSpacing(3);
+    // The address fits the panel's 110 pixels beside its picture only in a small font.
+    linkRow->setContentsMargins(2, 0, 0, 0);
+    linkRow->setSpacing(2);
     auto* webPicture = new QLabel(panels_[1]);
     webPicture->setObjectName("WebPicture");
     webPicture->setPixmap(picture(QStringLiteral("web"), QSize(16, 16)));
@@ -123,13 +124,13 @@ void TForm1::buildStatusBar() {
 
     panels_[2] = new QLabel(SBar);
     panels_[2]->setObjectName("SBarPanel3");
-    panels_[2]->setMinimumWidth(200);
+    panels_[2]->setFixedWidth(230);
     for (QLabel* panel : panels_) {
         panel->setProperty("statusPanel", true);
     }
     SBar->addWidget(panels_[0]);
     SBar->addWidget(panels_[1]);
-    SBar->addWidget(panels_[2], 1);
+    SBar->addWidget(panels_[2]);
 }
 
 void TForm1::buildHolders() {

@@ -15,6 +15,9 @@ namespace tallyvane::gui {
 namespace {
 
 // Rules both themes share: the round picture buttons, the bold green count labels.
+// (Each theme gives its drop-down lists a selection colour: the list part of a QComboBox
+// draws its highlighted entry with the selector's own rule, whose white background would
+// otherwise become the highlight too, leaving white text on white.)
 const char* const kCommonRules = R"(
 QComboBox::drop-down { border: 0; width: 18px; }
 QComboBox::down-arrow { image: url(:/pictures/arrow.svg); width: 10px; height: 10px; }
@@ -27,7 +30,9 @@ QFrame[picturePanel="true"] { background: #BEBEC8; border: 1px solid;
                               border-color: #808080 #FFFFFF #FFFFFF #808080; }
 QFrame[iconPanel="true"] { background: #FFFFFF; border: 1px solid;
                            border-color: #808080 #FFFFFF #FFFFFF #808080; }
-QLabel#WebLabel { color: #0645AD; font-weight: bold; text-decoration: underline; }
+QStatusBar QLabel#SBarPanel2 { padding-left: 0; }
+QLabel#WebLabel { color: #0645AD; font-weight: bold; font-size: 7pt;
+                  text-decoration: underline; }
 )";
 
 const char* const kWindows10Rules = R"(
@@ -43,6 +48,8 @@ QPushButton:disabled { background: #F0F0F0; border-color: #D0D0D0; }
 QComboBox, QLineEdit { border: 1px solid #7A7A7A; border-radius: 0; padding: 1px 4px;
                        background: #FFFFFF; }
 QComboBox:disabled, QLineEdit:disabled { border-color: #CCCCCC; background: #F0F0F0; }
+QComboBox, QComboBox QAbstractItemView { selection-background-color: #0078D7;
+                                         selection-color: #FFFFFF; }
 QFrame[panel="true"] { border: 1px solid #D0D0D0; }
 QGroupBox { border: 1px solid #D0D0D0; margin-top: 8px; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }
@@ -66,6 +73,8 @@ QPushButton:disabled { background: #F7F7F7; border-color: #EBEBEB; }
 QComboBox, QLineEdit { border: 1px solid #D6D6D6; border-bottom: 1px solid #8A8A8A;
                        border-radius: 4px; padding: 1px 5px; background: #FFFFFF; }
 QComboBox:disabled, QLineEdit:disabled { border-color: #E6E6E6; background: #F7F7F7; }
+QComboBox, QComboBox QAbstractItemView { selection-background-color: #CCE4F7;
+                                         selection-color: #000000; }
 QFrame[panel="true"] { border: 1px solid #E5E5E5; border-radius: 6px; }
 QGroupBox { border: 1px solid #E5E5E5; border-radius: 6px; margin-top: 8px; }
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 3px; }
