@@ -59,8 +59,8 @@ void Program::start() {
 
     const QString title =
         QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()));
+    // No display name: the windowing system would append it to every window's caption.
     QApplication::setApplicationName(title);
-    QApplication::setApplicationDisplayName(title);
     QApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion.data()));
     // Desktops match the windows to tallyvane.desktop (name and icon) by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("tallyvane"));

@@ -23,6 +23,7 @@ int activeKind() {
 
 TForm4::TForm4(QWidget* parent)
     : SecondaryWindow(parent, "TForm4", {356, 150}, QStringLiteral("Rescan needed")) {
+    setWithoutBorderIcons();
     LText = makeLabel(this, "LText", QStringLiteral("Text"), {10, 14}, 337);
     LText->resize(337, 53);
     LText->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "app/programstate.h"
+#include "app/windowsystem.h"
 
 namespace tallyvane::gui {
 
@@ -29,6 +30,12 @@ void SecondaryWindow::showEvent(QShowEvent* event) {
     centreOverMainWindow();
     QDialog::showEvent(event);
     FormShow();
+    // The native window exists here and is mapped after this returns.
+    keepCaptionExact(this);
+    if (withoutBorderIcons_) {
+        dropTitleBarButtons(this);
+        raise();
+    }
 }
 
 } // namespace tallyvane::gui

@@ -20,6 +20,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     virtual void FormShow() {}
+
+    // For windows "without border icons" (the wait windows, the rescan prompt): a title
+    // bar without buttons, and the window raised above the main window each time it is
+    // shown.
+    void setWithoutBorderIcons() { withoutBorderIcons_ = true; }
+
+private:
+    bool withoutBorderIcons_ = false;
 };
 
 } // namespace tallyvane::gui

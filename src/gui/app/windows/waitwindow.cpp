@@ -3,6 +3,7 @@
 #include "app/pictures.h"
 #include "app/widgets.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 
 namespace tallyvane::gui {
@@ -11,12 +12,22 @@ WaitWindow::WaitWindow(QWidget* parent, const QString& name, QSize clientSize, Q
                        QPoint textAt, int textWidth)
     : SecondaryWindow(parent, name, clientSize, QStringLiteral("Please wait...")) {
     setModal(false);
+    setWithoutBorderIcons();
     Image = new QLabel(this);
     Image->setObjectName("Image");
     Image->setGeometry(QRect(picture, QSize(48, 48)));
     Image->setPixmap(gui::picture(QStringLiteral("hourglass"), QSize(48, 48)));
     LText = makeLabel(this, "LText", QStringLiteral("Text"), textAt, textWidth);
     LText->setAlignment(Qt::AlignCenter);
+}
+
+// The window manager's close request is refused: the window goes when the work is done.
+void WaitWindow::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    SecondaryWindow::closeEvent(event);
 }
 
 } // namespace tallyvane::gui

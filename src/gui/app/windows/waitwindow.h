@@ -19,6 +19,9 @@ public:
 
     QLabel* Image = nullptr;
     QLabel* LText = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };
 
 } // namespace tallyvane::gui

@@ -1,0 +1,81 @@
+#include "app/windowsystem.h"
+
+#include "app/shell.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace tallyvane::gui {
+
+namespace {
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+
+xcb_connection_t* connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return nullptr;
+    }
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+} // namespace
+
+void keepCaptionExact(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr || !window->windowTitle().isEmpty()) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_NAME"),
+                        atom(c, "UTF8_STRING"), 8, 0, nullptr);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    xcb_flush(c);
+}
+
+void dropTitleBarButtons(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    // Motif hints: a border and a title, no buttons; the window can only be moved.
+    constexpr std::uint32_t kFunctions = 1U, kDecorations = 2U;
+    constexpr std::uint32_t kMove = 4U, kBorder = 2U, kTitle = 8U;
+    const std::array<std::uint32_t, 5> motif = {kFunctions | kDecorations, kMove, kBorder | kTitle,
+                                                0, 0};
+    const xcb_atom_t motifAtom = atom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, motifAtom, motifAtom, 32, motif.size(),
+                        motif.data());
+    // Window managers that keep their buttons despite the Motif hints (Openbox) drop the
+    // minimise and maximise buttons of a toolbar window; those that do not know that type
+    // take the dialog type after it.
+    const std::array<xcb_atom_t, 2> types = {atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
+                                             atom(c, "_NET_WM_WINDOW_TYPE_DIALOG")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                        32, types.size(), types.data());
+    xcb_flush(c);
+}
+
+bool systemReportsOpenFailures() {
+    return false;
+}
+
+} // namespace tallyvane::gui
