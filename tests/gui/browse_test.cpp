@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -481,6 +482,58 @@ private slots:
         QCOMPARE(opened.size(), std::size_t{1});
         QCOMPARE(opened[0], fileUrl(setup.installation(17) / file.toStdString()));
         QVERIFY(setup.fixture().modalWindows.isEmpty());
+    }
+
+    // A file that is gone is not handed over, and one the system does not take (no
+    // program for it) is: either way, after the wait window, a message in the interface
+    // language names the file and says it could not be opened.
+    void aFileThatCannotBeOpenedIsReported_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ENG documents, file gone") << "ENG" << D << true << "Anleitung/Handbuch.pdf"
+                                                  << "The file \"%1\" could not be opened.";
+        QTest::newRow("GER scripts, no program")
+            << "GER" << L << false << "Lua/Start.lua"
+            << "Die Datei \"%1\" konnte nicht geöffnet werden.";
+        QTest::newRow("FRA GBS, file gone") << "FRA" << G << true << "Gbs/Bahnhof.gbs"
+                                            << "Le fichier \"%1\" n'a pas pu être ouvert.";
+    }
+    void aFileThatCannotBeOpenedIsReported() {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        QFETCH(bool, gone);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        test::BrowseSetup setup("Language=" + language.toStdString() + "\r\n");
+        setup.pickAndScan(kind);
+        const auto path = setup.installation(17) / file.toStdString();
+        if (gone) {
+            std::filesystem::remove(path);
+        } else {
+            setup.fixture().shellTakesFiles = false;
+        }
+        test::WindowWatch wait(gui::program::Form7);
+        QString shown;
+        QString caption;
+        bool waitHidden = false;
+        setup.fixture().answer = [&](QDialog* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            QVERIFY(box != nullptr);
+            shown = box->text();
+            caption = box->windowTitle();
+            waitHidden = !gui::program::Form7->isVisible();
+        };
+        doubleClickRow(kind, 0);
+        QCOMPARE(wait.shown, 1);
+        QVERIFY(waitHidden);
+        QCOMPARE(setup.fixture().modalWindows, QStringList{"NotOpened"});
+        QCOMPARE(shown, message.arg(QString::fromStdString(path.string())));
+        QCOMPARE(caption, QStringLiteral("Tallyvane"));
+        QCOMPARE(setup.fixture().opened.size(), gone ? std::size_t{0} : std::size_t{1});
+        QVERIFY(setup.fixture().errors.isEmpty());
     }
 
     // An empty list does nothing; a filter that leaves no row hands nothing over.

@@ -4,6 +4,7 @@
 #include "app/programstate.h"
 #include "app/widgets.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -76,7 +77,7 @@ void BrowseSetup::pickVersion(int kind, int version) {
     QComboBox* selector = main->tab(kind).version;
     const int item = selector->findText(QStringLiteral("KVZ %1").arg(version));
     QVERIFY(item >= 0);
-    selector->setCurrentIndex(item);
+    chooseItem(selector, item);
 }
 
 void BrowseSetup::clickScan(int kind) {
@@ -96,9 +97,16 @@ bool scanVersion17(int kind) {
     gui::TForm1* main = gui::program::Form1;
     main->PGTabs->setCurrentIndex(kind);
     QComboBox* version = main->tab(kind).version;
-    version->setCurrentIndex(version->findText(QStringLiteral("KVZ 17")));
+    chooseItem(version, version->findText(QStringLiteral("KVZ 17")));
     QTest::mouseClick(main->tab(kind).scan, Qt::LeftButton);
     return QTest::qWaitFor([&] { return main->query(kind).recordCount() > 0; }, 30000);
+}
+
+void chooseItem(QComboBox* selector, int item) {
+    selector->showPopup();
+    QAbstractItemView* list = selector->view();
+    list->setCurrentIndex(selector->model()->index(item, selector->modelColumn()));
+    QTest::keyClick(list, Qt::Key_Return);
 }
 
 void typeText(QWidget* widget, const QString& text) {

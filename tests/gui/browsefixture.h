@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+class QComboBox;
 class QWidget;
 
 namespace tallyvane::gui {
@@ -66,6 +67,10 @@ private:
 // For the screenshot programs, outside a test: picks "KVZ 17" on the kind's tab, scans it
 // and waits for the list; true when it has rows.
 bool scanVersion17(int kind);
+
+// Picks an item (from 0) in a drop-down list as a user does: opens the list, moves to the
+// item and presses Return; a pick of the item already shown counts too.
+void chooseItem(QComboBox* selector, int item);
 
 // Types text into a widget key by key, letters beyond ASCII included.
 void typeText(QWidget* widget, const QString& text);

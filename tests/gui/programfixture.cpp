@@ -38,7 +38,10 @@ ProgramFixture::ProgramFixture(const ProgramSetup& setup)
     }
     gui::testing::setPauseScale(0);
     gui::testing::setErrorBoxSink([this](const QString& message) { errors << message; });
-    gui::testing::setShellOpener([this](const QUrl& url) { opened.push_back(url); });
+    gui::testing::setShellOpener([this](const QUrl& url) {
+        opened.push_back(url);
+        return shellTakesFiles;
+    });
     gui::testing::setModalAnswerer([this](QDialog* window) {
         modalWindows << window->objectName();
         if (answer) {

@@ -54,6 +54,8 @@ public:
     // What the program reported or handed over meanwhile.
     QStringList errors;
     std::vector<QUrl> opened;
+    // Whether the system takes what is handed over (false: no program opens it).
+    bool shellTakesFiles = true;
     QStringList modalWindows; // object names, in the order shown
 
     // How modal windows are answered: called with the shown window (default: closed as

@@ -110,6 +110,40 @@ private slots:
         QVERIFY(setup.fixture().errors.isEmpty());
     }
 
+    // Picking the version already shown is a choice too: after a scan that found nothing
+    // (all source buttons disabled) the same version can be chosen and scanned again.
+    // Changes the program makes to the selector run nothing.
+    void theShownVersionCanBeChosenAgain() {
+        test::BrowseSetup setup("Language=ENG\r\n", {});
+        std::filesystem::create_directories(setup.installation(17) / "Resourcen");
+        std::filesystem::create_directories(setup.installation(17) / "Resourcen.unp");
+        PromptAnswer answer;
+        answer.button = "BOkrescan";
+        setup.fixture().answer = std::ref(answer);
+        setup.pickAndScan(M);
+        QCOMPARE(test::listRows(M), 0);
+        QCOMPARE(sourcesEnabled(M), (QList<bool>{false, false, false}));
+        QVERIFY(setup.fixture().modalWindows.isEmpty());
+
+        test::writeFile(setup.installation(17) / "Resourcen/Neu/Haus.3dm", "");
+        setup.pickVersion(M, 17);
+        QCOMPARE(setup.fixture().modalWindows, QStringList{"TForm4"});
+        QCOMPARE(test::listColumn(M), QStringList{"Haus.3dm"});
+        QCOMPARE(sourcesEnabled(M), (QList<bool>{true, true, true}));
+
+        // The same pick answered "no rescan" empties the list and leaves Scan enabled.
+        answer.button = "BOk";
+        setup.pickVersion(M, 17);
+        QCOMPARE(setup.fixture().modalWindows.size(), 2);
+        QCOMPARE(test::listRows(M), 0);
+        QVERIFY(tabOf(M).scan->isEnabled());
+
+        tabOf(M).version->setCurrentIndex(-1);
+        tabOf(M).version->setCurrentIndex(0);
+        QCOMPARE(setup.fixture().modalWindows.size(), 2);
+        QVERIFY(setup.fixture().errors.isEmpty());
+    }
+
     // The prompt closed without a button press answers "no rescan".
     void aPromptClosedWithoutAnAnswerScansNothing() {
         test::BrowseSetup setup("Language=ENG\r\n", test::standardInstallation(), true);

@@ -10,11 +10,11 @@ namespace tallyvane::texts {
 namespace {
 
 // Every window with texts; a new window adds its line here.
-const std::array<std::reference_wrapper<const WindowTexts>, 15> kWindows = {
+const std::array<std::reference_wrapper<const WindowTexts>, 16> kWindows = {
     kMainWindowTexts,  kSplashTexts,       kAboutTexts,          kConfirmitTexts,
     kPreferencesTexts, kColorChoiceTexts,  kErrorNoticeTexts,    kExportColumnTexts,
     kWorkbookTexts,    kRescanPromptTexts, kScanWaitTexts,       kOpenWaitTexts,
-    kModelInfoTexts,   kTextureInfoTexts,  kPictureMessageTexts,
+    kModelInfoTexts,   kTextureInfoTexts,  kPictureMessageTexts, kOpenMessageTexts,
 };
 
 } // namespace

@@ -53,6 +53,18 @@ constexpr Block kOpenWaitBlocks[] = {
     {"FRA", kOpenWaitFrench},
 };
 
+// The message when a file handed to the system cannot be opened (%1: the file).
+constexpr Text kOpenMessageEnglish[] = {{"NotOpened", C, "The file \"%1\" could not be opened."}};
+constexpr Text kOpenMessageGerman[] = {
+    {"NotOpened", C, "Die Datei \"%1\" konnte nicht geöffnet werden."}};
+constexpr Text kOpenMessageFrench[] = {
+    {"NotOpened", C, "Le fichier \"%1\" n'a pas pu être ouvert."}};
+constexpr Block kOpenMessageBlocks[] = {
+    {"ENG", kOpenMessageEnglish},
+    {"GER", kOpenMessageGerman},
+    {"FRA", kOpenMessageFrench},
+};
+
 using PageTexts = std::array<std::string_view, 5>;
 
 struct LanguagePages {
@@ -175,6 +187,7 @@ std::string withWebsite(std::string_view pattern) {
 const WindowTexts kRescanPromptTexts = {"TForm4", kRescanBlocks};
 const WindowTexts kScanWaitTexts = {"TForm2", kScanWaitBlocks};
 const WindowTexts kOpenWaitTexts = {"TForm7", kOpenWaitBlocks};
+const WindowTexts kOpenMessageTexts = {"OpenMessages", kOpenMessageBlocks};
 
 std::string_view rescanRequest(std::string_view language, int page) {
     const auto* entry = entryFor<LanguagePages>(kRescanRequests, language);

@@ -23,5 +23,7 @@ extern const WindowTexts kWorkbookTexts;     // DBExportExcel
 extern const WindowTexts kRescanPromptTexts; // TForm4
 extern const WindowTexts kScanWaitTexts;     // TForm2
 extern const WindowTexts kOpenWaitTexts;     // TForm7
+// Not a window: the message about a file the system could not open.
+extern const WindowTexts kOpenMessageTexts; // OpenMessages
 
 } // namespace tallyvane::texts

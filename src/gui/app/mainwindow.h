@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 
 class QLabel;
@@ -195,6 +196,7 @@ private:
     void runFilterHandler(int kind);
     void runPreviewHandler(int kind);
     void openCurrentFile(int kind);
+    void showNotOpened(const std::filesystem::path& file);
     void connectExportHandlers();
     void exportSimpleWorkbook(int kind, const QString& fileName);
     void exportRows(int kind, ExportWriter& writer, ExportCommand command, const QString& fileName);

@@ -6,7 +6,10 @@
 #include "app/mainwindow.h"
 #include "app/modal.h"
 #include "app/pause.h"
+#include "app/program.h"
 #include "app/programstate.h"
+#include "app/shell.h"
+#include "app/textsapply.h"
 #include "app/widgets.h"
 #include "browse/fieldlink.h"
 #include "browse/handover.h"
@@ -22,6 +25,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -76,7 +80,10 @@ void TForm1::connectBrowseHandlers() {
                                          &TForm1::BGScanClick};
     for (const InventoryTab& tab : tabs_) {
         const auto k = static_cast<std::size_t>(tab.kind);
-        connect(tab.version, &QComboBox::currentIndexChanged, this, versionChange.at(k));
+        // Every pick in the version selector is a choice, also of the entry already shown
+        // (a version that scanned empty can be chosen again); changes the program makes
+        // itself run nothing.
+        connect(tab.version, &QComboBox::activated, this, versionChange.at(k));
         connect(tab.scan, &QPushButton::clicked, this, scan.at(k));
         // The filter controls run the handler only while it is attached to them.
         const auto filterChange = [this, k] {
@@ -302,7 +309,9 @@ void TForm1::DBGMLijstDblClick() {
 }
 
 // The open wait window for a second, then the current row's file (Directory followed by
-// Docname) handed to the system. A filter that leaves no row hands nothing over.
+// Docname) handed to the system. A filter that leaves no row hands nothing over. Where the
+// system says nothing when it cannot open a file, a file that is gone is not handed over,
+// and the program says that the file could not be opened.
 void TForm1::openCurrentFile(int kind) {
     const Query& q = query(kind);
     std::filesystem::path file;
@@ -311,7 +320,26 @@ void TForm1::openCurrentFile(int kind) {
         name += q.fieldValue("Docname");
         file = platform::pathFromUtf8(name);
     }
-    handOver(file, 1000);
+    const bool reported = systemReportsOpenFailures();
+    const bool gone = !reported && !file.empty() && !platform::fileExists(file);
+    const bool taken = handOver(gone ? std::filesystem::path() : file, 1000);
+    if (!reported && (gone || !taken)) {
+        showNotOpened(file);
+    }
+}
+
+// "The file "..." could not be opened." in the interface language, over the main window.
+void TForm1::showNotOpened(const std::filesystem::path& file) {
+    QString text =
+        textOf("OpenMessages", program::settings.Language, "NotOpened", texts::What::Caption);
+    if (text.isEmpty()) {
+        text = QStringLiteral("The file \"%1\" could not be opened.");
+    }
+    QMessageBox box(QMessageBox::Warning, qs(kProgramTitle),
+                    text.arg(QString::fromStdString(platform::pathToUtf8(file))), QMessageBox::Ok,
+                    this);
+    box.setObjectName("NotOpened");
+    showModal(&box);
 }
 
 } // namespace tallyvane::gui

@@ -7,26 +7,25 @@
 namespace tallyvane::gui {
 
 namespace {
-std::function<void(const QUrl&)>& opener() {
-    static std::function<void(const QUrl&)> o;
+std::function<bool(const QUrl&)>& opener() {
+    static std::function<bool(const QUrl&)> o;
     return o;
 }
 } // namespace
 
-void openWithShell(const QUrl& url) {
+bool openWithShell(const QUrl& url) {
     if (opener()) {
-        opener()(url);
-        return;
+        return opener()(url);
     }
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
-void openFileWithShell(const std::filesystem::path& file) {
-    openWithShell(QUrl::fromLocalFile(QString::fromStdString(platform::pathToUtf8(file))));
+bool openFileWithShell(const std::filesystem::path& file) {
+    return openWithShell(QUrl::fromLocalFile(QString::fromStdString(platform::pathToUtf8(file))));
 }
 
 namespace testing {
-void setShellOpener(std::function<void(const QUrl&)> o) {
+void setShellOpener(std::function<bool(const QUrl&)> o) {
     opener() = std::move(o);
 }
 } // namespace testing

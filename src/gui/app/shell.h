@@ -1,5 +1,5 @@
 // Handing files and addresses to the system, which opens them in the application it
-// associates with them. The result is not checked.
+// associates with them.
 #pragma once
 
 #include <QUrl>
@@ -9,12 +9,20 @@
 
 namespace tallyvane::gui {
 
-void openWithShell(const QUrl& url);
-void openFileWithShell(const std::filesystem::path& file);
+// Whether the system took the request: false when it has no launcher for it, or could
+// not start the launcher. (A failure after the launcher has started is the launcher's to
+// report.)
+bool openWithShell(const QUrl& url);
+bool openFileWithShell(const std::filesystem::path& file);
+
+// Whether the system shows its own message when it cannot open a file (Windows does);
+// where it does not, the program says so itself.
+bool systemReportsOpenFailures();
 
 namespace testing {
-// Tests only: hand-overs go to this function instead of the system.
-void setShellOpener(std::function<void(const QUrl&)> opener);
+// Tests only: hand-overs go to this function instead of the system; it says whether the
+// system took the request.
+void setShellOpener(std::function<bool(const QUrl&)> opener);
 } // namespace testing
 
 } // namespace tallyvane::gui

@@ -8,16 +8,14 @@
 
 namespace tallyvane::gui {
 
-void handOver(const std::filesystem::path& file, int waitMilliseconds) {
+bool handOver(const std::filesystem::path& file, int waitMilliseconds) {
     TForm7* wait = program::Form7;
     HideWhenDone hide(wait);
     if (wait != nullptr) {
         wait->show();
     }
     fixedPause(waitMilliseconds);
-    if (!file.empty()) {
-        openFileWithShell(file);
-    }
+    return file.empty() || openFileWithShell(file);
 }
 
 } // namespace tallyvane::gui

@@ -1,12 +1,13 @@
 // Handing a file to the system's default program (a picture to the viewer): the open wait
 // window shown for a fixed time first, and hidden again when the hand-over has returned or
-// failed. An empty path hands nothing over after the wait.
+// failed. An empty path hands nothing over after the wait. Returns false when the system
+// did not take the file.
 #pragma once
 
 #include <filesystem>
 
 namespace tallyvane::gui {
 
-void handOver(const std::filesystem::path& file, int waitMilliseconds);
+bool handOver(const std::filesystem::path& file, int waitMilliseconds);
 
 } // namespace tallyvane::gui
