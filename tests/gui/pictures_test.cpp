@@ -232,7 +232,14 @@ private slots:
 
         display.show(&label, dir / "b.tga");
         display.show(&label, dir / "a.dds");
+        // A texture shown from the cache is written to tmp.png too: it holds the last one.
+        display.finishPreviewFile();
+        QCOMPARE(test::largestDifference(*test::readPng(program / "tmp.png"), first), 0);
         display.show(&label, dir / "b.tga");
+        display.finishPreviewFile();
+        QCOMPARE(
+            test::largestDifference(*test::readPng(program / "tmp.png"), test::rampPicture(8, 8)),
+            0);
         QCOMPARE(display.decodedCount(), 2);
 
         writeFile(dir / "a.dds",

@@ -16,6 +16,8 @@ namespace {
 
 // Room for the pictures shown (in bytes of their pixels): some hundred previews.
 constexpr qsizetype kCacheBytes = 48 * 1024 * 1024;
+// Room for the textures kept whole for the preview file (in bytes of their pixels).
+constexpr qsizetype kTextureBytes = 64 * 1024 * 1024;
 
 QString pathString(const std::filesystem::path& file) {
     return QString::fromStdString(platform::pathToUtf8(file));
@@ -54,7 +56,7 @@ std::vector<std::filesystem::path> previewFolders(const std::filesystem::path& p
 }
 
 PictureDisplay::PictureDisplay(std::vector<std::filesystem::path> previewFolders)
-    : folders_(std::move(previewFolders)), shown_(kCacheBytes) {}
+    : folders_(std::move(previewFolders)), shown_(kCacheBytes), textures_(kTextureBytes) {}
 
 QImage PictureDisplay::fitted(const QImage& picture, QSize box) {
     if (picture.width() <= box.width() && picture.height() <= box.height()) {
@@ -73,12 +75,46 @@ void PictureDisplay::show(QLabel* target, const std::filesystem::path& file) {
                         QLatin1Char('x') + QString::number(box.height()) + QLatin1Char('@') +
                         QString::number(ratio);
     if (const QPixmap* cached = shown_.object(key)) {
+        // The preview file always holds the texture shown last, also one from the cache.
+        if (pictureKind(file) == PictureKind::Texture && fileId != lastKey_) {
+            QImage picture;
+            if (const QImage* whole = textures_.object(fileId)) {
+                picture = *whole;
+            } else {
+                try {
+                    picture = readPicture(file, box * ratio);
+                } catch (const PictureError& e) {
+                    throw notShown(file, QString::fromStdString(e.what()));
+                }
+                ++decoded_;
+            }
+            keepAsLastTexture(file, fileId, picture);
+        }
         target->setPixmap(*cached);
         return;
     }
     auto* pixmap = new QPixmap(decode(file, fileId, box, ratio));
     target->setPixmap(*pixmap);
     shown_.insert(key, pixmap, static_cast<qsizetype>(pixmap->width()) * pixmap->height() * 4);
+}
+
+// The last texture is kept whole until the next one is decoded; a texture that cannot be
+// written to the preview file is not shown.
+void PictureDisplay::keepAsLastTexture(const std::filesystem::path& file, const QString& fileId,
+                                       const QImage& picture) {
+    lastKey_.clear();
+    lastPicture_ = QImage();
+    previewFile_ = writer_.start(folders_, picture);
+    if (previewFile_.empty()) {
+        QString reason = message("PreviewFile");
+        if (reason.isEmpty()) {
+            reason = QStringLiteral("The preview file \"tmp.png\" cannot be written.");
+        }
+        throw notShown(file, reason);
+    }
+    lastKey_ = fileId;
+    lastPicture_ = picture;
+    textures_.insert(fileId, new QImage(picture), picture.sizeInBytes());
 }
 
 QPixmap PictureDisplay::decode(const std::filesystem::path& file, const QString& fileId, QSize box,
@@ -96,20 +132,7 @@ QPixmap PictureDisplay::decode(const std::filesystem::path& file, const QString&
         }
         ++decoded_;
         if (texture) {
-            // The last texture is kept whole until the next one is decoded; a texture that
-            // cannot be written to the preview file is not shown.
-            lastKey_.clear();
-            lastPicture_ = QImage();
-            previewFile_ = writer_.start(folders_, picture);
-            if (previewFile_.empty()) {
-                QString reason = message("PreviewFile");
-                if (reason.isEmpty()) {
-                    reason = QStringLiteral("The preview file \"tmp.png\" cannot be written.");
-                }
-                throw notShown(file, reason);
-            }
-            lastKey_ = fileId;
-            lastPicture_ = picture;
+            keepAsLastTexture(file, fileId, picture);
         }
     }
     QImage scaled = fitted(picture, devicePixels);

@@ -57,11 +57,18 @@ public:
 
 private:
     // fileId: the file as it is now (its name, size and time of change).
+    // A texture's picture written to the preview file (in the background) and kept as
+    // the last texture; throws when the preview file cannot be written.
+    void keepAsLastTexture(const std::filesystem::path& file, const QString& fileId,
+                           const QImage& picture);
     QPixmap decode(const std::filesystem::path& file, const QString& fileId, QSize box,
                    qreal ratio);
 
     std::vector<std::filesystem::path> folders_;
     QCache<QString, QPixmap> shown_;
+    // Textures decoded lately, kept whole: showing one again from the cache writes it to
+    // the preview file without decoding it.
+    QCache<QString, QImage> textures_;
     PreviewFileWriter writer_;
     std::filesystem::path previewFile_;
     // The last texture decoded, kept whole, so another size of it needs no decoding.
