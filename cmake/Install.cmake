@@ -98,4 +98,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tallyvane authors <authors@tallyvane.ex
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own dialogs in German and French (qtbase_de, qtbase_fr); the libraries come from
+# the shared-library dependencies.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 include(CPack)

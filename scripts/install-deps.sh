@@ -10,7 +10,7 @@ packages=(
   zlib1g-dev libxlsxwriter-dev
   # window program
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
-  libmagick++-dev
+  libmagick++-dev libxcb1-dev qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   python3 python3-openpyxl unzip xvfb xauth fd-find

@@ -9,9 +9,13 @@
 #include "app/programstate.h"
 #include "app/windows/about.h"
 #include "app/windows/confirmit.h"
+#include "app/windows/preferences.h"
 #include "programfixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 using namespace tallyvane;
@@ -36,6 +42,59 @@ QPoint centredOverMain(const QWidget* window) {
     const QSize own = window->frameGeometry().size();
     return {main.left() + main.width() / 2 - own.width() / 2,
             main.top() + main.height() / 2 - own.height() / 2};
+}
+
+// The WCAG contrast ratio of two colours (1 to 21).
+double contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Opens the drop-down list, highlights the row as the mouse does and paints the list: the
+// largest contrast between the row's background (its most frequent colour) and any pixel
+// of its text (right of its picture, if it has one).
+double highlightedRowContrast(QComboBox* selector, int row) {
+    selector->showPopup();
+    QAbstractItemView* list = selector->view();
+    const QModelIndex index = selector->model()->index(row, selector->modelColumn());
+    list->setCurrentIndex(index);
+    QCoreApplication::processEvents();
+    const QRect rect = list->visualRect(index);
+    const QImage shot = list->viewport()->grab(rect).toImage();
+    selector->hidePopup();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            ++counts[shot.pixel(x, y)];
+        }
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    const qreal ratio = shot.devicePixelRatio();
+    const int textFrom = selector->itemIcon(row).isNull()
+                             ? 0
+                             : static_cast<int>((selector->iconSize().width() + 6) * ratio);
+    double best = 1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = textFrom; x < shot.width(); ++x) {
+            best = std::max(best, contrast(QColor(background), QColor(shot.pixel(x, y))));
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -287,6 +346,72 @@ private slots:
         QVERIFY(!second.claim(fixture.instanceKey(), {"tallyvane"}));
         QTRY_VERIFY(!Form1->isMinimized());
         QVERIFY(Form1->isVisible());
+    }
+
+    // In both themes an open drop-down list shows its highlighted entry readably: the
+    // version and category selectors, the language and theme selectors of the program
+    // settings and the save dialog's file types.
+    void openListsShowTheHighlightedEntryReadably_data() {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("Windows 10") << 0;
+        QTest::newRow("Windows 11") << 1;
+    }
+    void openListsShowTheHighlightedEntryReadably() {
+        QFETCH(int, theme);
+        test::ProgramSetup setup;
+        setup.settings =
+            settingsWith("Language=ENG\r\nSelectedWinVersion=" + std::to_string(theme) + "\r\n");
+        setup.versions = {{15, "/opt/kvz15"}, {17, "/opt/kvz17"}};
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        auto* preferences = gui::program::Form3;
+        preferences->show();
+        QFileDialog save(Form1, QStringLiteral("Export to CSV..."));
+        save.setOption(QFileDialog::DontUseNativeDialog);
+        save.setNameFilters({QStringLiteral("CSV [*.csv]"), QStringLiteral("*.*")});
+        save.show();
+        auto* fileTypes = save.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(fileTypes != nullptr);
+        const struct {
+            QComboBox* selector;
+            int row;
+        } lists[] = {{Form1->tab(gui::KindModels).version, 1},
+                     {Form1->tab(gui::KindTextures).category, 2},
+                     {preferences->CBLanguage, 1},
+                     {preferences->CBSkin, 1},
+                     {fileTypes, 1}};
+        for (const auto& l : lists) {
+            const double ratio = highlightedRowContrast(l.selector, l.row);
+            QVERIFY2(
+                ratio >= 4.0,
+                qPrintable(
+                    QStringLiteral("%1: contrast %2").arg(l.selector->objectName()).arg(ratio)));
+        }
+        preferences->hide();
+    }
+
+    // Qt's own texts (dialog buttons, the save dialog) follow the interface language, also
+    // when it changes while the program runs.
+    void qtsOwnTextsFollowTheLanguage() {
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("Language=GER\r\n");
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+        QFileDialog save(Form1);
+        save.setOption(QFileDialog::DontUseNativeDialog);
+        save.setAcceptMode(QFileDialog::AcceptSave);
+        QCOMPARE(save.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(),
+                 QStringLiteral("Suchen in:"));
+        gui::program::settings.Language = "FRA";
+        Form1->Languages();
+        QCOMPARE(cancel(), QStringLiteral("Annuler"));
+        gui::program::settings.Language = "ENG";
+        Form1->Languages();
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
     }
 };
 

@@ -10,6 +10,7 @@ namespace tallyvane::gui {
 
 void TForm1::Languages() {
     applyTexts(this, "TForm1", program::settings.Language);
+    followLanguageInQtTexts(program::settings.Language);
 }
 
 void TForm1::Showhints() {

@@ -3,9 +3,12 @@
 #include "app/widgets.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QTabWidget>
+#include <QTranslator>
 
 namespace tallyvane::gui {
 
@@ -95,6 +98,33 @@ QStringList applyTexts(QWidget* window, std::string_view windowName, std::string
         }
     }
     return missing;
+}
+
+void followLanguageInQtTexts(std::string_view language) {
+    QString file;
+    if (language == "GER") {
+        file = QStringLiteral("qtbase_de");
+    } else if (language == "FRA") {
+        file = QStringLiteral("qtbase_fr");
+    }
+    // The application owns the one translator, known by its name.
+    auto* installed =
+        qApp->findChild<QTranslator*>(QStringLiteral("QtTexts"), Qt::FindDirectChildrenOnly);
+    if (installed != nullptr && installed->property("file").toString() == file) {
+        return;
+    }
+    delete installed; // removes it from the application
+    if (file.isEmpty()) {
+        return;
+    }
+    auto* translator = new QTranslator(qApp);
+    translator->setObjectName(QStringLiteral("QtTexts"));
+    if (!translator->load(file, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return;
+    }
+    translator->setProperty("file", file);
+    QCoreApplication::installTranslator(translator);
 }
 
 } // namespace tallyvane::gui

@@ -23,6 +23,11 @@ QStringList applyTexts(QWidget* window, std::string_view windowName, std::string
 QString textOf(std::string_view windowName, std::string_view language, std::string_view control,
                texts::What what);
 
+// Qt's own texts (the save dialog, the edits' context menus, the message boxes' buttons)
+// in the interface language: Qt's German or French translations, from Qt's translations
+// folder, installed for "GER" or "FRA"; none (English) otherwise or when missing.
+void followLanguageInQtTexts(std::string_view language);
+
 // The caption label bound to a control, if any.
 QLabel* boundLabel(const QWidget* control);
 
