@@ -1,7 +1,8 @@
 // What a few windows need from the windowing system beyond Qt's own calls: a caption
 // exactly as set (Qt puts the program's name in place of an empty one) and a title bar
 // without buttons. Both act on a window whose native window exists, before it is mapped.
-// On systems other than X11 Qt's window flags already do both, and these do nothing.
+// They act under X11 only; on Windows Qt's window flags already give a title bar without
+// buttons (an empty caption there still shows the program's name).
 #pragma once
 
 class QWidget;
