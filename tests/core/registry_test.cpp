@@ -78,3 +78,74 @@ TEST(RegFile, SurvivesBadInput) {
         (void)reg.open(RootKey::LocalMachine, "\\A", kKeyAllAccess);
     }
 }
+
+TEST(RegFile, ReadsAKeyNestedHundredsOfThousandsDeep) {
+    // 200 KB of one key: every level a name of its own. Reading, opening and dropping the
+    // registry must neither store each ancestor's whole path nor recurse per level.
+    std::string path;
+    for (int i = 0; i < 100000; ++i) {
+        path += "\\a";
+    }
+    const std::string file =
+        "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE" + path + "]\r\n\"Directory\"=\"C:\\\\KVZ\\\\\"\r\n";
+    {
+        RegistryData reg;
+        ASSERT_TRUE(reg.addRegFile(file));
+        EXPECT_EQ(textAt(reg, RootKey::LocalMachine, path, "Directory"), "C:\\KVZ\\");
+        EXPECT_NE(reg.open(RootKey::LocalMachine, path.substr(0, 1000), kKeyRead), nullptr);
+        EXPECT_EQ(reg.open(RootKey::LocalMachine, path + "\\b", kKeyRead), nullptr);
+    }
+    // An open key keeps what it reads, even when the registry is gone.
+    std::unique_ptr<RegistryKey> key;
+    {
+        RegistryData reg;
+        reg.addRegFile(file);
+        key = reg.open(RootKey::LocalMachine, path, kKeyRead);
+    }
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->readText("Directory"), "C:\\KVZ\\");
+}
+
+TEST(RegFile, JoinsOnlyTheContinuationsOfHexValues) {
+    // A hex value over many lines, indented as Registry Editor writes it, and a text
+    // value whose line happens to end in a backslash.
+    std::string lines = "\"Long\"=hex(2):";
+    std::string expected;
+    for (int i = 0; i < 500; ++i) {
+        lines += "41,00,42,00,\\\r\n    ";
+        expected += "AB";
+    }
+    lines += "00,00\r\n";
+    const std::string file = "Windows Registry Editor Version 5.00\r\n\r\n"
+                             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\T]\r\n" +
+                             lines +
+                             "\"Path\"=\"C:\\\\\"\r\n\"Odd\"=dword:1 \\\r\n\"Next\"=\"n\"\r\n";
+    RegistryData reg;
+    ASSERT_TRUE(reg.addRegFile(file));
+    EXPECT_EQ(textAt(reg, RootKey::LocalMachine, "SOFTWARE\\T", "Long"), expected);
+    EXPECT_EQ(textAt(reg, RootKey::LocalMachine, "SOFTWARE\\T", "Path"), "C:\\");
+    EXPECT_EQ(textAt(reg, RootKey::LocalMachine, "SOFTWARE\\T", "Next"), "n")
+        << "a line without a hex value is not continued";
+}
+
+TEST(WineRegistryFile, MapsDrivePathsOnlyWhenTheyAreRead) {
+    std::string system = "WINE REGISTRY Version 2\n\n";
+    for (int i = 0; i < 50; ++i) {
+        system += "[Software\\\\V" + std::to_string(i) + "] 1700000000\n\"Directory\"=\"C:\\\\V" +
+                  std::to_string(i) + "\\\\\"\n\"Name\"=\"not a path\"\n";
+    }
+    int calls = 0;
+    RegistryData reg;
+    ASSERT_TRUE(reg.addWineFile(system, RootKey::LocalMachine, [&calls](const std::string& p) {
+        ++calls;
+        return "/host/" + p.substr(3);
+    }));
+    EXPECT_EQ(calls, 0) << "nothing is mapped while the file is read";
+    EXPECT_EQ(textAt(reg, RootKey::LocalMachine, "\\Software\\V7", "Directory"), "/host/V7\\");
+    EXPECT_EQ(textAt(reg, RootKey::LocalMachine, "\\Software\\V7", "Name"), "not a path");
+    EXPECT_EQ(calls, 1);
+    const auto key = reg.open(RootKey::LocalMachine, "\\Software\\V8", kKeyRead);
+    ASSERT_TRUE(key);
+    EXPECT_TRUE(key->hasValue("Directory"));
+    EXPECT_EQ(calls, 1) << "asking whether a value exists maps nothing";
+}

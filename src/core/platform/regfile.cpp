@@ -3,21 +3,21 @@
 #include "platform/text.h"
 
 #include <cctype>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace tallyvane::platform {
 
 namespace {
 
-std::string_view rootTag(RootKey root) {
-    return root == RootKey::CurrentUser ? "hkcu:" : "hklm:";
-}
-
 // Splits text into lines, joining lines that end in a backslash (hex value lists).
+// Each continuation is appended in place, so a long value costs time linear in its size.
 std::vector<std::string> logicalLines(std::string_view text, bool joinContinuations) {
     std::vector<std::string> out;
     std::string current;
     bool continuing = false;
+    bool hasHex = false; // whether the logical line so far holds "=hex"
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t stop = text.find_first_of("\r\n", pos);
@@ -28,15 +28,22 @@ std::vector<std::string> logicalLines(std::string_view text, bool joinContinuati
         if (continuing) {
             line = trim(line);
         }
+        // Only the seam and the new text can hold a new "=hex".
+        const std::size_t searchFrom = current.size() >= 3 ? current.size() - 3 : 0;
         current.append(line);
+        hasHex = hasHex || current.find("=hex", searchFrom) != std::string::npos;
         const std::string_view t = trim(current);
-        continuing = joinContinuations && !t.empty() && t.back() == '\\' &&
-                     t.find("=hex") != std::string_view::npos;
+        continuing = joinContinuations && hasHex && !t.empty() && t.back() == '\\';
         if (continuing) {
-            current = std::string(t.substr(0, t.size() - 1));
+            const std::size_t lead = static_cast<std::size_t>(t.data() - current.data());
+            current.resize(lead + t.size() - 1);
+            if (lead > 0) {
+                current.erase(0, lead);
+            }
         } else {
             out.push_back(std::move(current));
             current.clear();
+            hasHex = false;
         }
         if (stop >= text.size()) {
             break;
@@ -243,37 +250,94 @@ bool looksLikeDrivePath(const std::string& text) {
 
 } // namespace
 
-std::string registryLookupPath(RootKey root, std::string_view path) {
-    std::string out(rootTag(root));
-    bool pendingSeparator = false;
-    for (char c : path) {
-        if (c == '\\') {
-            pendingSeparator = out.size() > rootTag(root).size();
-            continue;
+struct RegistryData::Node {
+    // A text value that holds a drive path of a Wine prefix, with the mapping that
+    // turns it into a path here when it is read.
+    struct Stored {
+        Value value;
+        std::shared_ptr<const PathMapper> mapPath;
+    };
+
+    Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    // Takes the subtree apart without recursion: a key may be nested thousands deep.
+    ~Node() {
+        std::vector<std::unique_ptr<Node>> pending;
+        const auto release = [&pending](Node& node) {
+            for (auto& entry : node.children) {
+                pending.push_back(std::move(entry.second));
+            }
+            node.children.clear();
+        };
+        release(*this);
+        while (!pending.empty()) {
+            std::unique_ptr<Node> node = std::move(pending.back());
+            pending.pop_back();
+            release(*node);
         }
-        if (pendingSeparator) {
-            out.push_back('\\');
-            pendingSeparator = false;
-        }
-        out.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c);
     }
-    return out;
+
+    std::map<std::string, std::unique_ptr<Node>, std::less<>> children; // by lower-case name
+    std::map<std::string, Stored, std::less<>> values;                  // by lower-case name
+};
+
+namespace {
+
+// Calls visit for each key name of a path ("\" between names, empty names skipped),
+// lower-cased for lookup.
+template <typename Visit>
+void forEachKeyName(std::string_view path, Visit visit) {
+    std::string name;
+    std::size_t pos = 0;
+    while (pos < path.size()) {
+        std::size_t stop = path.find('\\', pos);
+        if (stop == std::string_view::npos) {
+            stop = path.size();
+        }
+        if (stop > pos) {
+            name = asciiLower(path.substr(pos, stop - pos));
+            if (!visit(name)) {
+                return;
+            }
+        }
+        pos = stop + 1;
+    }
+}
+
+} // namespace
+
+RegistryData::RegistryData()
+    : currentUser_(std::make_shared<Node>()), localMachine_(std::make_shared<Node>()) {}
+
+RegistryData::~RegistryData() = default;
+
+bool RegistryData::empty() const {
+    return currentUser_->children.empty() && currentUser_->values.empty() &&
+           localMachine_->children.empty() && localMachine_->values.empty();
+}
+
+RegistryData::Node& RegistryData::ensureKey(RootKey root, std::string_view keyPath) {
+    // Every ancestor of a key exists too.
+    Node* node = root == RootKey::CurrentUser ? currentUser_.get() : localMachine_.get();
+    forEachKeyName(keyPath, [&node](const std::string& name) {
+        auto it = node->children.find(name);
+        if (it == node->children.end()) {
+            it = node->children.emplace(name, std::make_unique<Node>()).first;
+        }
+        node = it->second.get();
+        return true;
+    });
+    return *node;
 }
 
 void RegistryData::addKey(RootKey root, std::string_view keyPath) {
-    const std::string full = registryLookupPath(root, keyPath);
-    // Every ancestor of a key exists too.
-    for (std::size_t pos = full.find('\\'); pos != std::string::npos;
-         pos = full.find('\\', pos + 1)) {
-        keys_.try_emplace(full.substr(0, pos));
-    }
-    keys_.try_emplace(full);
+    (void)ensureKey(root, keyPath);
 }
 
 void RegistryData::setValue(RootKey root, std::string_view keyPath, std::string_view name,
                             Value value) {
-    addKey(root, keyPath);
-    keys_[registryLookupPath(root, keyPath)][asciiLower(name)] = std::move(value);
+    ensureKey(root, keyPath).values[asciiLower(name)] = Node::Stored{std::move(value), nullptr};
 }
 
 bool RegistryData::addRegFile(std::string_view bytes) {
@@ -296,14 +360,14 @@ bool RegistryData::addRegFile(std::string_view bytes) {
         return false;
     }
 
-    std::optional<std::pair<RootKey, std::string>> current;
+    Node* current = nullptr;
     for (std::size_t i = first + 1; i < lines.size(); ++i) {
         const std::string_view line = trim(lines[i]);
         if (line.empty() || line.front() == ';') {
             continue;
         }
         if (line.front() == '[') {
-            current.reset();
+            current = nullptr;
             const std::size_t close = line.rfind(']');
             if (close == std::string_view::npos || close < 2 || line[1] == '-') {
                 continue; // deletions and broken headers open nothing
@@ -322,8 +386,7 @@ bool RegistryData::addRegFile(std::string_view bytes) {
             } else {
                 continue;
             }
-            addKey(root, rest);
-            current.emplace(root, std::string(rest));
+            current = &ensureKey(root, rest);
             continue;
         }
         if (!current) {
@@ -335,29 +398,29 @@ bool RegistryData::addRegFile(std::string_view bytes) {
             continue;
         }
         if (auto value = parseValue(rest, false, unicode)) {
-            setValue(current->first, current->second, name, std::move(*value));
+            current->values[asciiLower(name)] = Node::Stored{std::move(*value), nullptr};
         } else if (trim(rest) == "-") {
-            keys_[registryLookupPath(current->first, current->second)].erase(asciiLower(name));
+            current->values.erase(asciiLower(name));
         }
     }
     return true;
 }
 
-bool RegistryData::addWineFile(std::string_view bytes, RootKey root,
-                               const std::function<std::string(const std::string&)>& mapPath) {
+bool RegistryData::addWineFile(std::string_view bytes, RootKey root, PathMapper mapPath) {
     const std::string text = decodeText(bytes);
     const std::vector<std::string> lines = logicalLines(text, true);
     if (lines.empty() || !startsWithNoCase(trim(lines[0]), "WINE REGISTRY Version")) {
         return false;
     }
-    std::optional<std::string> current;
+    const auto mapper = mapPath ? std::make_shared<const PathMapper>(std::move(mapPath)) : nullptr;
+    Node* current = nullptr;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = trim(lines[i]);
         if (line.empty() || line.front() == ';' || line.front() == '#') {
             continue;
         }
         if (line.front() == '[') {
-            current.reset();
+            current = nullptr;
             // Key names escape "\" as "\\"; the name ends at the first unescaped "]".
             std::string key;
             std::size_t pos = 1;
@@ -374,8 +437,7 @@ bool RegistryData::addWineFile(std::string_view bytes, RootKey root,
                 }
             }
             if (closed) {
-                addKey(root, key);
-                current = std::move(key);
+                current = &ensureKey(root, key);
             }
             continue;
         }
@@ -388,10 +450,9 @@ bool RegistryData::addWineFile(std::string_view bytes, RootKey root,
             continue;
         }
         if (auto value = parseValue(rest, true, true)) {
-            if (mapPath && value->type != Type::Other && looksLikeDrivePath(value->text)) {
-                value->text = mapPath(value->text);
-            }
-            setValue(root, *current, name, std::move(*value));
+            const bool drivePath = value->type != Type::Other && looksLikeDrivePath(value->text);
+            current->values[asciiLower(name)] =
+                Node::Stored{std::move(*value), drivePath ? mapper : nullptr};
         }
     }
     return true;
@@ -399,41 +460,53 @@ bool RegistryData::addWineFile(std::string_view bytes, RootKey root,
 
 namespace {
 
+// An open key shares the tree it was opened in, so it stays valid on its own.
 class DataKey final : public RegistryKey {
 public:
-    explicit DataKey(std::map<std::string, RegistryData::Value> values)
-        : values_(std::move(values)) {}
+    explicit DataKey(std::shared_ptr<const RegistryData::Node> node) : node_(std::move(node)) {}
 
     bool hasValue(std::string_view name) const override {
-        return values_.count(asciiLower(name)) != 0;
+        return node_->values.count(asciiLower(name)) != 0;
     }
 
     std::optional<std::string> readText(std::string_view name) const override {
-        const auto it = values_.find(asciiLower(name));
-        if (it == values_.end() || it->second.type == RegistryData::Type::Other) {
+        const auto it = node_->values.find(asciiLower(name));
+        if (it == node_->values.end() || it->second.value.type == RegistryData::Type::Other) {
             return std::nullopt;
         }
-        return it->second.text;
+        if (it->second.mapPath) {
+            return (*it->second.mapPath)(it->second.value.text);
+        }
+        return it->second.value.text;
     }
 
 private:
-    std::map<std::string, RegistryData::Value> values_;
+    std::shared_ptr<const RegistryData::Node> node_;
 };
 
 } // namespace
 
 std::unique_ptr<RegistryKey> RegistryData::open(RootKey root, std::string_view path,
                                                 std::uint32_t /*access*/) const {
-    const auto it = keys_.find(registryLookupPath(root, path));
-    if (it == keys_.end()) {
+    const std::shared_ptr<Node>& tree = root == RootKey::CurrentUser ? currentUser_ : localMachine_;
+    const Node* node = tree.get();
+    forEachKeyName(path, [&node](const std::string& name) {
+        const auto it = node->children.find(name);
+        node = it == node->children.end() ? nullptr : it->second.get();
+        return node != nullptr;
+    });
+    if (node == nullptr) {
         return nullptr;
     }
-    return std::make_unique<DataKey>(it->second);
+    return std::make_unique<DataKey>(std::shared_ptr<const Node>(tree, node));
 }
 
 std::string wineToHostPath(const std::filesystem::path& prefix, const std::string& windowsPath) {
     namespace fs = std::filesystem;
-    if (!looksLikeDrivePath(windowsPath)) {
+    // Windows paths have at most 32,767 characters; a longer text names nothing, and
+    // resolving it folder by folder would cost time growing with the square of its length.
+    constexpr std::size_t kLongestWindowsPath = 32767;
+    if (!looksLikeDrivePath(windowsPath) || windowsPath.size() > kLongestWindowsPath) {
         return windowsPath;
     }
     const char drive = static_cast<char>(std::tolower(static_cast<unsigned char>(windowsPath[0])));
@@ -451,6 +524,8 @@ std::string wineToHostPath(const std::filesystem::path& prefix, const std::strin
     }
     std::string_view rest = std::string_view(windowsPath).substr(2);
     const bool trailing = !rest.empty() && (rest.back() == '\\' || rest.back() == '/');
+    // ".." goes back one folder, as Windows does, and never above the drive's root.
+    std::size_t depth = 0;
     std::size_t pos = 0;
     while (pos < rest.size()) {
         std::size_t stop = rest.find_first_of("\\/", pos);
@@ -462,6 +537,14 @@ std::string wineToHostPath(const std::filesystem::path& prefix, const std::strin
         if (part.empty() || part == ".") {
             continue;
         }
+        if (part == "..") {
+            if (depth > 0) {
+                base = base.parent_path();
+                --depth;
+            }
+            continue;
+        }
+        ++depth;
         fs::path next = base / part;
         if (!fs::exists(next, ec)) {
             const std::string wanted = toUpper(part);

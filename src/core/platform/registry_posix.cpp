@@ -1,21 +1,95 @@
 #include "platform/files.h"
 #include "platform/regfile.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tallyvane::platform {
+
+std::optional<std::string> readRegistryFile(const std::filesystem::path& path,
+                                            std::string& refusal) {
+    refusal.clear();
+    const auto refuse = [&refusal](const struct stat& info) {
+        if (!S_ISREG(info.st_mode)) {
+            refusal = "it is not a regular file";
+        } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxRegistryFileBytes) {
+            refusal = "it is larger than " + std::to_string(kMaxRegistryFileBytes / (1024 * 1024)) +
+                      " MiB";
+        }
+        return !refusal.empty();
+    };
+    // The type is looked at before opening, so that no device is opened, and again on
+    // the open file; the open is non-blocking, so a FIFO swapped in cannot hang it.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || refuse(info)) {
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &info) != 0 || refuse(info)) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (n == 0) {
+            return bytes;
+        }
+        // A file that grows while it is read is still read only up to the limit.
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxRegistryFileBytes) {
+            info.st_size = static_cast<off_t>(kMaxRegistryFileBytes + 1);
+            refuse(info);
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+namespace {
+
+// A registry file's bytes; a file that is there but refused is reported on standard
+// error and read as if it were missing.
+std::optional<std::string> registryFileBytes(const std::filesystem::path& path) {
+    std::string refusal;
+    auto bytes = readRegistryFile(path, refusal);
+    if (!refusal.empty()) {
+        std::cerr << "Tallyvane: registry file " << pathToUtf8(path) << " is not read: " << refusal
+                  << ".\n";
+    }
+    return bytes;
+}
+
+} // namespace
 
 std::unique_ptr<Registry> openSystemRegistry(const std::filesystem::path& programDir) {
     auto data = std::make_unique<RegistryData>();
 
     if (const char* named = std::getenv("TALLYVANE_REGISTRY"); named && *named) {
-        if (auto bytes = readWholeFile(std::string(named))) {
+        if (auto bytes = registryFileBytes(pathFromUtf8(named))) {
             data->addRegFile(*bytes);
         }
         return data;
     }
 
-    if (auto bytes = readWholeFile(programDir / "registry.reg")) {
+    if (auto bytes = registryFileBytes(programDir / "registry.reg")) {
         data->addRegFile(*bytes);
         return data;
     }
@@ -29,10 +103,10 @@ std::unique_ptr<Registry> openSystemRegistry(const std::filesystem::path& progra
         return data;
     }
     const auto toHost = [prefix](const std::string& p) { return wineToHostPath(prefix, p); };
-    if (auto bytes = readWholeFile(prefix / "system.reg")) {
+    if (auto bytes = registryFileBytes(prefix / "system.reg")) {
         data->addWineFile(*bytes, RootKey::LocalMachine, toHost);
     }
-    if (auto bytes = readWholeFile(prefix / "user.reg")) {
+    if (auto bytes = registryFileBytes(prefix / "user.reg")) {
         data->addWineFile(*bytes, RootKey::CurrentUser, toHost);
     }
     return data;
