@@ -301,3 +301,38 @@ TEST(BuiltInSpreadsheet, SavingReplacesAFileOnlyWhenAllowedAndWhole) {
     }
     EXPECT_LT(entries, 100u) << "no temporary file stays behind";
 }
+
+TEST(BuiltInSpreadsheet, HostileCellTextsGiveAWorkbookThatReadsBack) {
+    // Found by fuzzing: U+FFFF in a text made the workbook's XML unreadable; so did a file
+    // name that is not UTF-8. A text like "_x0041_" is stored as "_x005F_x0041_", which
+    // spreadsheet applications show as "_x0041_" (they read "_x0041_" as "A"); the XML
+    // reader here gives the stored text.
+    TempDir dir;
+    const auto file = dir / "hostile.xlsx";
+    Engine e;
+    e.app->setDisplayAlerts(false);
+    const struct {
+        const char* cell;
+        std::string text;
+        std::string readBack;
+    } cases[] = {
+        {"A1",
+         "a\xEF\xBF\xBF"
+         "b\xEF\xBF\xBE",
+         "a\xEF\xBF\xBD"
+         "b\xEF\xBF\xBD"},
+        {"A2", "\xE4pfel.3dm", "\xC3\xA4pfel.3dm"},
+        {"A3", "Haus_x0041_.3dm", "Haus_x005F_x0041_.3dm"},
+        {"A4", "_X00e4_ and _x12_ and _x005F_", "_x005F_X00e4_ and _x12_ and _x005F_x005F_"},
+        {"A5", "<&>\"' \t", "<&>\"' \t"},
+    };
+    e.sheet.range("A1", "A5")->setNumberFormat("@");
+    for (const auto& c : cases) {
+        e.set(c.cell, c.cell, c.text);
+    }
+    e.sheet.saveAs(file.string(), xlOpenXMLWorkbook);
+    const auto sheet = readXlsx(file);
+    for (const auto& c : cases) {
+        EXPECT_EQ(sheet.value(c.cell), c.readBack) << c.cell;
+    }
+}

@@ -46,6 +46,12 @@ TEST(XmlText, EscapesByTheTable) {
         {"\xC3", "\xC3\x83"},                             // a sequence cut short
         {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                 // an overlong form is not UTF-8
         {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}, // nor is a surrogate
+        // U+FFFE and U+FFFF may not stand in XML (found by fuzzing); U+FFFD and U+FFFC may.
+        {"a\xEF\xBF\xBE\xEF\xBF\xBF"
+         "b",
+         "a\xEF\xBF\xBD\xEF\xBF\xBD"
+         "b"},
+        {"\xEF\xBF\xBD\xEF\xBF\xBC", "\xEF\xBF\xBD\xEF\xBF\xBC"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -60,4 +66,24 @@ TEST(XmlText, AppendsToWhatIsThere) {
     tallyvane::appendEscapedXml(out, "a<b");
     tallyvane::appendEscapedXml(out, "");
     EXPECT_EQ(out, "<t>a&lt;b");
+}
+
+TEST(XmlText, WorkbookCellTexts) {
+    const struct {
+        std::string in;
+        bool escapeHex;
+        std::string out;
+    } cases[] = {
+        {"plain <&> text", true, "plain <&> text"},
+        {"\xE4pfel", true, "\xC3\xA4pfel"},
+        {"a\xEF\xBF\xBE\xEF\xBF\xBF", true, "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"_x0041_", true, "_x005F_x0041_"},
+        {"_X00aF__x0041_", true, "_x005F_X00aF__x005F_x0041_"},
+        {"_x004_ _x00410 x0041_", true, "_x004_ _x00410 x0041_"},
+        {"_x0041_", false, "_x0041_"},
+        {"\xC3\xA4\xE2\x82\xAC", true, "\xC3\xA4\xE2\x82\xAC"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tallyvane::workbookCellText(c.in, c.escapeHex), c.out) << c.in;
+    }
 }

@@ -1,5 +1,6 @@
 // Saving the built-in engine's workbook as an ".xlsx" file through libxlsxwriter.
 #include "export/spreadsheet_model.h"
+#include "export/xmltext.h"
 #include "platform/colors.h"
 
 #include <xlsxwriter.h>
@@ -256,13 +257,16 @@ void writeSheet(lxw_workbook* workbook, const SheetModel& sheet, FormatCache& fo
             lxw_format* format = formats.get(cell.style);
             switch (cell.kind) {
             case CellKind::Text:
-                check(worksheet_write_string(ws, row, col, pools.text(cell.text).data(), format),
+                check(worksheet_write_string(ws, row, col,
+                                             workbookCellText(pools.text(cell.text), true).c_str(),
+                                             format),
                       "cell text");
                 break;
             case CellKind::Formula: {
-                const std::string shown(sheet.shownText(cell));
-                check(worksheet_write_formula_str(ws, row, col, pools.text(cell.text).data(),
-                                                  format, shown.c_str()),
+                const std::string shown = workbookCellText(sheet.shownText(cell), true);
+                check(worksheet_write_formula_str(
+                          ws, row, col, workbookCellText(pools.text(cell.text), false).c_str(),
+                          format, shown.c_str()),
                       "cell formula");
                 break;
             }

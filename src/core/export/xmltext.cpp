@@ -7,6 +7,7 @@ namespace tallyvane {
 namespace {
 
 constexpr char32_t kDegreeSign = 0xB0;
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD"; // U+FFFD
 
 // What an ASCII byte turns into; nullptr when it is copied as it is.
 const char* asciiReplacement(unsigned char b) {
@@ -77,11 +78,66 @@ void appendEscapedXml(std::string& out, std::string_view value) {
             appendCharacter(out, platform::westernCharacter(b));
         } else if (len == 2 && b == 0xC2 && static_cast<unsigned char>(value[pos + 1]) == 0xB0) {
             out.append("&#176;");
+        } else if (len == 3 && b == 0xEF && static_cast<unsigned char>(value[pos + 1]) == 0xBF &&
+                   (static_cast<unsigned char>(value[pos + 2]) & 0xFE) == 0xBE) {
+            // U+FFFE and U+FFFF are not characters XML may hold: a reader would refuse the
+            // whole workbook.
+            out.append(kReplacementCharacter);
         } else {
             out.append(value.substr(pos, len));
         }
         pos += len;
     }
+}
+
+namespace {
+
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Whether text[pos] starts "_x" + four hexadecimal digits + "_".
+bool startsHexSequence(std::string_view text, std::size_t pos) {
+    if (text.size() - pos < 7 || text[pos] != '_' ||
+        (text[pos + 1] != 'x' && text[pos + 1] != 'X') || text[pos + 6] != '_') {
+        return false;
+    }
+    for (std::size_t i = pos + 2; i < pos + 6; ++i) {
+        if (!isHexDigit(text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string workbookCellText(std::string_view value, bool escapeHexSequences) {
+    std::string out;
+    out.reserve(value.size());
+    std::size_t pos = 0;
+    while (pos < value.size()) {
+        const auto b = static_cast<unsigned char>(value[pos]);
+        if (b < 0x80) {
+            if (escapeHexSequences && startsHexSequence(value, pos)) {
+                out.append("_x005F");
+            }
+            out.push_back(static_cast<char>(b));
+            ++pos;
+            continue;
+        }
+        const std::size_t len = platform::sequenceLength(value, pos);
+        if (len == 1) {
+            platform::appendUtf8(out, platform::westernCharacter(b));
+        } else if (len == 3 && b == 0xEF && static_cast<unsigned char>(value[pos + 1]) == 0xBF &&
+                   (static_cast<unsigned char>(value[pos + 2]) & 0xFE) == 0xBE) {
+            out.append(kReplacementCharacter);
+        } else {
+            out.append(value.substr(pos, len));
+        }
+        pos += len;
+    }
+    return out;
 }
 
 } // namespace tallyvane
