@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for a while (default 60 s).
-# Not part of CI. Crashes land in build/fuzz/artifacts/.
+# Builds the fuzz targets with clang and runs each for a while (default 60 s):
+#   fuzz/run.sh [seconds per target] [target ...]
+# Without target names every target runs, one after another. Not part of CI. Crashes
+# land in build/fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+shift || true
 scripts/install-deps.sh clang libclang-rt-14-dev
 CC=clang CXX=clang++ cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/fuzz
 mkdir -p build/fuzz/artifacts
-for target in build/fuzz/bin/*_fuzz; do
+if [ "$#" -gt 0 ]; then
+    targets=()
+    for name in "$@"; do
+        targets+=("build/fuzz/bin/${name}_fuzz")
+    done
+else
+    targets=(build/fuzz/bin/*_fuzz)
+fi
+for target in "${targets[@]}"; do
     name=$(basename "$target" _fuzz)
     corpus=build/fuzz/corpus/$name
     mkdir -p "$corpus"
