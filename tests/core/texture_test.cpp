@@ -181,3 +181,159 @@ TEST(TexturePreparation, TgaGoesToTheLibraryAsItIs) {
     EXPECT_EQ(prepared.libraryFormat, "TGA");
     EXPECT_EQ(prepared.libraryBytes, file);
 }
+
+TEST(TexturePreparation, RedFirstPixelsWithoutAlphaAreOpaque) {
+    // X8B8G8R8: the fourth byte is unused and may hold anything; A8B8G8R8 keeps it.
+    const RgbaPicture picture = test::rampPicture(3, 2);
+    std::string unused = test::rgbaBytes(picture);
+    for (std::size_t i = 3; i < unused.size(); i += 4) {
+        unused[i] = static_cast<char>(i % 3 == 0 ? 0 : 0x42);
+    }
+    const struct {
+        const char* name;
+        std::uint32_t alphaMask;
+        bool opaque;
+    } cases[] = {{"X8B8G8R8", 0, true}, {"A8B8G8R8", 0xFF000000, false}};
+    for (const auto& c : cases) {
+        const std::string file = test::ddsBytes(
+            {.width = 3, .height = 2, .masks = {0x000000FF, 0x0000FF00, 0x00FF0000, c.alphaMask}},
+            unused);
+        const PreparedTexture prepared = prepareTexture(TextureFormat::Dds, file);
+        ASSERT_EQ(prepared.libraryBytes.size(), 128u + 24) << c.name;
+        const std::string pixels = prepared.libraryBytes.substr(128);
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            EXPECT_EQ(pixels[i], unused[i + 2]) << c.name << ": blue first";
+            EXPECT_EQ(pixels[i + 2], unused[i]) << c.name << ": red third";
+            EXPECT_EQ(static_cast<std::uint8_t>(pixels[i + 3]),
+                      c.opaque ? 0xFF : static_cast<std::uint8_t>(unused[i + 3]))
+                << c.name << " pixel " << i / 4;
+        }
+    }
+}
+
+TEST(TexturePreparation, LuminanceAndAlphaLayoutsAreDecodedHere) {
+    constexpr std::uint32_t kLuminance = 0x20000;
+    constexpr std::uint32_t kAlpha = 0x1;
+    constexpr std::uint32_t kAlphaOnly = 0x2;
+    using Pixel = std::array<std::uint8_t, 4>;
+    const struct {
+        const char* name;
+        std::uint32_t flags;
+        std::uint32_t bits;
+        std::uint32_t greyMask;
+        std::uint32_t alphaMask;
+        std::string data; // two pixels
+        Pixel first;
+        Pixel second;
+    } cases[] = {
+        {"L8",
+         kLuminance,
+         8,
+         0xFF,
+         0,
+         std::string("\x00\xA0", 2),
+         {0, 0, 0, 255},
+         {160, 160, 160, 255}},
+        {"L16",
+         kLuminance,
+         16,
+         0xFFFF,
+         0,
+         std::string("\x00\x00\xFF\xFF", 4),
+         {0, 0, 0, 255},
+         {255, 255, 255, 255}},
+        {"A8L8",
+         kLuminance | kAlpha,
+         16,
+         0x00FF,
+         0xFF00,
+         std::string("\x50\x80\xFF\x00", 4),
+         {0x50, 0x50, 0x50, 0x80},
+         {255, 255, 255, 0}},
+        {"L8A8",
+         kLuminance | kAlpha,
+         16,
+         0xFF00,
+         0x00FF,
+         std::string("\x50\x80\xFF\x00", 4),
+         {0x80, 0x80, 0x80, 0x50},
+         {0, 0, 0, 255}},
+        {"A4L4",
+         kLuminance | kAlpha,
+         8,
+         0x0F,
+         0xF0,
+         "\xF0\x3F",
+         {0, 0, 0, 255},
+         {255, 255, 255, 51}},
+        {"A8", kAlphaOnly, 8, 0, 0xFF, std::string("\x00\x99", 2), {0, 0, 0, 0}, {0, 0, 0, 0x99}},
+        {"L8 with an alpha mask but no alpha flag",
+         kLuminance,
+         8,
+         0x0F,
+         0xF0,
+         "\xF0\x3F",
+         {0, 0, 0, 255},
+         {255, 255, 255, 255}},
+    };
+    for (const auto& c : cases) {
+        const std::string file = test::ddsBytes({.width = 2,
+                                                 .height = 1,
+                                                 .bitCount = c.bits,
+                                                 .masks = {c.greyMask, 0, 0, c.alphaMask},
+                                                 .pixelFlags = c.flags},
+                                                c.data);
+        const PreparedTexture prepared = prepareTexture(TextureFormat::Dds, file);
+        ASSERT_TRUE(prepared.decoded()) << c.name;
+        ASSERT_EQ(prepared.picture.width, 2u);
+        ASSERT_EQ(prepared.picture.height, 1u);
+        EXPECT_EQ(test::pixelAt(prepared.picture, 0, 0), c.first) << c.name;
+        EXPECT_EQ(test::pixelAt(prepared.picture, 1, 0), c.second) << c.name;
+        EXPECT_NE(refusal(TextureFormat::Dds, file.substr(0, file.size() - 1)).find("ends before"),
+                  std::string::npos)
+            << c.name;
+    }
+    // A luminance layout without a luminance mask is left to the library.
+    const std::string noMask = test::ddsBytes(
+        {.width = 2, .height = 1, .bitCount = 8, .masks = {0, 0, 0, 0}, .pixelFlags = kLuminance},
+        "ab");
+    EXPECT_FALSE(prepareTexture(TextureFormat::Dds, noMask).decoded());
+}
+
+TEST(TexturePreparation, ReasonsInEveryLanguage) {
+    const std::string cut = test::ddsBytes({.width = 8, .height = 8, .fourCC = "DXT5"}, "");
+    const std::string huge = test::ddsBytes({.width = 16385, .height = 4, .fourCC = "DXT5"}, "");
+    const struct {
+        std::string file;
+        const char* language;
+        const char* says;
+    } cases[] = {
+        {cut, "ENG", "The file ends before its picture is complete."},
+        {cut, "GER", "Die Datei endet, bevor ihr Bild vollständig ist."},
+        {cut, "FRA", "Le fichier se termine avant que son image soit complète."},
+        {cut, "XYZ", "The file ends before its picture is complete."},
+        {huge, "GER", "Laut Dateikopf hat das Bild 16385 x 4 Pixel, mehr als 16384 x 16384."},
+        {huge, "FRA", "Selon son en-tête, l'image a 16385 x 4 pixels, plus que 16384 x 16384."},
+    };
+    for (const auto& c : cases) {
+        try {
+            prepareTexture(TextureFormat::Dds, c.file);
+            ADD_FAILURE() << "accepted";
+        } catch (const TextureError& e) {
+            EXPECT_EQ(pictureReasonText(e.reason(), c.language), c.says);
+        }
+    }
+    // Every reason has its own text in each language; a value is put in once, as it is.
+    for (const char* key : {"NoPixels", "TooLarge", "EndsEarly", "EndsInDx10Header", "Dx10Format",
+                            "NotDds", "TgaTooShort", "CannotRead", "PictureTooLarge", "NotDecoded",
+                            "LibraryRefused", "NoMemory", "UnknownKind"}) {
+        const PictureReason reason{key, {"%2", "7", "9"}};
+        const std::string english = pictureReasonText(reason, "ENG");
+        EXPECT_NE(english, key);
+        EXPECT_NE(pictureReasonText(reason, "GER"), english) << key;
+        EXPECT_NE(pictureReasonText(reason, "FRA"), english) << key;
+        EXPECT_EQ(english.find("%1"), std::string::npos) << key;
+    }
+    EXPECT_EQ(pictureReasonText({"CannotRead", {"%1 denied"}}, "GER"),
+              "Die Datei kann nicht gelesen werden: %1 denied.");
+}

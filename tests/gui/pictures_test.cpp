@@ -127,6 +127,84 @@ private slots:
         QCOMPARE(test::pixelAt(rgb, 5, 4)[3], std::uint8_t{255});
     }
 
+    // 32-bit pixels without alpha are opaque whichever colour comes first, through the
+    // imaging library; the grey and alpha layouts read as the core decodes them.
+    void unusedBytesAreNotAlpha() {
+        TempDir dir;
+        const RgbaPicture source = test::rampPicture(6, 5);
+        std::string rgbx = test::rgbaBytes(source);
+        std::string bgrx = test::bgraBytes(source);
+        for (std::size_t i = 3; i < rgbx.size(); i += 4) {
+            rgbx[i] = bgrx[i] = '\0';
+        }
+        const struct {
+            const char* name;
+            std::string bytes;
+        } files[] = {
+            {"x8b8g8r8.dds",
+             test::ddsBytes({.width = 6, .height = 5, .masks = {0xFF, 0xFF00, 0xFF0000, 0}}, rgbx)},
+            {"x8r8g8b8.dds",
+             test::ddsBytes({.width = 6, .height = 5, .masks = {0xFF0000, 0xFF00, 0xFF, 0}}, bgrx)},
+        };
+        for (const auto& f : files) {
+            writeFile(dir / f.name, f.bytes);
+            const RgbaPicture read = rgbaOf(gui::readPicture(dir / f.name));
+            for (std::uint32_t y = 0; y < 5; ++y) {
+                for (std::uint32_t x = 0; x < 6; ++x) {
+                    auto expected = test::pixelAt(source, x, y);
+                    expected[3] = 255;
+                    QVERIFY2(test::pixelAt(read, x, y) == expected, f.name);
+                }
+            }
+        }
+        // A8L8: grey with alpha, no longer "image type not supported".
+        writeFile(dir / "a8l8.dds", test::ddsBytes({.width = 2,
+                                                    .height = 1,
+                                                    .bitCount = 16,
+                                                    .masks = {0xFF, 0, 0, 0xFF00},
+                                                    .pixelFlags = 0x20001},
+                                                   std::string("\x50\x80\xFF\x00", 4)));
+        const RgbaPicture grey = rgbaOf(gui::readPicture(dir / "a8l8.dds"));
+        QCOMPARE(test::pixelAt(grey, 0, 0), (std::array<std::uint8_t, 4>{0x50, 0x50, 0x50, 0x80}));
+        QCOMPARE(test::pixelAt(grey, 1, 0), (std::array<std::uint8_t, 4>{255, 255, 255, 0}));
+    }
+
+    // The reason after the first sentence follows the interface language too, also for
+    // what the imaging library refuses.
+    void reasonsFollowTheLanguage() {
+        TempDir dir;
+        writeFile(dir / "cut.dds", test::ddsBytes({.width = 8, .height = 8, .fourCC = "DXT5"}, ""));
+        writeFile(dir / "odd.dds", test::ddsBytes({.fourCC = "ZZZZ"}, std::string(16, 'a')));
+        const struct {
+            const char* language;
+            const char* file;
+            const char* first;
+            const char* reason;
+        } cases[] = {
+            {"ENG", "cut.dds", "cannot be shown.", "The file ends before its picture is complete."},
+            {"GER", "cut.dds", "kann nicht angezeigt werden.",
+             "Die Datei endet, bevor ihr Bild vollständig ist."},
+            {"FRA", "cut.dds", "ne peut pas être affichée.",
+             "Le fichier se termine avant que son image soit complète."},
+            {"GER", "odd.dds", "kann nicht angezeigt werden.",
+             "Die Bildbibliothek kann das Bild nicht lesen: "},
+            {"FRA", "odd.dds", "ne peut pas être affichée.",
+             "La bibliothèque d'images ne peut pas lire l'image : "},
+        };
+        gui::PictureDisplay display({dir.path()});
+        QLabel label;
+        label.resize(195, 142);
+        for (const auto& c : cases) {
+            gui::program::settings.Language = c.language;
+            const QString message = showRefusal(display, &label, dir / c.file);
+            const QStringList lines = message.split(QLatin1Char('\n'));
+            QVERIFY2(lines.size() == 2, qPrintable(message));
+            QVERIFY2(lines[0].endsWith(QString::fromUtf8(c.first)), qPrintable(message));
+            QVERIFY2(lines[1].startsWith(QString::fromUtf8(c.reason)), qPrintable(message));
+        }
+        gui::program::settings.Language = "ENG";
+    }
+
     // BC1 blocks read the same through the old header and through the DX10 header.
     void dx10BlockFormatsReadLikeTheOldHeader() {
         TempDir dir;

@@ -229,7 +229,8 @@ std::string ddsBytes(const DdsLayout& layout, std::string_view data) {
         out += layout.fourCC;
         out += std::string(20, '\0');
     } else {
-        put32(out, 0x40 | (layout.masks[3] != 0 ? 0x1 : 0));
+        put32(out,
+              layout.pixelFlags != 0 ? layout.pixelFlags : 0x40 | (layout.masks[3] != 0 ? 0x1 : 0));
         put32(out, 0);
         put32(out, layout.bitCount);
         for (const std::uint32_t mask : layout.masks) {

@@ -47,6 +47,9 @@ struct DdsLayout {
     std::array<std::uint32_t, 4> masks{0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
     std::uint32_t mipLevels = 0;
     bool cube = false;
+    // Pixel-format flags of an uncompressed layout; 0: RGB, with the alpha flag when
+    // masks[3] is set.
+    std::uint32_t pixelFlags = 0;
 };
 std::string ddsBytes(const DdsLayout& layout, std::string_view data);
 

@@ -1,9 +1,11 @@
 #include "browse/texture.h"
 
 #include "browse/blockdecode.h"
+#include "texts/texts.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <string_view>
 
@@ -103,13 +105,12 @@ void put32(std::string& bytes, std::size_t at, std::uint32_t value) {
 
 void checkSize(std::uint32_t width, std::uint32_t height) {
     if (width == 0 || height == 0) {
-        throw TextureError("The picture's header gives it no pixels.");
+        throw TextureError({"NoPixels", {}});
     }
     if (width > kLargestTextureSide || height > kLargestTextureSide) {
-        throw TextureError("The picture's header claims " + std::to_string(width) + " x " +
-                           std::to_string(height) + " pixels, more than " +
-                           std::to_string(kLargestTextureSide) + " x " +
-                           std::to_string(kLargestTextureSide) + ".");
+        throw TextureError(
+            {"TooLarge",
+             {std::to_string(width), std::to_string(height), std::to_string(kLargestTextureSide)}});
     }
 }
 
@@ -117,7 +118,7 @@ void checkSize(std::uint32_t width, std::uint32_t height) {
 // ends before.
 std::string_view mainSurface(std::string_view bytes, std::size_t offset, std::size_t size) {
     if (bytes.size() < offset || bytes.size() - offset < size) {
-        throw TextureError("The file ends before its picture is complete.");
+        throw TextureError({"EndsEarly", {}});
     }
     return bytes.substr(offset, size);
 }
@@ -178,15 +179,69 @@ void swapRedAndBlue(std::string& bytes, std::size_t from) {
     }
 }
 
+void makeOpaque(std::string& bytes, std::size_t from) {
+    for (std::size_t i = from + 3; i < bytes.size(); i += 4) {
+        bytes[i] = static_cast<char>(0xFF);
+    }
+}
+
+// One channel of a pixel, scaled from its mask's range to 0 ... 255.
+std::uint8_t channel(std::uint32_t pixel, std::uint32_t mask) {
+    const int shift = std::countr_zero(mask);
+    const std::uint32_t largest = mask >> shift;
+    const std::uint32_t value = (pixel & mask) >> shift;
+    return static_cast<std::uint8_t>((value * 255 + largest / 2) / largest);
+}
+
+// The luminance and alpha-only layouts of 8 or 16 bits a pixel (L8, L16, A8L8 and the
+// variants with the bytes the other way round, A4L4, A8), decoded here from their
+// masks: grey from the luminance mask, alpha from the alpha mask (opaque without one).
+// An alpha-only picture is black, its alpha as stored. Nothing for other layouts, and
+// for masks that make no sense (the library judges those).
+std::optional<PreparedTexture> decodedGreyOrAlpha(std::string_view bytes, std::uint32_t width,
+                                                  std::uint32_t height) {
+    const std::uint32_t flags = get32(bytes, kFormatFlags);
+    const std::uint32_t bits = get32(bytes, kBitCount);
+    const bool luminance = (flags & kLuminance) != 0;
+    const bool alphaOnly = (flags & kAlphaOnly) != 0 && !luminance;
+    if ((flags & (kHasFourCC | kRgb)) != 0 || !(luminance || alphaOnly) ||
+        (bits != 8 && bits != 16)) {
+        return std::nullopt;
+    }
+    const std::uint32_t pixelMask = bits == 8 ? 0xFFu : 0xFFFFu;
+    const std::uint32_t greyMask = luminance ? get32(bytes, kRedMask) & pixelMask : 0;
+    const std::uint32_t alphaMask =
+        (alphaOnly || (flags & kHasAlpha) != 0) ? get32(bytes, kAlphaMask) & pixelMask : 0;
+    if ((luminance && greyMask == 0) || (alphaOnly && alphaMask == 0)) {
+        return std::nullopt;
+    }
+    const std::size_t pixelBytes = bits / 8;
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    const std::string_view data = mainSurface(bytes, kDdsDataOffset, count * pixelBytes);
+    PreparedTexture prepared;
+    prepared.picture.width = width;
+    prepared.picture.height = height;
+    prepared.picture.pixels.resize(count * 4);
+    std::uint8_t* out = prepared.picture.pixels.data();
+    for (std::size_t i = 0; i < count; ++i, out += 4) {
+        const std::uint32_t pixel =
+            pixelBytes == 1 ? static_cast<std::uint8_t>(data[i]) : get16(data, 2 * i);
+        const std::uint8_t grey = greyMask != 0 ? channel(pixel, greyMask) : 0;
+        out[0] = out[1] = out[2] = grey;
+        out[3] = alphaMask != 0 ? channel(pixel, alphaMask) : 255;
+    }
+    return prepared;
+}
+
 PreparedTexture prepareDx10(std::string bytes, std::uint32_t width, std::uint32_t height) {
     if (bytes.size() < kDx10DataOffset) {
-        throw TextureError("The file ends inside its DX10 header.");
+        throw TextureError({"EndsInDx10Header", {}});
     }
     const std::uint32_t dxgi = get32(bytes, kDxgiFormat);
     const auto* format = std::find_if(kDx10Formats.begin(), kDx10Formats.end(),
                                       [&](const Dx10Format& f) { return f.dxgi == dxgi; });
     if (format == kDx10Formats.end()) {
-        throw TextureError("The DX10 pixel format " + std::to_string(dxgi) + " cannot be shown.");
+        throw TextureError({"Dx10Format", {std::to_string(dxgi)}});
     }
     if (format->route == Dx10Route::Own) {
         return decodedHere(format->own, bytes, kDx10DataOffset, width, height);
@@ -249,7 +304,7 @@ std::optional<std::size_t> librarySurfaceSize(std::string_view bytes, std::uint3
 PreparedTexture prepareDds(std::string bytes) {
     const std::string_view view(bytes);
     if (view.size() < kDdsDataOffset || view.substr(0, 4) != kDdsMagic) {
-        throw TextureError("The file does not begin with a DDS header.");
+        throw TextureError({"NotDds", {}});
     }
     const std::uint32_t width = get32(view, kWidth);
     const std::uint32_t height = get32(view, kHeight);
@@ -264,16 +319,24 @@ PreparedTexture prepareDds(std::string bytes) {
             return decodedHere(*own, view, kDdsDataOffset, width, height);
         }
     }
+    if (auto decoded = decodedGreyOrAlpha(view, width, height)) {
+        return std::move(*decoded);
+    }
     if (const auto size = librarySurfaceSize(view, width, height)) {
         const bool rgbaOrder = (flags & kRgb) != 0 && get32(view, kBitCount) == 32 &&
                                get32(view, kRedMask) == 0x000000FF &&
                                get32(view, kBlueMask) == 0x00FF0000;
+        // X8B8G8R8: the fourth byte is unused, not alpha.
+        const bool alpha = (flags & kHasAlpha) != 0 && get32(view, kAlphaMask) != 0;
         PreparedTexture prepared = forLibrary(std::move(bytes), kDdsDataOffset, *size);
         if (rgbaOrder) {
             // The library takes 32-bit pixels as blue, green, red, alpha whatever the
             // masks say.
             setBgra(prepared.libraryBytes, width);
             swapRedAndBlue(prepared.libraryBytes, kDdsDataOffset);
+            if (!alpha) {
+                makeOpaque(prepared.libraryBytes, kDdsDataOffset);
+            }
         }
         return prepared;
     }
@@ -286,7 +349,7 @@ PreparedTexture prepareDds(std::string bytes) {
 PreparedTexture prepareTga(std::string bytes) {
     constexpr std::size_t kTgaHeader = 18;
     if (bytes.size() < kTgaHeader) {
-        throw TextureError("The file is too short for a TGA header.");
+        throw TextureError({"TgaTooShort", {}});
     }
     checkSize(get16(bytes, 12), get16(bytes, 14));
     PreparedTexture prepared;
@@ -296,6 +359,34 @@ PreparedTexture prepareTga(std::string bytes) {
 }
 
 } // namespace
+
+std::string pictureReasonText(const PictureReason& reason, std::string_view language) {
+    auto text = texts::lookup("PictureMessages", language, reason.key, texts::What::Caption);
+    if (!text) {
+        text = texts::lookup("PictureMessages", "ENG", reason.key, texts::What::Caption);
+    }
+    if (!text) {
+        return reason.key;
+    }
+    // "%1" ... "%9" stand for the values, in one pass: a value is never read again.
+    std::string out;
+    for (std::size_t i = 0; i < text->size(); ++i) {
+        const char c = (*text)[i];
+        if (c == '%' && i + 1 < text->size() && (*text)[i + 1] >= '1' && (*text)[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>((*text)[i + 1] - '1');
+            if (n < reason.values.size()) {
+                out += reason.values[n];
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+TextureError::TextureError(PictureReason reason)
+    : std::runtime_error(pictureReasonText(reason, "ENG")), reason_(std::move(reason)) {}
 
 PreparedTexture prepareTexture(TextureFormat format, std::string bytes) {
     return format == TextureFormat::Dds ? prepareDds(std::move(bytes))

@@ -58,7 +58,7 @@ QImage readWithLibrary(const PreparedTexture& prepared) {
         image.read(blob);
         image.autoOrient();
     } catch (const Magick::Exception& e) {
-        throw PictureError(e.what());
+        throw PictureError({"LibraryRefused", {e.what()}});
     }
     const auto width = static_cast<int>(image.columns());
     const auto height = static_cast<int>(image.rows());
@@ -69,7 +69,7 @@ QImage readWithLibrary(const PreparedTexture& prepared) {
     try {
         image.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::CharPixel, out.bits());
     } catch (const Magick::Exception& e) {
-        throw PictureError(e.what());
+        throw PictureError({"LibraryRefused", {e.what()}});
     }
     if (!image.matte()) {
         // Without an alpha channel the library's alpha values mean nothing: opaque.
@@ -85,7 +85,7 @@ QImage readWithLibrary(const PreparedTexture& prepared) {
 QImage readTexture(const std::filesystem::path& file, TextureFormat format) {
     auto bytes = platform::readWholeFile(file);
     if (!bytes) {
-        throw PictureError("The file cannot be read: " + platform::lastErrorText() + ".");
+        throw PictureError({"CannotRead", {platform::lastErrorText()}});
     }
     try {
         PreparedTexture prepared = prepareTexture(format, std::move(*bytes));
@@ -94,7 +94,7 @@ QImage readTexture(const std::filesystem::path& file, TextureFormat format) {
         }
         return readWithLibrary(prepared);
     } catch (const TextureError& e) {
-        throw PictureError(e.what());
+        throw PictureError(e.reason());
     }
 }
 
@@ -104,10 +104,9 @@ QImage readDirect(const std::filesystem::path& file, QSize bound) {
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > static_cast<int>(kLargestTextureSide) ||
                            size.height() > static_cast<int>(kLargestTextureSide))) {
-        throw PictureError("The picture claims " + std::to_string(size.width()) + " x " +
-                           std::to_string(size.height()) + " pixels, more than " +
-                           std::to_string(kLargestTextureSide) + " x " +
-                           std::to_string(kLargestTextureSide) + ".");
+        throw PictureError({"PictureTooLarge",
+                            {std::to_string(size.width()), std::to_string(size.height()),
+                             std::to_string(kLargestTextureSide)}});
     }
     if (bound.isValid() && size.isValid() &&
         (size.width() > bound.width() || size.height() > bound.height())) {
@@ -115,7 +114,7 @@ QImage readDirect(const std::filesystem::path& file, QSize bound) {
     }
     QImage image = reader.read();
     if (image.isNull()) {
-        throw PictureError(reader.errorString().toStdString() + ".");
+        throw PictureError({"NotDecoded", {reader.errorString().toStdString()}});
     }
     return image;
 }
@@ -159,9 +158,9 @@ QImage readPicture(const std::filesystem::path& file, QSize bound) {
             break;
         }
     } catch (const std::bad_alloc&) {
-        throw PictureError("There is not enough memory for the picture.");
+        throw PictureError({"NoMemory", {}});
     }
-    throw PictureError("Pictures of this kind cannot be shown.");
+    throw PictureError({"UnknownKind", {}});
 }
 
 } // namespace tallyvane::gui

@@ -7,6 +7,8 @@
 // library taken as a failure.
 #pragma once
 
+#include "browse/texture.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -15,10 +17,16 @@
 
 namespace tallyvane::gui {
 
-// Why a picture could not be read, in words for the user (without the file's name).
+// Why a picture could not be read (without the file's name): what() in English, and
+// the reason for the user's language through pictureReasonText.
 class PictureError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PictureError(PictureReason reason)
+        : std::runtime_error(pictureReasonText(reason, "ENG")), reason_(std::move(reason)) {}
+    const PictureReason& reason() const { return reason_; }
+
+private:
+    PictureReason reason_;
 };
 
 // The kinds of picture file, by extension (compared without regard to case).

@@ -128,7 +128,8 @@ QPixmap PictureDisplay::decode(const std::filesystem::path& file, const QString&
         try {
             picture = readPicture(file, devicePixels);
         } catch (const PictureError& e) {
-            throw notShown(file, QString::fromStdString(e.what()));
+            throw notShown(file, QString::fromStdString(
+                                     pictureReasonText(e.reason(), program::settings.Language)));
         }
         ++decoded_;
         if (texture) {
