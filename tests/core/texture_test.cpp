@@ -195,9 +195,12 @@ TEST(TexturePreparation, RedFirstPixelsWithoutAlphaAreOpaque) {
         bool opaque;
     } cases[] = {{"X8B8G8R8", 0, true}, {"A8B8G8R8", 0xFF000000, false}};
     for (const auto& c : cases) {
-        const std::string file = test::ddsBytes(
-            {.width = 3, .height = 2, .masks = {0x000000FF, 0x0000FF00, 0x00FF0000, c.alphaMask}},
-            unused);
+        const std::string file =
+            test::ddsBytes({.width = 3,
+                            .height = 2,
+                            .fourCC = "",
+                            .masks = {0x000000FF, 0x0000FF00, 0x00FF0000, c.alphaMask}},
+                           unused);
         const PreparedTexture prepared = prepareTexture(TextureFormat::Dds, file);
         ASSERT_EQ(prepared.libraryBytes.size(), 128u + 24) << c.name;
         const std::string pixels = prepared.libraryBytes.substr(128);
@@ -279,6 +282,7 @@ TEST(TexturePreparation, LuminanceAndAlphaLayoutsAreDecodedHere) {
     for (const auto& c : cases) {
         const std::string file = test::ddsBytes({.width = 2,
                                                  .height = 1,
+                                                 .fourCC = "",
                                                  .bitCount = c.bits,
                                                  .masks = {c.greyMask, 0, 0, c.alphaMask},
                                                  .pixelFlags = c.flags},
@@ -294,9 +298,13 @@ TEST(TexturePreparation, LuminanceAndAlphaLayoutsAreDecodedHere) {
             << c.name;
     }
     // A luminance layout without a luminance mask is left to the library.
-    const std::string noMask = test::ddsBytes(
-        {.width = 2, .height = 1, .bitCount = 8, .masks = {0, 0, 0, 0}, .pixelFlags = kLuminance},
-        "ab");
+    const std::string noMask = test::ddsBytes({.width = 2,
+                                               .height = 1,
+                                               .fourCC = "",
+                                               .bitCount = 8,
+                                               .masks = {0, 0, 0, 0},
+                                               .pixelFlags = kLuminance},
+                                              "ab");
     EXPECT_FALSE(prepareTexture(TextureFormat::Dds, noMask).decoded());
 }
 

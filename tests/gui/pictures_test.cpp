@@ -142,9 +142,13 @@ private slots:
             std::string bytes;
         } files[] = {
             {"x8b8g8r8.dds",
-             test::ddsBytes({.width = 6, .height = 5, .masks = {0xFF, 0xFF00, 0xFF0000, 0}}, rgbx)},
+             test::ddsBytes(
+                 {.width = 6, .height = 5, .fourCC = "", .masks = {0xFF, 0xFF00, 0xFF0000, 0}},
+                 rgbx)},
             {"x8r8g8b8.dds",
-             test::ddsBytes({.width = 6, .height = 5, .masks = {0xFF0000, 0xFF00, 0xFF, 0}}, bgrx)},
+             test::ddsBytes(
+                 {.width = 6, .height = 5, .fourCC = "", .masks = {0xFF0000, 0xFF00, 0xFF, 0}},
+                 bgrx)},
         };
         for (const auto& f : files) {
             writeFile(dir / f.name, f.bytes);
@@ -160,6 +164,7 @@ private slots:
         // A8L8: grey with alpha, no longer "image type not supported".
         writeFile(dir / "a8l8.dds", test::ddsBytes({.width = 2,
                                                     .height = 1,
+                                                    .fourCC = "",
                                                     .bitCount = 16,
                                                     .masks = {0xFF, 0, 0, 0xFF00},
                                                     .pixelFlags = 0x20001},
