@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 using tallyvane::test::makeTree;
@@ -107,6 +108,40 @@ TEST_F(CliExport, AFileThatCannotBeWrittenIsExitCode3) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "tallyvane-cli scan: Cannot create file \"" + out("afile") +
                          "/x.csv\". Not a directory\n");
+}
+
+// A disk that fills up part-way (here: a file size limit of 512 bytes, which the system
+// enforces for root as well): exit code 3 with the reason, and the earlier file of the
+// name is kept byte for byte, for every format.
+TEST_F(CliExport, AWriteThatFailsPartWayKeepsTheEarlierFile) {
+    for (int i = 0; i < 40; ++i) {
+        tallyvane::test::writeFile(dir / "KVZ" / "Resourcen" / "Viele" /
+                                       ("Modell_mit_langem_Namen_" + std::to_string(i) + ".3dm"),
+                                   "");
+    }
+    const struct {
+        const char* format;
+        const char* name;
+    } cases[] = {{"csv", "m.csv"}, {"xlsx", "m.xlsx"}, {"formatted", "f.xlsx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        TempDir folder;
+        const auto target = folder / c.name;
+        tallyvane::test::writeFile(target, "the earlier file");
+        const auto r = runCli("trap '' XFSZ; ulimit -f 1; TALLYVANE_REGISTRY=/nonexistent",
+                              std::string("scan models --format ") + c.format + " --output " +
+                                  shellQuote(target.string()) + " --base " + shellQuote(base()));
+        EXPECT_EQ(r.exitCode, 3) << r.err;
+        EXPECT_EQ(r.out, "");
+        if (std::string(c.format) != "formatted") {
+            EXPECT_EQ(r.err, "tallyvane-cli scan: Cannot write file \"" + target.string() +
+                                 "\". File too large\n");
+        }
+        EXPECT_EQ(readFile(target), "the earlier file");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
 }
 
 TEST_F(CliExport, UsageErrors) {

@@ -138,8 +138,11 @@ TEST(TextExport, CancelKeepsTheLinesWrittenSoFar) {
     EXPECT_EQ(rows.currentRow(), 4u);
 }
 
-TEST(TextExport, AnErrorDuringTheRunKeepsTheLinesSoFarAndTheRowWhereItHappened) {
+// An error part-way keeps nothing of the new file: an earlier file of the name stays as
+// it was, byte for byte, and the source stays on the row where the error happened.
+TEST(TextExport, AnErrorDuringTheRunKeepsTheEarlierFileAndTheRowWhereItHappened) {
     TempDir dir;
+    writeFile(dir / "broken.csv", "the earlier export\r\n");
     RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(5));
     rows.moveTo(4);
     TSMExportToText writer(textModelColumns());
@@ -151,9 +154,10 @@ TEST(TextExport, AnErrorDuringTheRunKeepsTheLinesSoFarAndTheRowWhereItHappened) 
         }
     });
     EXPECT_THROW(writer.run(), std::runtime_error);
-    const std::string text = readFile(dir / "broken.csv");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4); // title, blank, rows 0 and 1
-    EXPECT_TRUE(text.ends_with("Name1.3dm;Resourcen\\Dir1;C:\\KVZ\\Resourcen\\Dir1\\;L1\r\n"));
+    EXPECT_EQ(readFile(dir / "broken.csv"), "the earlier export\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
     EXPECT_EQ(rows.currentRow(), 2u);
     EXPECT_EQ(rows.thaws, 1);
 }

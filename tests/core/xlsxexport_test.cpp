@@ -19,7 +19,6 @@ using tallyvane::MemoryRowSource;
 using tallyvane::TSMExportToXLSX;
 using tallyvane::test::modelFields;
 using tallyvane::test::numberedModelRows;
-using tallyvane::test::parseZip;
 using tallyvane::test::readFile;
 using tallyvane::test::RecordingRowSource;
 using tallyvane::test::runXlsx;
@@ -309,19 +308,17 @@ TEST(XlsxExport, LargeRunsNeedATemporaryFolder) {
         EXPECT_EQ(std::string(e.what()).rfind("Unable to create temporary file", 0), 0u)
             << e.what();
     }
-    // The package is still complete: the captions and the empty row.
-    const ZipArchive zip = parseZip(readFile(dir / "large.xlsx"));
-    ASSERT_EQ(zip.entries.size(), 12u);
-    const std::string sheet = zip.part("xl/worksheets/sheet1.xml");
-    EXPECT_NE(sheet.find("<dimension ref=\"A1:D2\""), std::string::npos);
-    EXPECT_TRUE(sheet.ends_with("<row r=\"2\"></row>\r\n" + kSheetTail));
+    // A failed run leaves no file behind.
+    EXPECT_FALSE(std::filesystem::exists(dir / "large.xlsx"));
 }
 
-TEST(XlsxExport, RowLimitEndsTheRunWithAFinishedPackage) {
+// The row limit fails the run; an earlier file of the name stays as it was.
+TEST(XlsxExport, RowLimitEndsTheRunAndKeepsTheEarlierFile) {
     TempDir dir;
     BlankRows rows(1048574); // data rows 3 .. 1048576: one past the last allowed row number
     TSMExportToXLSX writer({{"a", "Caption", true, 75}});
     writer.setRowSource(&rows);
+    writeFile(dir / "huge.xlsx", "an earlier workbook");
     writer.setFileName(dir / "huge.xlsx");
     try {
         writer.run();
@@ -331,8 +328,5 @@ TEST(XlsxExport, RowLimitEndsTheRunWithAFinishedPackage) {
                   "MS Excel spreadsheet can not contain more than 1048575 rows");
     }
     EXPECT_EQ(rows.currentRow(), 1048573u); // where the run stopped
-    const ZipArchive zip = parseZip(readFile(dir / "huge.xlsx"));
-    const std::string sheet = zip.part("xl/worksheets/sheet1.xml");
-    EXPECT_NE(sheet.find("<dimension ref=\"A1:A1048575\"  "), std::string::npos);
-    EXPECT_TRUE(sheet.ends_with("<row r=\"1048575\"></row>\r\n" + kSheetTail));
+    EXPECT_EQ(readFile(dir / "huge.xlsx"), "an earlier workbook");
 }

@@ -38,7 +38,7 @@ std::vector<ExportWriter::ActiveColumn> ExportWriter::activeColumns() const {
     return active;
 }
 
-void ExportWriter::createFile(platform::BinaryFile& file) const {
+void ExportWriter::createFile(platform::ReplacementFile& file) const {
     const auto cannotCreate = [this](std::string_view reason) {
         return ExportError("Cannot create file \"" + fileNameText() + "\". " + std::string(reason));
     };
@@ -49,7 +49,7 @@ void ExportWriter::createFile(platform::BinaryFile& file) const {
             throw cannotCreate(ec.message());
         }
     }
-    if (!file.create(fileName_)) {
+    if (!file.open(fileName_)) {
         throw cannotCreate(file.errorText());
     }
 }
@@ -66,9 +66,14 @@ void ExportWriter::run() {
     if (total > 0) {
         rows.moveTo(0);
     }
-    platform::BinaryFile file;
+    // Written beside the target and put in its place only when complete: a failure
+    // anywhere leaves the earlier file as it was (the temporary file goes with `file`).
+    platform::ReplacementFile file;
     createFile(file);
-    writeContent(file, active, total);
+    writeContent(file.file(), active, total);
+    if (!file.commit()) {
+        throw writeError(fileNameText(), file.errorText());
+    }
     reportProgress(total, total);
     if (remembered && *remembered < rows.rowCount()) {
         rows.moveTo(*remembered);

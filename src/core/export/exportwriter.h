@@ -4,6 +4,7 @@
 
 #include "export/rowsource.h"
 #include "platform/binaryfile.h"
+#include "platform/replacefile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -67,11 +68,13 @@ public:
 
     // Writes the whole file, in this order: the default extension is added to a name
     // without one; the source's current row is remembered; the run turns busy and the
-    // source's views freeze; the first row becomes current; the folder and the file are
-    // created (replacing an existing file); the rows are written; the last progress call
-    // follows; the remembered row becomes current again; views thaw and busy ends.
-    // Throws ExportError when the file cannot be created or written: the source then
-    // stays on the row where the run stopped.
+    // source's views freeze; the first row becomes current; the folder and a temporary
+    // file beside the target are created; the rows are written; the complete file takes
+    // the target's place; the last progress call follows; the remembered row becomes
+    // current again; views thaw and busy ends.
+    // Throws ExportError when the file cannot be created or written: the target then
+    // keeps what it held before, byte for byte (a missing one stays missing), and the
+    // source stays on the row where the run stopped.
     void run();
 
 protected:
@@ -81,8 +84,10 @@ protected:
         std::optional<std::size_t> field;
     };
 
-    // Writes the file's content into the newly created file and closes it; the progress
-    // calls for the rows are made here (reportProgress), the last one by run().
+    // Writes the file's content into the newly created file; the progress calls for the
+    // rows are made here (reportProgress), the last one by run(). A run stopped by a
+    // cancel request returns normally with the rows so far; an error is thrown, and then
+    // nothing of the file is kept.
     virtual void writeContent(platform::BinaryFile& file, const std::vector<ActiveColumn>& columns,
                               std::size_t total) = 0;
 
@@ -113,7 +118,7 @@ private:
     };
 
     std::vector<ActiveColumn> activeColumns() const;
-    void createFile(platform::BinaryFile& file) const;
+    void createFile(platform::ReplacementFile& file) const;
 
     std::vector<ExportColumn> columns_;
     std::string_view defaultExtension_;

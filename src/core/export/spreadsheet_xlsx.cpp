@@ -2,14 +2,10 @@
 #include "export/spreadsheet_model.h"
 #include "export/xmltext.h"
 #include "platform/colors.h"
+#include "platform/replacefile.h"
 
 #include <xlsxwriter.h>
 
-#include <atomic>
-#include <cerrno>
-#include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <system_error>
 
 namespace tallyvane::automation {
@@ -280,17 +276,6 @@ void writeSheet(lxw_workbook* workbook, const SheetModel& sheet, FormatCache& fo
     }
 }
 
-std::filesystem::path temporaryBeside(const std::filesystem::path& file) {
-    static std::atomic<unsigned> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::filesystem::path dir = file.parent_path();
-    if (dir.empty()) {
-        dir = ".";
-    }
-    return dir / (".~" + file.filename().string() + "." + std::to_string(stamp) + "-" +
-                  std::to_string(counter++) + ".tmp");
-}
-
 } // namespace
 
 void saveWorkbookXlsx(const std::vector<const SheetModel*>& sheets,
@@ -305,14 +290,15 @@ void saveWorkbookXlsx(const std::vector<const SheetModel*>& sheets,
     if (std::filesystem::is_directory(file, ec)) {
         throw AutomationError("cannot write \"" + file.string() + "\": it is a folder");
     }
-    const std::filesystem::path temporary = temporaryBeside(file);
-    // Claim the temporary file first: a folder that cannot be written is reported with
-    // the system's reason, and libxlsxwriter then writes into the claimed file.
-    if (FILE* claim = std::fopen(temporary.string().c_str(), "wbx")) {
-        std::fclose(claim);
-    } else {
-        throw AutomationError("cannot write \"" + file.string() + "\": " + std::strerror(errno));
+    // libxlsxwriter writes into a temporary file beside the target, which takes the
+    // target's place only once the workbook is complete: a failure leaves an existing
+    // file as it was. Claiming the temporary file first reports a folder or a file that
+    // cannot be written with the system's reason.
+    platform::ReplacementFile target;
+    if (!target.open(file)) {
+        throw AutomationError("cannot write \"" + file.string() + "\": " + target.errorText());
     }
+    const std::filesystem::path temporary = target.handOver();
     lxw_workbook_options options{};
     // Rows go out in order, so libxlsxwriter need not hold them: the engine has them.
     options.constant_memory = LXW_TRUE;
@@ -327,19 +313,14 @@ void saveWorkbookXlsx(const std::vector<const SheetModel*>& sheets,
         }
     } catch (...) {
         workbook_close(workbook);
-        std::filesystem::remove(temporary, ec);
         throw;
     }
     const lxw_error closed = workbook_close(workbook);
     if (closed != LXW_NO_ERROR) {
-        std::filesystem::remove(temporary, ec);
         throw AutomationError("cannot write \"" + file.string() + "\": " + lxw_strerror(closed));
     }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        const std::string reason = ec.message();
-        std::filesystem::remove(temporary, ec);
-        throw AutomationError("cannot write \"" + file.string() + "\": " + reason);
+    if (!target.commit()) {
+        throw AutomationError("cannot write \"" + file.string() + "\": " + target.errorText());
     }
 }
 

@@ -67,8 +67,8 @@ void TSMExportToText::writeContent(platform::BinaryFile& file,
     ExportRowSource& rows = source();
     const std::string name = fileNameText();
     LineBuffer out(file, name);
-    // An error while writing closes the file with the lines so far (the file object's
-    // destructor) and leaves the source on the row where it happened.
+    // An error while writing leaves the source on the row where it happened; the run
+    // then keeps nothing of the file.
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0) {
             out.append(kSeparator);
@@ -78,32 +78,20 @@ void TSMExportToText::writeContent(platform::BinaryFile& file,
     out.endLine();
     out.endLine();
 
-    try {
-        for (std::size_t row = 0; row < total; ++row) {
-            rows.moveTo(row);
-            if (reportProgress(row, total)) {
-                break;
-            }
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                if (i > 0) {
-                    out.append(kSeparator);
-                }
-                out.appendText(valueOf(columns[i]));
-            }
-            out.endLine();
+    for (std::size_t row = 0; row < total; ++row) {
+        rows.moveTo(row);
+        if (reportProgress(row, total)) {
+            break;
         }
-    } catch (...) {
-        // The lines written before the error stay in the file.
-        try {
-            out.flush();
-        } catch (const ExportError&) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (i > 0) {
+                out.append(kSeparator);
+            }
+            out.appendText(valueOf(columns[i]));
         }
-        throw;
+        out.endLine();
     }
     out.flush();
-    if (!file.close()) {
-        throw writeError(name, file.errorText());
-    }
 }
 
 } // namespace tallyvane

@@ -8,7 +8,6 @@
 #include "platform/currency.h"
 
 #include <charconv>
-#include <exception>
 
 namespace tallyvane {
 
@@ -267,15 +266,8 @@ void TSMExportToXLSX::writeContent(platform::BinaryFile& file,
         columns.push_back(*c.column);
     }
     SheetBuilder sheet(columns.size());
-    // An error from here on still gets a finished package with what was written; it is
-    // thrown once the file is complete.
-    std::exception_ptr failure;
     if (total > kMaxRowsInMemory) {
-        try {
-            sheet.useTemporaryFiles();
-        } catch (const ExportError&) {
-            failure = std::current_exception();
-        }
+        sheet.useTemporaryFiles();
     }
 
     ZipWriter zip(file, name);
@@ -291,50 +283,34 @@ void TSMExportToXLSX::writeContent(platform::BinaryFile& file,
     zip.addPart("xl/_rels/workbook.xml.rels", xlsx::workbookRelationships());
     zip.addPart("[Content_Types].xml", xlsx::contentTypes());
 
-    try {
-        sheet.beginRow(1);
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            sheet.cell(i, columns[i].caption);
+    sheet.beginRow(1);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        sheet.cell(i, columns[i].caption);
+    }
+    sheet.endRow();
+    sheet.beginRow(2);
+    sheet.endRow();
+    for (std::size_t row = 0; row < total; ++row) {
+        rows.moveTo(row);
+        if (reportProgress(row, total)) {
+            break; // a cancel: the package is finished with the rows so far
+        }
+        const std::size_t number = row + 3;
+        if (number > kMaxRowNumber) {
+            throw ExportError("MS Excel spreadsheet can not contain more than " +
+                              std::to_string(kMaxRowNumber) + " rows");
+        }
+        sheet.beginRow(number);
+        for (std::size_t i = 0; i < active.size(); ++i) {
+            sheet.cell(i, valueOf(active[i]));
         }
         sheet.endRow();
-        sheet.beginRow(2);
-        sheet.endRow();
-        for (std::size_t row = 0; !failure && row < total; ++row) {
-            rows.moveTo(row);
-            if (reportProgress(row, total)) {
-                break;
-            }
-            const std::size_t number = row + 3;
-            if (number > kMaxRowNumber) {
-                throw ExportError("MS Excel spreadsheet can not contain more than " +
-                                  std::to_string(kMaxRowNumber) + " rows");
-            }
-            sheet.beginRow(number);
-            for (std::size_t i = 0; i < active.size(); ++i) {
-                sheet.cell(i, valueOf(active[i]));
-            }
-            sheet.endRow();
-        }
-    } catch (...) {
-        failure = std::current_exception();
     }
 
-    try {
-        sheet.finishSheet(zip);
-        sheet.finishSharedStrings(zip);
-        zip.addPart("xl/styles.xml", xlsx::styles(platform::currencyPosition()));
-        zip.finish();
-        if (!file.close()) {
-            throw writeError(name, file.errorText());
-        }
-    } catch (...) {
-        if (!failure) {
-            failure = std::current_exception();
-        }
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    sheet.finishSheet(zip);
+    sheet.finishSharedStrings(zip);
+    zip.addPart("xl/styles.xml", xlsx::styles(platform::currencyPosition()));
+    zip.finish();
 }
 
 } // namespace tallyvane

@@ -25,8 +25,8 @@ public:
         : ExportWriter(std::move(columns), kDefaultExtension, kMaxColumns) {}
 
 protected:
-    // When an error or a cancel stops the run, the package is still finished with the
-    // rows written so far; then the error (if any) is thrown.
+    // A cancel finishes the package with the rows written so far; an error is thrown at
+    // once (the run then keeps nothing of the file).
     void writeContent(platform::BinaryFile& file, const std::vector<ActiveColumn>& active,
                       std::size_t total) override;
 };

@@ -23,6 +23,9 @@ public:
     // Creates the file for writing, replacing an existing one (its contents are dropped).
     bool create(const std::filesystem::path& path);
 
+    // Creates a new file for writing; fails when the name is taken already.
+    bool createNew(const std::filesystem::path& path);
+
     // Creates a work file for reading and writing in the system's temporary folder, its
     // name starting with prefix. Nothing is left on disk once the file is closed.
     bool createTemporary(std::string_view prefix);
@@ -41,6 +44,9 @@ public:
 
     // The number of bytes written so far (the end of the file).
     std::uint64_t size() const { return size_; }
+
+    // Asks the system to put what was written on the disk; false when it reports an error.
+    bool syncToDisk();
 
     // Closes the file; false when the system reports an error on closing.
     bool close();

@@ -23,6 +23,26 @@ bool BinaryFile::create(const std::filesystem::path& path) {
     return true;
 }
 
+bool BinaryFile::createNew(const std::filesystem::path& path) {
+    close();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        fail();
+        return false;
+    }
+    handle_ = fd;
+    size_ = 0;
+    return true;
+}
+
+bool BinaryFile::syncToDisk() {
+    if (::fsync(static_cast<int>(handle_)) != 0) {
+        fail();
+        return false;
+    }
+    return true;
+}
+
 bool BinaryFile::createTemporary(std::string_view prefix) {
     close();
     std::error_code ec;

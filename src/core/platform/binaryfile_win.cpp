@@ -22,23 +22,10 @@ OVERLAPPED at(std::uint64_t offset) {
     return where;
 }
 
-std::string systemMessage(DWORD code) {
-    wchar_t* text = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring wide = n > 0 ? std::wstring(text, n) : std::wstring();
-    LocalFree(text);
-    while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L'.')) {
-        wide.pop_back();
-    }
-    return fromWide(wide);
-}
-
 } // namespace
 
 void BinaryFile::fail() {
-    error_ = systemMessage(GetLastError());
+    error_ = systemErrorText(GetLastError());
 }
 
 bool BinaryFile::create(const std::filesystem::path& path) {
@@ -51,6 +38,30 @@ bool BinaryFile::create(const std::filesystem::path& path) {
     }
     handle_ = reinterpret_cast<std::intptr_t>(h);
     size_ = 0;
+    return true;
+}
+
+bool BinaryFile::createNew(const std::filesystem::path& path) {
+    close();
+    // Others may read and write it meanwhile: a writer that opens the file by its name
+    // (ReplacementFile::handOver) shares it.
+    HANDLE h = CreateFileW(apiPath(pathToUtf8(path)).c_str(), GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        fail();
+        return false;
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(h);
+    size_ = 0;
+    return true;
+}
+
+bool BinaryFile::syncToDisk() {
+    if (!FlushFileBuffers(asHandle(handle_))) {
+        fail();
+        return false;
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/replacefile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -45,34 +47,11 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
 }
 
 bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return false;
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+    return replaceFileContents(path, bytes);
 }
 
 bool canWriteFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (std::filesystem::exists(status)) {
-        if (!std::filesystem::is_regular_file(status)) {
-            return false;
-        }
-        // Appending without writing changes neither the contents nor the time stamps.
-        const std::ofstream probe(file, std::ios::binary | std::ios::app);
-        return static_cast<bool>(probe);
-    }
-    {
-        const std::ofstream probe(file, std::ios::binary | std::ios::app);
-        if (!probe) {
-            return false;
-        }
-    }
-    std::filesystem::remove(file, ec);
-    return true;
+    return canReplaceFile(file);
 }
 
 std::string lastErrorText() {

@@ -22,7 +22,8 @@ inline std::optional<std::string> readWholeFile(const std::string& utf8Path) {
     return readWholeFile(pathFromUtf8(utf8Path));
 }
 
-// Replaces the file's contents (creating it); false when it cannot be written.
+// Replaces the file's contents (creating it), whole or not at all (see replacefile.h);
+// false, with the file as it was, when it cannot be written.
 bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 inline bool writeWholeFile(const std::string& utf8Path, std::string_view bytes) {
     return writeWholeFile(pathFromUtf8(utf8Path), bytes);
@@ -36,9 +37,10 @@ std::filesystem::path executableDirectory();
 // when the system names none.
 std::optional<std::filesystem::path> userConfigDirectory();
 
-// Whether the program can write this file: an existing regular file that opens for
-// writing, or a missing one that can be created in its folder. The check leaves no
-// trace: an existing file is opened without being changed, a file made for it is removed.
+// Whether the program can write this file, which it does by replacing it whole: an
+// existing regular file that opens for writing, or a missing one, in a folder that takes
+// a new file. The check leaves no trace: an existing file is opened without being
+// changed, the temporary file made for the check is removed.
 bool canWriteFile(const std::filesystem::path& file);
 
 // Whether a path names an existing regular file (false for folders).

@@ -24,6 +24,10 @@ std::string wideToMultiByte(unsigned codePage, std::wstring_view wide);
 // paths work without the system's long-path setting. Other paths stay as they are.
 std::wstring apiPath(std::string_view utf8Path);
 
+// The system's text for an error code (GetLastError), without the full stop and line
+// end the system appends.
+std::string systemErrorText(unsigned long code);
+
 // A length for the API's int parameters; throws std::length_error beyond INT_MAX.
 int apiLength(std::size_t size);
 

@@ -1,0 +1,74 @@
+// The parts of ReplacementFile that do not depend on the operating system.
+#include "platform/replacefile.h"
+
+namespace tallyvane::platform {
+
+ReplacementFile::~ReplacementFile() {
+    discard();
+}
+
+bool ReplacementFile::open(const std::filesystem::path& target) {
+    discard();
+    error_.clear();
+    direct_ = false;
+    handedOver_ = false;
+    return prepare(target);
+}
+
+std::filesystem::path ReplacementFile::handOver() {
+    file_.close();
+    handedOver_ = true;
+    return direct_ ? place_ : temporary_;
+}
+
+bool ReplacementFile::commit() {
+    if (direct_) {
+        const bool closed = file_.close();
+        if (!closed) {
+            error_ = file_.errorText();
+        }
+        direct_ = false;
+        return closed;
+    }
+    if (temporary_.empty()) {
+        error_ = "nothing to write";
+        return false;
+    }
+    if (!flushTemporary() || !moveIntoPlace()) {
+        discard();
+        return false;
+    }
+    temporary_.clear();
+    return true;
+}
+
+void ReplacementFile::discard() {
+    file_.close();
+    if (!temporary_.empty()) {
+        removeTemporary();
+        temporary_.clear();
+    }
+    direct_ = false;
+}
+
+bool replaceFileContents(const std::filesystem::path& target, std::string_view bytes,
+                         std::string* error) {
+    ReplacementFile file;
+    const bool ok = file.open(target) && file.file().write(bytes) && file.commit();
+    if (!ok && error != nullptr) {
+        *error = file.errorText().empty() ? file.file().errorText() : file.errorText();
+    }
+    return ok;
+}
+
+bool canReplaceFile(const std::filesystem::path& target) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(target, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return false;
+    }
+    ReplacementFile probe;
+    return probe.open(target); // the temporary file goes with the probe
+}
+
+} // namespace tallyvane::platform

@@ -1,0 +1,117 @@
+#include "platform/replacefile.h"
+
+#include "platform/files.h"
+#include "platform/wintext.h"
+
+#include <windows.h>
+
+#include <random>
+
+namespace tallyvane::platform {
+
+namespace {
+
+std::wstring wideOf(const std::filesystem::path& path) {
+    return apiPath(pathToUtf8(path));
+}
+
+std::string randomPart() {
+    static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 rng{std::random_device{}()};
+    std::string part(6, 'a');
+    for (char& c : part) {
+        c = kDigits[rng() % (sizeof kDigits - 1)];
+    }
+    return part;
+}
+
+} // namespace
+
+bool ReplacementFile::prepare(const std::filesystem::path& target) {
+    place_ = target;
+    const std::wstring wide = wideOf(place_);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        // The program replaces only files it may write: a read-only file, a file another
+        // program holds locked, or a folder is refused with the system's reason.
+        HANDLE probe = CreateFileW(wide.c_str(), GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (probe == INVALID_HANDLE_VALUE) {
+            error_ = systemErrorText(GetLastError());
+            return false;
+        }
+        const DWORD type = GetFileType(probe);
+        CloseHandle(probe);
+        if (type != FILE_TYPE_DISK) {
+            // A device: nothing to put in its place.
+            if (!file_.create(place_)) {
+                error_ = file_.errorText();
+                return false;
+            }
+            direct_ = true;
+            return true;
+        }
+    }
+    std::filesystem::path folder = place_.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path name =
+            folder / pathFromUtf8(std::string(kReplacementPrefix) + randomPart() + ".tmp");
+        if (file_.createNew(name)) {
+            temporary_ = std::move(name);
+            return true;
+        }
+        const DWORD code = GetLastError();
+        if (code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) {
+            error_ = file_.errorText();
+            return false;
+        }
+    }
+    error_ = systemErrorText(ERROR_FILE_EXISTS);
+    return false;
+}
+
+bool ReplacementFile::flushTemporary() {
+    if (handedOver_) {
+        HANDLE h = CreateFileW(wideOf(temporary_).c_str(), GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            error_ = systemErrorText(GetLastError());
+            return false;
+        }
+        const BOOL flushed = FlushFileBuffers(h);
+        if (!flushed) {
+            error_ = systemErrorText(GetLastError());
+        }
+        CloseHandle(h);
+        return flushed != 0;
+    }
+    if (!file_.syncToDisk()) {
+        error_ = file_.errorText();
+        return false;
+    }
+    if (!file_.close()) {
+        error_ = file_.errorText();
+        return false;
+    }
+    return true;
+}
+
+bool ReplacementFile::moveIntoPlace() {
+    if (!MoveFileExW(wideOf(temporary_).c_str(), wideOf(place_).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        error_ = systemErrorText(GetLastError());
+        return false;
+    }
+    return true;
+}
+
+void ReplacementFile::removeTemporary() {
+    DeleteFileW(wideOf(temporary_).c_str());
+}
+
+} // namespace tallyvane::platform
