@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "platform/files.h"
 #include "support/fixture.h"
+#include "support/sizelimit_posix.h"
 
 #include <gtest/gtest.h>
 
@@ -62,26 +63,58 @@ TEST(UserConfigDirectory, FollowsXdgConfigHomeThenHome) {
     EXPECT_EQ(fromAccount->filename(), ".config");
 }
 
-// A read-only program folder (an installed package): the user's folder, unless the file
-// itself is writable there.
-TEST(SettingsLocation, ReadOnlyProgramFolder) {
+// A read-only program folder (an installed package) or a write-protected file: the
+// user's folder takes the writes, and an existing file beside the program is read until
+// the user's file exists.
+TEST(SettingsLocation, ReadOnlyProgramFolderOrFile) {
     if (test::runningAsRoot()) {
         GTEST_SKIP() << "root writes into read-only folders";
     }
     TempDir dir;
     const auto program = dir / "program";
+    const auto user = dir / "config" / "tallyvane" / "settings.ini";
     std::filesystem::create_directory(program);
-    std::filesystem::permissions(program, std::filesystem::perms::owner_read |
-                                              std::filesystem::perms::owner_exec);
-    EXPECT_EQ(settingsLocation(program, dir / "config"),
-              dir / "config" / "tallyvane" / "settings.ini");
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec;
+    std::filesystem::permissions(program, readOnly);
+    EXPECT_EQ(locateSettingsFile(program, dir / "config").path(), user);
+    EXPECT_EQ(locateSettingsFile(program, dir / "config").readPath(), user);
+
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    test::writeFile(program / "settings.ini", "[User]\r\n");
-    std::filesystem::permissions(program, std::filesystem::perms::owner_read |
-                                              std::filesystem::perms::owner_exec);
-    EXPECT_EQ(settingsLocation(program, dir / "config"), program / "settings.ini");
-    std::filesystem::permissions(program / "settings.ini", std::filesystem::perms::owner_read);
-    EXPECT_EQ(settingsLocation(program, dir / "config"),
-              dir / "config" / "tallyvane" / "settings.ini");
-    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    test::writeFile(program / "settings.ini", "[User]\r\nLanguage=FRA\r\n");
+    EXPECT_EQ(locateSettingsFile(program, dir / "config").path(), program / "settings.ini");
+    for (const bool folder : {true, false}) {
+        std::filesystem::permissions(folder ? program : program / "settings.ini",
+                                     folder ? readOnly : std::filesystem::perms::owner_read);
+        const SettingsFile file = locateSettingsFile(program, dir / "config");
+        EXPECT_EQ(file.path(), user) << folder;
+        EXPECT_EQ(file.readPath(), program / "settings.ini") << folder;
+        Settings s;
+        file.readMain(s);
+        EXPECT_EQ(s.Language, "FRA") << folder;
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        std::filesystem::permissions(program / "settings.ini", std::filesystem::perms::owner_all);
+    }
+}
+
+// A disk that fills up while the settings are written: the earlier file stays whole.
+TEST(Settings, AWriteThatFailsPartWayKeepsTheEarlierFile) {
+    TempDir dir;
+    const auto path = dir / "settings.ini";
+    // A file larger than the room left, as a long-used file with many sections is.
+    std::string before = "[User]\r\nLanguage=FRA\r\nShowInfo=0\r\n";
+    for (int i = 0; i < 200; ++i) {
+        before += "[Section" + std::to_string(i) + "]\r\nKey=" + std::string(20, 'v') + "\r\n";
+    }
+    test::writeFile(path, before);
+    const SettingsFile file(path);
+    Settings s;
+    file.readMain(s);
+    {
+        const test::FileSizeLimit full(4096);
+        EXPECT_THROW(file.write(s), SettingsWriteError);
+    }
+    EXPECT_EQ(test::readFile(path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }

@@ -138,3 +138,32 @@ TEST(Settings, BadFilesGiveDefaultsAndNeverCrash) {
         EXPECT_EQ(again.UseHints, 1);
     }
 }
+
+// A file saved by an editor that marks UTF-8 with a byte-order mark reads like one
+// without, and keeps its mark when written back.
+TEST(Settings, AByteOrderMarkIsReadPastAndKept) {
+    TempDir dir;
+    const auto path = dir / "settings.ini";
+    const std::string bom = "\xEF\xBB\xBF";
+    writeFile(path, bom + "[User]\r\nLanguage=FRA\r\nUseHints=0\r\nSelectedWinVersion=1\r\n"
+                          "; caf\xC3\xA9\r\n");
+    const SettingsFile file(path);
+    Settings s;
+    ASSERT_TRUE(file.readSplash(s));
+    EXPECT_EQ(s.Language, "FRA");
+    EXPECT_EQ(s.SelectedWinVersion, 1);
+    file.readMain(s);
+    EXPECT_EQ(s.Language, "FRA");
+    EXPECT_EQ(s.UseHints, 0);
+    s.CloseConfirmOn = 0;
+    file.write(s);
+    const std::string written = readFile(path);
+    EXPECT_EQ(written.rfind(bom + "[User]\r\nLanguage=FRA\r\nUseHints=0\r\n", 0), 0u) << written;
+    EXPECT_EQ(written.find(bom, 1), std::string::npos);
+    EXPECT_NE(written.find("; caf\xC3\xA9\r\nUseCatalogue=0\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\r\nCloseConfirmOn=0\r\n"), std::string::npos) << written;
+    Settings again;
+    file.readMain(again);
+    EXPECT_EQ(again.CloseConfirmOn, 0);
+    EXPECT_EQ(again.Language, "FRA");
+}

@@ -1,5 +1,7 @@
 #include "programfixture.h"
 
+#include "platform/files.h"
+
 #include "app/errorguard.h"
 #include "app/modal.h"
 #include "app/pause.h"
@@ -24,6 +26,7 @@ ProgramFixture::ProgramFixture(const ProgramSetup& setup)
     if (setup.settings) {
         writeFile(dir_ / "settings.ini", *setup.settings);
     }
+    settingsWritable_ = setup.settingsWritable;
     std::string registry = registryText(setup.versions, setup.catalogueData);
     if (setup.spreadsheetVersion) {
         registry += "\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\" +
@@ -67,6 +70,12 @@ void ProgramFixture::start(bool show) {
     gui::StartOptions options;
     options.folder = dir_.path();
     options.instanceKey = key_;
+    if (!settingsWritable_) {
+        const auto settings = dir_ / "settings.ini";
+        options.canWriteFile = [settings](const std::filesystem::path& file) {
+            return file != settings && platform::canWriteFile(file);
+        };
+    }
     program_ = std::make_unique<gui::Program>(std::move(options));
     program_->start();
     if (show) {

@@ -29,6 +29,9 @@ struct ProgramSetup {
     std::optional<int> spreadsheetVersion;
     bool englishManual = false;
     bool germanManual = false;
+    // Whether the program may write its own settings file (a write-protected file or
+    // folder when not); decided for the program, so it holds for root too.
+    bool settingsWritable = true;
 };
 
 class ProgramFixture {
@@ -65,6 +68,7 @@ public:
 private:
     TempDir dir_;
     TempDir userConfig_;
+    bool settingsWritable_ = true;
     QByteArray savedUserConfig_;
     QString key_;
     std::unique_ptr<gui::Program> program_;

@@ -288,6 +288,34 @@ private slots:
         QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Models (3dm)"));
     }
 
+    // A settings file beside the program that the program may not write (a write-protected
+    // file or folder): its values are used all the same, and the exit writes them, with
+    // the changes, to the user's configuration folder, where the next start reads them.
+    void aWriteProtectedSettingsFileIsReadAndItsValuesKept() {
+        test::ProgramSetup setup;
+        const std::string protectedFile =
+            "[User]\r\nLanguage=FRA\r\nCloseConfirmOn=0\r\nSelectedWinVersion=1\r\nShowInfo=0\r\n";
+        setup.settings = protectedFile;
+        setup.settingsWritable = false;
+        {
+            test::ProgramFixture fixture(setup);
+            fixture.start();
+            QCOMPARE(gui::program::settingsPath, fixture.userSettingsPath());
+            QCOMPARE(gui::program::settings.Language, std::string("FRA"));
+            QCOMPARE(gui::program::settings.CloseConfirmOn, 0);
+            QCOMPARE(activeTheme(), gui::kThemeWindows11);
+            QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Modèles (3dm)"));
+            QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+            QVERIFY(fixture.modalWindows.isEmpty()); // no exit confirmation
+            QVERIFY(fixture.errors.isEmpty());
+            QVERIFY(!Form1->isVisible());
+            QCOMPARE(test::readFile(fixture.settingsPath()), protectedFile);
+            const std::string written = test::readFile(fixture.userSettingsPath());
+            QVERIFY(contains(written, "Language=FRA\r\nCloseConfirmOn=0\r\n"));
+            QVERIFY(contains(written, "ShowInfo=0\r\n"));
+        }
+    }
+
     void theWindowsAreCreatedHiddenInTheirOrder() {
         test::ProgramFixture fixture;
         fixture.start(false);

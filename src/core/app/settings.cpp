@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace tallyvane {
 
@@ -16,21 +17,21 @@ SettingsWriteError::SettingsWriteError(const std::filesystem::path& file)
     : std::runtime_error("Unable to write to " + platform::pathToUtf8(file)) {}
 
 bool SettingsFile::exists() const {
-    return platform::fileExists(path_);
+    return platform::fileExists(readPath_);
 }
 
 bool SettingsFile::readSplash(Settings& settings) const {
     if (!exists()) {
         return false;
     }
-    const auto file = platform::ProfileContents::load(path_);
+    const auto file = platform::ProfileContents::load(readPath_);
     settings.Language = file.readString(kSettingsSection, "Language", "ENG");
     settings.SelectedWinVersion = file.readInteger(kSettingsSection, "SelectedWinVersion", 0);
     return true;
 }
 
 void SettingsFile::readMain(Settings& s) const {
-    const auto file = platform::ProfileContents::load(path_);
+    const auto file = platform::ProfileContents::load(readPath_);
     const auto text = [&](const char* key, const char* fallback) {
         return file.readString(kSettingsSection, key, fallback);
     };
@@ -53,7 +54,7 @@ void SettingsFile::readMain(Settings& s) const {
 }
 
 void SettingsFile::write(const Settings& s) const {
-    // The user's configuration folder may not exist yet; a failure shows at the first key.
+    // The user's configuration folder may not exist yet; a failure shows in the write.
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
     const ProfileFile file(path_);
@@ -72,20 +73,30 @@ void SettingsFile::write(const Settings& s) const {
         {"TxtColor2", s.TxtColor2},
         {"SelectedWinVersion", std::to_string(s.SelectedWinVersion)},
     };
+    std::vector<std::pair<std::string_view, std::string_view>> entries;
     for (const auto& [key, value] : keys) {
-        if (!file.writeString(kSettingsSection, key, value)) {
-            throw SettingsWriteError(path_);
-        }
+        entries.emplace_back(key, value);
+    }
+    const std::filesystem::path* startFrom = readPath_ != path_ ? &readPath_ : nullptr;
+    if (!file.writeStrings(kSettingsSection, entries, startFrom)) {
+        throw SettingsWriteError(path_);
     }
 }
 
-std::filesystem::path settingsLocation(const std::filesystem::path& programDir,
-                                       const std::optional<std::filesystem::path>& userConfigDir) {
+SettingsFile locateSettingsFile(const std::filesystem::path& programDir,
+                                const std::optional<std::filesystem::path>& userConfigDir,
+                                const std::function<bool(const std::filesystem::path&)>& canWrite) {
     auto beside = programDir / kSettingsFileName;
-    if (!userConfigDir || userConfigDir->empty() || platform::canWriteFile(beside)) {
-        return beside;
+    if (!userConfigDir || userConfigDir->empty() || canWrite(beside)) {
+        return SettingsFile(beside);
     }
-    return *userConfigDir / kUserSettingsFolder / kSettingsFileName;
+    auto user = *userConfigDir / kUserSettingsFolder / kSettingsFileName;
+    // A file the program cannot write still holds the user's values: it is read until the
+    // first write makes the file in the user's folder.
+    if (!platform::fileExists(user) && platform::fileExists(beside)) {
+        return SettingsFile(std::move(user), std::move(beside));
+    }
+    return SettingsFile(std::move(user));
 }
 
 void normaliseLanguage(Settings& settings) {

@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/files.h"
 
 namespace tallyvane {
 
@@ -47,11 +50,21 @@ public:
     explicit SettingsWriteError(const std::filesystem::path& file);
 };
 
+// The settings file: the file the program writes, and the file it reads its values from,
+// which is the same file unless the one written does not exist yet (see
+// locateSettingsFile).
 class SettingsFile {
 public:
-    explicit SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
+    SettingsFile() = default;
+    explicit SettingsFile(std::filesystem::path path) : path_(path), readPath_(std::move(path)) {}
+    SettingsFile(std::filesystem::path path, std::filesystem::path readPath)
+        : path_(std::move(path)), readPath_(std::move(readPath)) {}
 
+    // The file written at exit.
     const std::filesystem::path& path() const { return path_; }
+    // The file the values are read from.
+    const std::filesystem::path& readPath() const { return readPath_; }
+    // Whether the file read from exists.
     bool exists() const;
 
     // The splash window's read: only when the file exists, Language (default "ENG")
@@ -63,21 +76,28 @@ public:
     void readMain(Settings& settings) const;
 
     // Writes the thirteen keys in their order (ShowInfo is never written), creating a
-    // missing folder of the file first. Throws
-    // SettingsWriteError at the first key that cannot be written; the keys before it
-    // stay written.
+    // missing folder of the file first. The file is replaced whole, once: every other
+    // line stays, and a file written for the first time starts from the file read
+    // (when that is another one), so its lines carry over too. Throws SettingsWriteError
+    // when the file cannot be written; it is then as it was before.
     void write(const Settings& settings) const;
 
 private:
     std::filesystem::path path_;
+    std::filesystem::path readPath_;
 };
 
-// Where the settings file lives, decided once at start-up and used for reading and
-// writing alike: beside the executable when the program can write the file there; when it
-// cannot (an installed program in a system folder), <userConfigDir>/tallyvane/settings.ini.
-// Without a user configuration folder it stays beside the executable.
-std::filesystem::path settingsLocation(const std::filesystem::path& programDir,
-                                       const std::optional<std::filesystem::path>& userConfigDir);
+// Where the settings file lives, decided once at start-up. When the program can write the
+// file beside the executable (the folder takes a new file and an existing file may be
+// written), that file is read and written. When it cannot (an installed program in a
+// system folder, a write-protected file or folder), <userConfigDir>/tallyvane/settings.ini
+// takes every write; it is read when it exists, otherwise the file beside the executable
+// is read when that exists. Without a user configuration folder the file beside the
+// executable serves for both. canWrite tells whether the program may write a file.
+SettingsFile locateSettingsFile(
+    const std::filesystem::path& programDir,
+    const std::optional<std::filesystem::path>& userConfigDir,
+    const std::function<bool(const std::filesystem::path&)>& canWrite = platform::canWriteFile);
 
 // Any Language other than exactly "ENG", "GER" or "FRA" becomes "ENG".
 void normaliseLanguage(Settings& settings);

@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 
+#include <utility>
 #include <vector>
 
 namespace tallyvane::platform {
@@ -12,6 +13,7 @@ namespace tallyvane::platform {
 namespace {
 
 constexpr std::string_view kUtf16Bom = "\xFF\xFE";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // One line of a profile file: its text without the line end, and the line end.
 struct Line {
@@ -72,6 +74,10 @@ std::string_view valueOf(std::string_view line) {
 
 bool isUtf16(std::string_view raw) {
     return raw.substr(0, 2) == kUtf16Bom;
+}
+
+bool isUtf8WithMark(std::string_view raw) {
+    return raw.substr(0, 3) == kUtf8Bom;
 }
 
 } // namespace
@@ -176,6 +182,9 @@ ProfileContents ProfileContents::load(const std::filesystem::path& path) {
     if (isUtf16(*raw)) {
         return ProfileContents(utf16leToUtf8(raw->substr(2)));
     }
+    if (isUtf8WithMark(*raw)) {
+        return ProfileContents(raw->substr(kUtf8Bom.size()));
+    }
     ProfileContents contents(*raw);
     contents.eightBit_ = true;
     return contents;
@@ -223,23 +232,51 @@ int ProfileFile::readInteger(std::string_view section, std::string_view key, int
 
 bool ProfileFile::writeString(std::string_view section, std::string_view key,
                               std::string_view value) const {
+    const std::pair<std::string_view, std::string_view> entry{key, value};
+    return writeStrings(section, std::span(&entry, 1));
+}
+
+bool ProfileFile::writeStrings(
+    std::string_view section,
+    std::span<const std::pair<std::string_view, std::string_view>> entries,
+    const std::filesystem::path* startFrom) const {
     std::string raw;
     std::error_code ec;
-    if (std::filesystem::exists(path_, ec)) {
-        auto existing = readWholeFile(path_);
+    const std::filesystem::path* source = &path_;
+    if (!std::filesystem::exists(path_, ec) && startFrom != nullptr &&
+        std::filesystem::exists(*startFrom, ec)) {
+        source = startFrom;
+    }
+    if (std::filesystem::exists(*source, ec)) {
+        auto existing = readWholeFile(*source);
         if (!existing) {
             return false; // never overwrite a file we could not read
         }
         raw = std::move(*existing);
     }
+    // Every key is set in memory, then the file is replaced whole: a failed write leaves
+    // the file as it was.
     if (isUtf16(raw)) {
-        const std::string updated =
-            profileAssign(utf16leToUtf8(std::string_view(raw).substr(2)), section, key, value);
-        return writeWholeFile(path_, std::string(kUtf16Bom) + utf8ToUtf16le(updated));
+        std::string text = utf16leToUtf8(std::string_view(raw).substr(kUtf16Bom.size()));
+        for (const auto& [key, value] : entries) {
+            text = profileAssign(text, section, key, value);
+        }
+        return writeWholeFile(path_, std::string(kUtf16Bom) + utf8ToUtf16le(text));
+    }
+    if (isUtf8WithMark(raw)) {
+        // UTF-8 with its mark: the mark stays, the texts are UTF-8 as the program's are.
+        std::string text = raw.substr(kUtf8Bom.size());
+        for (const auto& [key, value] : entries) {
+            text = profileAssign(text, section, key, value);
+        }
+        return writeWholeFile(path_, std::string(kUtf8Bom) + text);
     }
     // An 8-bit file stays in the system's code page: its other lines keep their bytes.
-    return writeWholeFile(path_, profileAssign(raw, toSystemCodePage(section),
-                                               toSystemCodePage(key), toSystemCodePage(value)));
+    const std::string sectionBytes = toSystemCodePage(section);
+    for (const auto& [key, value] : entries) {
+        raw = profileAssign(raw, sectionBytes, toSystemCodePage(key), toSystemCodePage(value));
+    }
+    return writeWholeFile(path_, raw);
 }
 
 } // namespace tallyvane::platform

@@ -8,15 +8,20 @@
 //    section, or adds the section at the end of the file, or creates the file; every
 //    other line stays byte for byte as it was; new lines end in CR LF;
 //  - a file that starts with a UTF-16LE byte-order mark is read and written as UTF-16LE;
-//    any other file is in the system's 8-bit code page (see codepage.h), and its texts
-//    are converted from and to the program's UTF-8.
+//    one that starts with a UTF-8 byte-order mark is read and written as UTF-8, and keeps
+//    its mark; any other file is in the system's 8-bit code page (see codepage.h), and
+//    its texts are converted from and to the program's UTF-8;
+//  - a write replaces the file whole (see replacefile.h): when it fails, the file is as
+//    it was.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tallyvane::platform {
 
@@ -73,8 +78,16 @@ public:
     // value is missing or not an integer.
     int readInteger(std::string_view section, std::string_view key, int fallback) const;
 
-    // Writes one key. False when the file cannot be read back or written.
+    // Writes one key. False when the file cannot be read back or written; the file is
+    // then as it was.
     bool writeString(std::string_view section, std::string_view key, std::string_view value) const;
+
+    // Writes several keys of one section, in their order, in one replacement of the file:
+    // all of them or, when it fails, none. A missing file starts from the contents of
+    // startFrom when that file exists (its other lines carry over).
+    bool writeStrings(std::string_view section,
+                      std::span<const std::pair<std::string_view, std::string_view>> entries,
+                      const std::filesystem::path* startFrom = nullptr) const;
 
 private:
     std::filesystem::path path_;

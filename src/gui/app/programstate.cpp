@@ -5,6 +5,7 @@ namespace tallyvane::gui::program {
 Settings settings;
 std::filesystem::path folder;
 std::filesystem::path settingsPath;
+std::filesystem::path settingsReadPath;
 QString instanceKey;
 std::string catalogueRoot;
 bool cataloguePresent = false;
@@ -56,7 +57,7 @@ void reset() {
 }
 
 SettingsFile settingsFile() {
-    return SettingsFile(settingsPath);
+    return SettingsFile(settingsPath, settingsReadPath);
 }
 
 } // namespace tallyvane::gui::program

@@ -40,8 +40,11 @@ extern Settings settings;
 extern std::filesystem::path folder;
 
 // The settings file, chosen at start-up: in the program's folder, or in the user's
-// configuration folder when the program's folder cannot be written.
+// configuration folder when the program's folder or file cannot be written; and the file
+// its values are read from (the same, or the program folder's file that the program
+// cannot write while the user's one does not exist yet).
 extern std::filesystem::path settingsPath;
+extern std::filesystem::path settingsReadPath;
 
 // The name the single-instance guard registers; empty means "from the executable's file
 // name and the user", which is what the program uses. Tests give their own.
@@ -91,7 +94,7 @@ extern PictureDisplay* Pictures;
 // place are kept.
 void reset();
 
-// The settings file at settingsPath.
+// The settings file at settingsPath, read from settingsReadPath.
 SettingsFile settingsFile();
 
 } // namespace program

@@ -54,7 +54,11 @@ Program::~Program() {
 void Program::start() {
     program::reset();
     program::folder = options_.folder.empty() ? platform::executableDirectory() : options_.folder;
-    program::settingsPath = settingsLocation(program::folder, platform::userConfigDirectory());
+    const SettingsFile settings =
+        locateSettingsFile(program::folder, platform::userConfigDirectory(),
+                           options_.canWriteFile ? options_.canWriteFile : platform::canWriteFile);
+    program::settingsPath = settings.path();
+    program::settingsReadPath = settings.readPath();
     program::instanceKey = options_.instanceKey;
 
     const QString title =

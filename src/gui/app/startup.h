@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct StartOptions {
     bool timingLog = false;
     // Ends the program once the main window has been painted (for measuring).
     bool quitAfterFirstPaint = false;
+    // Whether the program may write a file, for the choice of the settings file; empty:
+    // the system's answer. Tests give their own, since permissions do not stop root.
+    std::function<bool(const std::filesystem::path&)> canWriteFile;
 };
 
 class Program : public QObject {
