@@ -54,3 +54,27 @@ TEST(PngFile, ReplacesTheFileAndReportsWhatFails) {
     EXPECT_FALSE(writer.write(picture.pixels.data(), 2, 2, 8, &cancel));
     EXPECT_FALSE(test::readPng(dir / "cancelled.png").has_value());
 }
+
+// The preview file is replaced only by a complete picture: a cancelled or failed write
+// leaves the picture written before, and no temporary file.
+TEST(PngFile, AnUnfinishedPictureLeavesTheEarlierOne) {
+    TempDir dir;
+    const RgbaPicture first = test::plainPicture(3, 2, {9, 8, 7, 255});
+    PngFileWriter writer;
+    ASSERT_TRUE(writer.open(dir / "tmp.png"));
+    ASSERT_TRUE(writer.write(first.pixels.data(), 3, 2, 12));
+    const std::string earlier = test::readFile(dir / "tmp.png");
+
+    const RgbaPicture second = test::rampPicture(300, 200);
+    std::atomic<bool> cancel{true};
+    ASSERT_TRUE(writer.open(dir / "tmp.png"));
+    EXPECT_FALSE(writer.write(second.pixels.data(), 300, 200, 1200, &cancel));
+    EXPECT_EQ(test::readFile(dir / "tmp.png"), earlier);
+    // Opened, never written (a newer picture came first): the same.
+    ASSERT_TRUE(writer.open(dir / "tmp.png"));
+    writer = PngFileWriter();
+    EXPECT_EQ(test::readFile(dir / "tmp.png"), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}

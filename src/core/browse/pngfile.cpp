@@ -1,5 +1,7 @@
 #include "browse/pngfile.h"
 
+#include "platform/replacefile.h"
+
 #include <zlib.h>
 
 #include <array>
@@ -20,8 +22,36 @@ void appendBigEndian(std::string& out, std::uint32_t value) {
     }
 }
 
+// Gathers output and hands it to the file in large pieces; remembers a failure.
+class Output {
+public:
+    explicit Output(platform::BinaryFile& file) : file_(file) {}
+
+    void write(const char* data, std::size_t size) {
+        if (buffer_.size() + size > kChunkData) {
+            flush();
+        }
+        buffer_.append(data, size);
+    }
+
+    bool flush() {
+        if (!buffer_.empty()) {
+            ok_ = ok_ && file_.write(buffer_);
+            buffer_.clear();
+        }
+        return ok_;
+    }
+
+    bool good() const { return ok_; }
+
+private:
+    platform::BinaryFile& file_;
+    std::string buffer_;
+    bool ok_ = true;
+};
+
 // Length, type, data and the check sum over type and data.
-void writeChunk(std::ofstream& out, const char* type, const std::uint8_t* data, std::size_t size) {
+void writeChunk(Output& out, const char* type, const std::uint8_t* data, std::size_t size) {
     std::string head;
     appendBigEndian(head, static_cast<std::uint32_t>(size));
     head.append(type, 4);
@@ -29,9 +59,9 @@ void writeChunk(std::ofstream& out, const char* type, const std::uint8_t* data, 
     if (size > 0) {
         crc = crc32(crc, data, static_cast<uInt>(size));
     }
-    out.write(head.data(), static_cast<std::streamsize>(head.size()));
+    out.write(head.data(), head.size());
     if (size > 0) {
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out.write(reinterpret_cast<const char*>(data), size);
     }
     std::string tail;
     appendBigEndian(tail, static_cast<std::uint32_t>(crc));
@@ -55,7 +85,7 @@ public:
     bool ok() const { return ok_; }
 
     // Compresses the bytes, writing a data chunk whenever the output buffer is full.
-    bool feed(std::ofstream& out, const std::uint8_t* data, std::size_t size, int flush) {
+    bool feed(Output& out, const std::uint8_t* data, std::size_t size, int flush) {
         stream_.next_in = const_cast<Bytef*>(data);
         stream_.avail_in = static_cast<uInt>(size);
         for (;;) {
@@ -86,28 +116,40 @@ private:
 
 } // namespace
 
+PngFileWriter::PngFileWriter() = default;
+PngFileWriter::~PngFileWriter() = default;
+PngFileWriter::PngFileWriter(PngFileWriter&&) noexcept = default;
+PngFileWriter& PngFileWriter::operator=(PngFileWriter&&) noexcept = default;
+
 bool PngFileWriter::open(const std::filesystem::path& file) {
-    if (out_.is_open()) {
-        out_.close();
+    out_ = std::make_unique<platform::ReplacementFile>();
+    if (!out_->open(file)) {
+        out_.reset();
+        return false;
     }
-    out_.clear();
-    out_.open(file, std::ios::binary | std::ios::trunc);
-    return out_.is_open();
+    return true;
+}
+
+bool PngFileWriter::isOpen() const {
+    return out_ != nullptr && out_->isOpen();
 }
 
 bool PngFileWriter::write(const std::uint8_t* pixels, std::uint32_t width, std::uint32_t height,
                           std::size_t stride, const std::atomic<bool>* cancel) {
-    if (!out_.is_open()) {
+    if (!isOpen()) {
         return false;
     }
+    // The file object goes when the writing ends: what was not committed is removed.
+    const std::unique_ptr<platform::ReplacementFile> target = std::move(out_);
+    Output out(target->file());
     static constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P',  'N',  'G',
                                                                '\r', '\n', 0x1A, '\n'};
-    out_.write(reinterpret_cast<const char*>(kSignature.data()), kSignature.size());
+    out.write(reinterpret_cast<const char*>(kSignature.data()), kSignature.size());
     std::string header;
     appendBigEndian(header, width);
     appendBigEndian(header, height);
     header += std::string("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA, deflate, no interlace
-    writeChunk(out_, "IHDR", reinterpret_cast<const std::uint8_t*>(header.data()), header.size());
+    writeChunk(out, "IHDR", reinterpret_cast<const std::uint8_t*>(header.data()), header.size());
 
     Deflater deflater;
     bool ok = deflater.ok();
@@ -127,14 +169,13 @@ bool PngFileWriter::write(const std::uint8_t* pixels, std::uint32_t width, std::
         for (std::size_t i = 4; i < rowBytes; ++i) {
             row[1 + i] = static_cast<std::uint8_t>(source[i] - source[i - 4]);
         }
-        ok = deflater.feed(out_, row.data(), row.size(), Z_NO_FLUSH) && out_.good();
+        ok = deflater.feed(out, row.data(), row.size(), Z_NO_FLUSH) && out.good();
     }
-    ok = ok && deflater.feed(out_, nullptr, 0, Z_FINISH);
+    ok = ok && deflater.feed(out, nullptr, 0, Z_FINISH);
     if (ok) {
-        writeChunk(out_, "IEND", nullptr, 0);
+        writeChunk(out, "IEND", nullptr, 0);
     }
-    out_.close();
-    return ok && !out_.fail();
+    return ok && out.flush() && target->commit();
 }
 
 } // namespace tallyvane

@@ -6,24 +6,34 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 namespace tallyvane {
 
+namespace platform {
+class ReplacementFile;
+}
+
 class PngFileWriter {
 public:
-    // Creates the file, or empties an existing one. False when it cannot be written.
+    PngFileWriter();
+    ~PngFileWriter();
+    PngFileWriter(PngFileWriter&&) noexcept;
+    PngFileWriter& operator=(PngFileWriter&&) noexcept;
+
+    // Starts replacing the file: a temporary file is made beside it at once, so a place
+    // that cannot be written shows here. False when it cannot be written.
     bool open(const std::filesystem::path& file);
-    bool isOpen() const { return out_.is_open(); }
+    bool isOpen() const;
 
     // Writes the picture (rows of width R, G, B, A bytes, `stride` bytes apart, from the
-    // top) and closes the file. False when writing fails or `cancel` becomes true first;
-    // the file then holds an incomplete picture.
+    // top); the complete picture then takes the file's place. False when writing fails
+    // or `cancel` becomes true first; the file then holds what it held before.
     bool write(const std::uint8_t* pixels, std::uint32_t width, std::uint32_t height,
                std::size_t stride, const std::atomic<bool>* cancel = nullptr);
 
 private:
-    std::ofstream out_;
+    std::unique_ptr<platform::ReplacementFile> out_;
 };
 
 } // namespace tallyvane

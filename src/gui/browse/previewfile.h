@@ -1,6 +1,7 @@
 // The preview file ("tmp.png") that every shown TGA or DDS texture is written to. The
-// file is created (or emptied) at once, so a folder where it cannot be written shows
-// before the picture does; compressing and writing the picture runs on a worker thread,
+// picture goes to a temporary file beside it, made at once (so a folder where it cannot
+// be written shows before the picture does), which replaces "tmp.png" once complete;
+// compressing and writing the picture runs on a worker thread,
 // so showing a large texture does not wait for it. A newer picture stops the writing of
 // an older one, and the file always ends up holding the texture decoded last.
 #pragma once
