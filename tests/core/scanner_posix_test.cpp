@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 using namespace tallyvane;
@@ -59,4 +62,60 @@ TEST(TextureScan, ABrokenLinkIsListedWithoutALink) {
         {"broken.dds", "Resourcen/Gleise", base + "/Resourcen/Gleise/", ""},
     };
     EXPECT_EQ(rowsOf(*table), expected);
+}
+
+namespace {
+
+// The name of the folder at a depth of the deep tree: 60 characters.
+std::string deepName(int depth) {
+    std::string number = std::to_string(depth);
+    return std::string(60 - number.size(), 'd') + number;
+}
+
+// Removes the deep tree below an open folder, a level at a time (its full paths are too
+// long for the system's path functions).
+void removeDeepTree(int parent, int depth, int levels) {
+    if (depth > levels) {
+        return;
+    }
+    const std::string name = deepName(depth);
+    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    removeDeepTree(fd, depth + 1, levels);
+    ::unlinkat(fd, "m.3dm", 0);
+    ::close(fd);
+    ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+}
+
+} // namespace
+
+// 100 nested folders of 60 characters: the deeper ones have full paths past the
+// system's limit (4096 bytes) and are read all the same, so every model is listed.
+TEST(ModelScan, FoldersPastThePathLimitAreRead) {
+    constexpr int kLevels = 100;
+    TempDir dir;
+    makeTree(dir / "KVZ", {"Resourcen/"});
+    const int root = ::open((dir / "KVZ" / "Resourcen").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(root, 0);
+    int at = ::dup(root);
+    std::vector<std::string> expected;
+    for (int depth = 1; depth <= kLevels; ++depth) {
+        const std::string name = deepName(depth);
+        ASSERT_EQ(::mkdirat(at, name.c_str(), 0755), 0);
+        const int next = ::openat(at, name.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(at);
+        at = next;
+        ASSERT_GE(at, 0);
+        if (depth % 10 == 0) {
+            const int model = ::openat(at, "m.3dm", O_WRONLY | O_CREAT, 0644);
+            ASSERT_GE(model, 0);
+            ::close(model);
+            expected.push_back("m.3dm");
+        }
+    }
+    ::close(at);
+    const auto table = scanAt(InventoryKind::Models, (dir / "KVZ").string());
+    EXPECT_EQ(names(*table), expected);
+    removeDeepTree(root, 1, kLevels);
+    ::close(root);
 }

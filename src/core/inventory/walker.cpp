@@ -17,7 +17,8 @@ struct PendingFolder {
 };
 
 // The folders of the walk path stay open while their subfolders are read, down to this
-// depth, so a subfolder opens relative to its parent; deeper ones open by full path.
+// depth, so a subfolder opens relative to its parent; deeper ones open relative to the
+// deepest folder held open, so no full path, however long, has to be opened.
 constexpr std::size_t kHeldFolders = 64;
 
 } // namespace
@@ -28,6 +29,7 @@ void walkFolderTree(const std::string& root, std::span<const platform::WildcardP
     std::vector<PendingFolder> stack;
     std::vector<platform::FolderId> walkPath; // the folders from root to the current one
     std::vector<platform::FolderHandle> held; // open folders of the walk path (by depth)
+    std::vector<std::size_t> heldPathSize;    // the length of each one's path
     std::vector<std::uint32_t> files;
     std::vector<std::uint32_t> folders;
     std::vector<std::uint64_t> maskBits;
@@ -38,13 +40,17 @@ void walkFolderTree(const std::string& root, std::span<const platform::WildcardP
         stack.pop_back();
         walkPath.resize(current.depth);
         held.resize(std::min(current.depth, held.size()));
-        const platform::FolderHandle* parent =
-            current.depth > 0 && held.size() == current.depth ? &held.back() : nullptr;
-        const std::string_view name =
-            std::string_view(current.path)
-                .substr(current.nameStart, current.path.size() - current.nameStart - 1);
+        heldPathSize.resize(held.size());
+        // Opened relative to the nearest folder above it that is held open: its parent
+        // down to the held depth, the deepest held folder below it.
+        const platform::FolderHandle* parent = held.empty() ? nullptr : &held.back();
+        const std::size_t from = held.empty() ? current.nameStart : heldPathSize.back();
+        const std::string_view below =
+            current.depth == 0
+                ? std::string_view()
+                : std::string_view(current.path).substr(from, current.path.size() - from - 1);
         platform::FolderHandle handle;
-        if (!listing.read(current.path, parent, name,
+        if (!listing.read(current.path, current.depth > 0 ? parent : nullptr, below,
                           current.depth < kHeldFolders ? &handle : nullptr)) {
             continue;
         }
@@ -99,8 +105,9 @@ void walkFolderTree(const std::string& root, std::span<const platform::WildcardP
             path += platform::kPathSeparator;
             stack.push_back({std::move(path), current.depth + 1, current.path.size()});
         }
-        if (held.size() == current.depth && !folders.empty()) {
+        if (held.size() == current.depth && !folders.empty() && handle.valid()) {
             held.push_back(std::move(handle));
+            heldPathSize.push_back(current.path.size());
         }
     }
 }

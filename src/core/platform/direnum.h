@@ -50,9 +50,11 @@ public:
     // the folder cannot be opened or read.
     bool read(const std::string& folder) { return read(folder, nullptr, {}, nullptr); }
 
-    // The same for the folder called name inside parent, when parent is open: folder is
-    // its full path all the same. With keep, the folder stays open in it afterwards.
-    bool read(const std::string& folder, const FolderHandle* parent, std::string_view name,
+    // The same for the folder at the relative path `below` (one name, or several joined
+    // by the separator) inside parent, when parent is open: folder is its full path all
+    // the same. Opened so, a folder is read whatever the length of its full path. With
+    // keep, the folder stays open in it afterwards.
+    bool read(const std::string& folder, const FolderHandle* parent, std::string_view below,
               FolderHandle* keep);
 
     std::size_t size() const { return entries_.size(); }

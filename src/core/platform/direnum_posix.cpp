@@ -3,6 +3,8 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -32,6 +34,43 @@ EntryKind kindOf(const struct stat& st) {
     return S_ISREG(st.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+// Opens the folder at a relative path below an open folder. A path longer than the
+// system takes in one call is opened a stretch at a time, each stretch relative to the
+// folder the one before reached.
+int openBelow(int parent, std::string_view below) {
+    constexpr std::size_t kStretch = PATH_MAX / 2;
+    if (below.size() < kStretch) {
+        return ::openat(parent, std::string(below).c_str(), kFolderFlags);
+    }
+    Descriptor at{-1};
+    int from = parent;
+    while (!below.empty()) {
+        std::size_t cut = below.size();
+        if (cut >= kStretch) {
+            cut = below.rfind('/', kStretch);
+            if (cut == std::string_view::npos || cut == 0) {
+                errno = ENAMETOOLONG;
+                return -1;
+            }
+        }
+        const int next = ::openat(from, std::string(below.substr(0, cut)).c_str(), kFolderFlags);
+        if (next < 0) {
+            return -1;
+        }
+        if (at.fd >= 0) {
+            ::close(at.fd);
+        }
+        at.fd = next;
+        from = next;
+        below.remove_prefix(std::min(below.size(), cut + 1));
+    }
+    const int fd = at.fd;
+    at.fd = -1;
+    return fd;
+}
+
 } // namespace
 
 FolderHandle::~FolderHandle() {
@@ -52,17 +91,15 @@ FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept {
 }
 
 bool FolderListing::read(const std::string& folder, const FolderHandle* parent,
-                         std::string_view name, FolderHandle* keep) {
+                         std::string_view below, FolderHandle* keep) {
     names_.clear();
     entries_.clear();
     id_ = {};
-    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     Descriptor dir{-1};
-    if (parent != nullptr && parent->valid() && !name.empty()) {
-        const std::string child(name);
-        dir.fd = ::openat(static_cast<int>(parent->native_), child.c_str(), kFlags);
+    if (parent != nullptr && parent->valid() && !below.empty()) {
+        dir.fd = openBelow(static_cast<int>(parent->native_), below);
     } else {
-        dir.fd = ::open(folder.c_str(), kFlags);
+        dir.fd = ::open(folder.c_str(), kFolderFlags);
     }
     if (dir.fd < 0) {
         return false;
