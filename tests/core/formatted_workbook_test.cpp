@@ -381,3 +381,29 @@ TEST(FormattedWorkbook, ManyRowsAndAnExistingFile) {
     EXPECT_EQ(sheet.value("A55"), "Created by Tallyvane - The Tallyvane authors 2019-2025");
     EXPECT_EQ(sheet.autofilter, "A7:C53");
 }
+
+// The link column is as wide as the hidden Link column plus 10, but never wider than the
+// widest column the application takes (255): a long link path still gives a workbook.
+TEST(FormattedWorkbook, ALongLinkCapsTheLinkColumnAtTheWidestColumn) {
+    const struct {
+        int page;
+        std::vector<std::string> row;
+        const char* linkColumn;
+    } cases[] = {
+        {0,
+         {"Haus.3dm", "Resourcen\\Haus", "/sim/Haus/", "/k/" + std::string(300, 'g') + ".jpg"},
+         "E"},
+        {2,
+         {"Anleitung.pdf", "/sim/Doku/", "/sim/" + std::string(240, 'd') + "/Anleitung.pdf"},
+         "D"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        TempDir dir;
+        auto data = openQuery(c.page == 0 ? RecordLayout::Model : RecordLayout::Document, {c.row});
+        FormattedExportRequest r = request(c.page, *data, dir);
+        r.settings.UseCatalogue = 1;
+        const XlsxSheet sheet = exportAndRead(r);
+        EXPECT_DOUBLE_EQ(sheet.columns.at(c.linkColumn).width, storedColumnWidth(255));
+    }
+}

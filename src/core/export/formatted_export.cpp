@@ -4,9 +4,11 @@
 #include "export/cell_address.h"
 #include "export/formatted_texts.h"
 #include "export/query_dataset.h"
+#include "export/text_width.h"
 #include "platform/colors.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -187,7 +189,10 @@ private:
             if (!width) {
                 throw WorkbookBuildError("the link source column has no single width");
             }
-            sheet.range(link + first, link + last)->setColumnWidth(*width + kLinkExtraWidth);
+            // The application takes no column wider than its maximum: a long link column
+            // stays at the maximum.
+            sheet.range(link + first, link + last)
+                ->setColumnWidth(std::min(*width + kLinkExtraWidth, kMaxColumnWidth));
             sheet.range(source + "1", source + "1")->entireColumn()->setHidden(true);
         }
 
