@@ -62,6 +62,11 @@ TEST(ReplacementFile, DevicesAreWrittenDirectly) {
     EXPECT_TRUE(platform::replaceFileContents("/dev/null", "bytes", &reason)) << reason;
     EXPECT_FALSE(platform::replaceFileContents("/dev/full", "bytes", &reason));
     EXPECT_EQ(reason, "No space left on device");
+    // Through a link, as /dev/stdout is one.
+    test::TempDir dir;
+    std::filesystem::create_symlink("/dev/null", dir / "out");
+    EXPECT_TRUE(platform::replaceFileContents(dir / "out", "bytes", &reason)) << reason;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "out"));
 }
 
 TEST(ReplacementFile, AReadOnlyFileOrFolderIsRefused) {

@@ -9,6 +9,7 @@
 #include "export/exportcomponents.h"
 #include "export/progress.h"
 #include "export/savedialog.h"
+#include "support/sizelimit_posix.h"
 #include "support/workbook.h"
 #include "support/xlsx_reader.h"
 
@@ -478,6 +479,46 @@ private slots:
         QVERIFY(progressClosedFirst);
         QVERIFY(watch.endedClosed());
         QCOMPARE(setup.fixture().modalWindows, QStringList());
+    }
+
+    // A disk that fills up part-way: the error box (the notice for the formatted
+    // workbook) as before, and the earlier file of the name stays byte for byte.
+    void aFailedExportKeepsTheEarlierFile_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("CSV") << int(Command::Csv);
+        QTest::newRow("simple workbook") << int(Command::Simple);
+        QTest::newRow("formatted workbook") << int(Command::Formatted);
+    }
+    void aFailedExportKeepsTheEarlierFile() {
+        QFETCH(int, command);
+        test::BrowseSetup setup;
+        setup.pickAndScan(gui::KindModels);
+        test::TempDir out;
+        const auto target = out / "list.xlsx";
+        test::writeFile(target, "the earlier export");
+        ExportWatch watch;
+        watch.answer = qpath(target);
+        setup.fixture().errors.clear();
+        setup.fixture().answer = [](QDialog* window) { test::clickButton(window, "BOk"); };
+        {
+            const test::FileSizeLimit full(16);
+            runExport(Command(command));
+        }
+        if (Command(command) == Command::Formatted) {
+            QCOMPARE(setup.fixture().modalWindows, QStringList{"TForm6"});
+            QCOMPARE(setup.fixture().errors, QStringList());
+        } else {
+            QCOMPARE(setup.fixture().errors.size(), 1);
+            QVERIFY2(setup.fixture().errors[0].startsWith(QStringLiteral("Cannot write file \"") +
+                                                          qpath(target) +
+                                                          QStringLiteral("\". File too large")),
+                     qPrintable(setup.fixture().errors[0]));
+        }
+        QVERIFY(watch.endedClosed());
+        QCOMPARE(test::readFile(target), std::string("the earlier export"));
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(out.path()),
+                               std::filesystem::directory_iterator()),
+                 std::ptrdiff_t(1));
     }
 
     // A formatted export that cannot be saved shows the error notice in the interface

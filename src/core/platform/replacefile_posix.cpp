@@ -46,9 +46,8 @@ std::string randomPart() {
 } // namespace
 
 bool ReplacementFile::prepare(const std::filesystem::path& target) {
-    place_ = followLinks(target);
     struct stat st {};
-    const bool exists = ::stat(place_.c_str(), &st) == 0;
+    const bool exists = ::stat(target.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) {
         error_ = systemError();
         return false;
@@ -58,7 +57,8 @@ bool ReplacementFile::prepare(const std::filesystem::path& target) {
         return false;
     }
     if (exists && !S_ISREG(st.st_mode)) {
-        // A device or a pipe: nothing to put in its place.
+        // A device or a pipe (/dev/stdout among them): nothing to put in its place.
+        place_ = target;
         if (!file_.create(place_)) {
             error_ = file_.errorText();
             return false;
@@ -66,6 +66,7 @@ bool ReplacementFile::prepare(const std::filesystem::path& target) {
         direct_ = true;
         return true;
     }
+    place_ = followLinks(target);
     if (exists) {
         // The program replaces only files it may write: a read-only file stays.
         const int probe = ::open(place_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);

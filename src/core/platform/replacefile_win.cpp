@@ -64,8 +64,8 @@ bool ReplacementFile::prepare(const std::filesystem::path& target) {
             temporary_ = std::move(name);
             return true;
         }
-        const DWORD code = GetLastError();
-        if (code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) {
+        // Only a name already taken is worth another try.
+        if (GetFileAttributesW(wideOf(name).c_str()) == INVALID_FILE_ATTRIBUTES) {
             error_ = file_.errorText();
             return false;
         }
