@@ -6,9 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <random>
-#include <system_error>
 
 namespace tallyvane::cli {
 
@@ -18,15 +15,6 @@ constexpr std::size_t kBufferLimit = 64 * 1024;
 
 OutputError standardOutputError(int error) {
     return OutputError(std::string("cannot write to standard output: ") + std::strerror(error));
-}
-
-// A name for the temporary file beside a target: short and always of the same length, so
-// that it fits wherever the target's name fits.
-std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
-    static std::mt19937 random(std::random_device{}());
-    char name[16];
-    std::snprintf(name, sizeof name, ".tv%08x.tmp", static_cast<unsigned>(random()));
-    return target.parent_path() / name;
 }
 
 } // namespace
@@ -79,27 +67,10 @@ void StandardOutput::finish() {
 }
 
 ReplacingFile::ReplacingFile(std::filesystem::path target) : target_(std::move(target)) {
-    std::error_code ec;
-    if (std::filesystem::exists(target_, ec)) {
-        // An existing target that may not be written is refused, not replaced behind the
-        // back of its protection.
-        errno = 0;
-        std::fstream probe(target_, std::ios::in | std::ios::out | std::ios::binary);
-        if (!probe) {
-            throw error(std::strerror(errno != 0 ? errno : EACCES));
-        }
-    }
-    temporary_ = temporaryBeside(target_);
-    if (!file_.create(temporary_)) {
+    // An existing target that may not be written is refused, not replaced behind the back
+    // of its protection.
+    if (!file_.open(target_)) {
         throw error(file_.errorText());
-    }
-}
-
-ReplacingFile::~ReplacingFile() {
-    if (!done_) {
-        file_.close();
-        std::error_code ec;
-        std::filesystem::remove(temporary_, ec);
     }
 }
 
@@ -109,8 +80,8 @@ OutputError ReplacingFile::error(std::string_view reason) const {
 }
 
 void ReplacingFile::flushBuffer() {
-    if (!buffer_.empty() && !file_.write(buffer_)) {
-        throw error(file_.errorText());
+    if (!buffer_.empty() && !file_.file().write(buffer_)) {
+        throw error(file_.file().errorText());
     }
     buffer_.clear();
 }
@@ -124,15 +95,9 @@ void ReplacingFile::write(std::string_view text) {
 
 void ReplacingFile::finish() {
     flushBuffer();
-    if (!file_.close()) {
+    if (!file_.commit()) {
         throw error(file_.errorText());
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary_, target_, ec);
-    if (ec) {
-        throw error(ec.message());
-    }
-    done_ = true;
 }
 
 void appendEscaped(std::string& out, std::string_view value) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "export/rowsource.h"
-#include "platform/binaryfile.h"
+#include "platform/replacefile.h"
 
 #include <filesystem>
 #include <span>
@@ -46,12 +46,12 @@ private:
 StandardOutput& standardOutput();
 
 // A file written into a temporary file beside it, which replaces the target when
-// finish() succeeds. Without finish() (an error on the way) the temporary is removed
-// and the target stays as it was.
+// finish() succeeds (platform/replacefile.h). Without finish() (an error on the way) the
+// temporary is removed and the target stays as it was.
 class ReplacingFile : public TextSink {
 public:
     explicit ReplacingFile(std::filesystem::path target);
-    ~ReplacingFile() override;
+    ~ReplacingFile() override = default;
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
@@ -63,10 +63,8 @@ private:
     void flushBuffer();
 
     std::filesystem::path target_;
-    std::filesystem::path temporary_;
-    platform::BinaryFile file_;
+    platform::ReplacementFile file_;
     std::string buffer_;
-    bool done_ = false;
 };
 
 // Appends a value as the tab-separated lists write it: a tab, line feed or backslash as
