@@ -7,7 +7,7 @@
 #     build on the same tree (which reads the same Wine prefix's registry files).
 # The Linux build is taken from build/dev (scripts/test.sh) or built as the release preset.
 # Wine runs without a display, in its own prefix under build/windows, and no wineserver
-# is left running.
+# is left running: one Wine session serves the whole run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -43,10 +43,31 @@ export LC_ALL=C.UTF-8
 export TALLYVANE_REGISTRY=
 unset DISPLAY WAYLAND_DISPLAY
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+# A server left by an interrupted run in this prefix would never end by itself.
+wineserver -k >/dev/null 2>&1 || true
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wine wineboot -i >/dev/null 2>&1 || true
 fi
 wineserver -w
+
+# One Wine session for the run. Left to itself, wineserver ends 3 s after its last
+# program, and the programs it starts for the session (services.exe, winedevice.exe and
+# others) keep the standard output of the program that made them start: "$(wine ...)"
+# then returned only as the session ended, and the next wine call could reach a server
+# on its way out ("wine client error:0: recvmsg: Connection reset by peer"). So the
+# server stays up until it is stopped, and the session's programs are started once, on
+# /dev/null, before any wine call whose output is read.
+wine_session() {
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+# The Linux build reads the prefix's registry files, which wineserver writes as it ends.
+wine_save_registry() {
+  wineserver -k
+  wineserver -w
+  wine_session
+}
+wine_session
 timing "Wine prefix"
 
 # The keys of the end-to-end test below; the core tests make and remove their own.
@@ -106,8 +127,7 @@ wine reg add 'HKCU\Software\Quelt\KVZ_DeridaDurived\Settings' /v Data /d "$winka
 as_linux() { sed -e 's/\r$//' -e 's|\\\\|/|g' -e 's|Z:/|/|g'; }
 run_win() { wine "$win_cli" "$@"; }
 run_linux() { "$linux_cli" "$@"; }
-# The Linux build reads the prefix's registry files: wineserver writes them when it ends.
-wineserver -w
+wine_save_registry
 
 tab=$'\t'
 # versions writes "\" as "\\", as scan writes values.
