@@ -1,5 +1,6 @@
 #include "export/builtin_spreadsheet.h"
 
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -553,7 +554,8 @@ void EngineWorksheet::saveAs(const std::string& fileName, int fileFormat) {
         throw AutomationError("the built-in engine saves only the .xlsx format (51)");
     }
     std::error_code ec;
-    if (app_.displayAlerts() && std::filesystem::exists(fileName, ec)) {
+    const std::filesystem::path file = platform::pathFromUtf8(fileName);
+    if (app_.displayAlerts() && std::filesystem::exists(file, ec)) {
         // The application would ask whether to replace the file; nobody can answer.
         throw AutomationError("\"" + fileName + "\" exists and replacing it was not confirmed");
     }
@@ -561,7 +563,7 @@ void EngineWorksheet::saveAs(const std::string& fileName, int fileFormat) {
     for (const auto& sheet : book_.sheets()) {
         sheets.push_back(&sheet->model());
     }
-    saveWorkbookXlsx(sheets, fileName);
+    saveWorkbookXlsx(sheets, file);
 }
 
 Worksheet& EngineWorkbook::worksheet(int index) {

@@ -2,6 +2,7 @@
 #include "export/spreadsheet_model.h"
 #include "export/xmltext.h"
 #include "platform/colors.h"
+#include "platform/files.h"
 #include "platform/replacefile.h"
 
 #include <xlsxwriter.h>
@@ -283,12 +284,13 @@ void saveWorkbookXlsx(const std::vector<const SheetModel*>& sheets,
     if (sheets.empty()) {
         throw AutomationError("the workbook has no worksheet");
     }
+    const std::string shown = platform::pathToUtf8(file);
     if (file.filename().empty()) {
-        throw AutomationError("\"" + file.string() + "\" is not a file name");
+        throw AutomationError("\"" + shown + "\" is not a file name");
     }
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
-        throw AutomationError("cannot write \"" + file.string() + "\": it is a folder");
+        throw AutomationError("cannot write \"" + shown + "\": it is a folder");
     }
     // libxlsxwriter writes into a temporary file beside the target, which takes the
     // target's place only once the workbook is complete: a failure leaves an existing
@@ -296,15 +298,16 @@ void saveWorkbookXlsx(const std::vector<const SheetModel*>& sheets,
     // cannot be written with the system's reason.
     platform::ReplacementFile target;
     if (!target.open(file)) {
-        throw AutomationError("cannot write \"" + file.string() + "\": " + target.errorText());
+        throw AutomationError("cannot write \"" + shown + "\": " + target.errorText());
     }
     const std::filesystem::path temporary = target.handOver();
     lxw_workbook_options options{};
     // Rows go out in order, so libxlsxwriter need not hold them: the engine has them.
     options.constant_memory = LXW_TRUE;
-    lxw_workbook* workbook = workbook_new_opt(temporary.string().c_str(), &options);
+    // libxlsxwriter opens UTF-8 file names on Windows, the bytes as they are elsewhere.
+    lxw_workbook* workbook = workbook_new_opt(platform::pathToUtf8(temporary).c_str(), &options);
     if (workbook == nullptr) {
-        throw AutomationError("cannot start the workbook file \"" + file.string() + "\"");
+        throw AutomationError("cannot start the workbook file \"" + shown + "\"");
     }
     try {
         FormatCache formats(workbook, sheets.front()->pools());
@@ -317,10 +320,10 @@ void saveWorkbookXlsx(const std::vector<const SheetModel*>& sheets,
     }
     const lxw_error closed = workbook_close(workbook);
     if (closed != LXW_NO_ERROR) {
-        throw AutomationError("cannot write \"" + file.string() + "\": " + lxw_strerror(closed));
+        throw AutomationError("cannot write \"" + shown + "\": " + lxw_strerror(closed));
     }
     if (!target.commit()) {
-        throw AutomationError("cannot write \"" + file.string() + "\": " + target.errorText());
+        throw AutomationError("cannot write \"" + shown + "\": " + target.errorText());
     }
 }
 
