@@ -11,7 +11,7 @@ namespace tallyvane::cli {
 void writeFormattedOutput(const Query& query, const FormattedOutput& output) {
     FormattedExportRequest request = formattedRequest(output.kind);
     if (output.settingsFile) {
-        const SettingsFile file(*output.settingsFile);
+        const SettingsFile file(platform::pathFromUtf8(*output.settingsFile));
         if (!file.exists()) {
             throw MissingSettingsFile("no settings file " + *output.settingsFile);
         }
