@@ -15,8 +15,10 @@ set(CMAKE_C_COMPILER ${TALLYVANE_MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TALLYVANE_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${TALLYVANE_MINGW_TRIPLET}-windres)
 
-# Libraries and headers of the target only; programs of the build machine.
-set(CMAKE_FIND_ROOT_PATH /usr/${TALLYVANE_MINGW_TRIPLET})
+# Libraries and headers of the target only; programs of the build machine. Libraries
+# built for the target elsewhere (libxlsxwriter, scripts/build-xlsxwriter-mingw.sh) come
+# in as further roots through TALLYVANE_MINGW_ROOTS.
+set(CMAKE_FIND_ROOT_PATH /usr/${TALLYVANE_MINGW_TRIPLET} ${TALLYVANE_MINGW_ROOTS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

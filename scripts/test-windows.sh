@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The Windows half of the platform layer, kept honest under Wine:
-#  1. builds the core, tallyvane-cli and the core tests with mingw-w64 (build/windows);
+#  1. builds libxlsxwriter from Debian's source package (scripts/build-xlsxwriter-mingw.sh),
+#     then the core, tallyvane-cli and the core tests with mingw-w64 (build/windows);
 #  2. runs the core tests under Wine, as one process;
 #  3. runs tallyvane-cli under Wine on a fixture installation registered with `wine reg`
 #     and marked with `wine attrib`, and compares its rows with those of the Linux
-#     build on the same tree (which reads the same Wine prefix's registry files).
+#     build on the same tree (which reads the same Wine prefix's registry files), and
+#     the formatted workbooks both save, read with openpyxl.
 # The Linux build is taken from build/dev (scripts/test.sh) or built as the release preset.
 # Wine runs without a display, in its own prefix under build/windows, and no wineserver
 # is left running: one Wine session serves the whole run.
@@ -18,11 +20,17 @@ checks_name=test-windows
 source scripts/checks.sh
 
 scripts/install-deps.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-  wine wine64 libwine libz-mingw-w64-dev
+  wine wine64 libwine libz-mingw-w64-dev dpkg-dev
 timing "package installation"
 
+scripts/build-xlsxwriter-mingw.sh "$build"
+timing "libxlsxwriter for Windows"
+
+# zlib is looked up again: a build folder from before the toolchain asked for the static
+# library still names the import library.
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_WITH_XLSXWRITER=ON \
+  -DTALLYVANE_MINGW_ROOTS="$root/$build/xlsxwriter" -U 'ZLIB_LIBRARY*'
 cmake --build "$build"
 timing "Windows build"
 
@@ -172,6 +180,43 @@ check "CSV in code page $acp, the same rows" "$(cat "$e2e/csv/linux.csv")" \
 if [ "$acp" = 1252 ]; then
   check "CSV bytes in code page 1252" 1 "$(LC_ALL=C grep -a -c "$(printf 'K\xe4se\\.3dm')" "$e2e/csv/win.csv")"
 fi
+
+# The formatted workbook: the Windows build saves it through the same libxlsxwriter, and
+# openpyxl reads the same cells from both (values, fonts, fills, borders, column widths,
+# frozen pane, filter range; the links are HYPERLINK formulas, with Windows paths
+# turned into Linux ones as above). The Linux build, told the folder, is told the
+# worksheet name the Windows build takes from the version. The folder's name is beyond
+# ASCII, as the names of users' folders often are.
+# Columns are as wide as their widest text, and the Windows paths carry the drive "Z:"
+# besides: the Linux build reaches the same tree through a link beside the fixture's
+# folder, named like it with "Z:" added, so that its paths have the same characters, and
+# the link is then taken out of its texts.
+out_dir="$e2e/Mappe Ä"
+mkdir -p "$out_dir"
+ln -sfn "$(basename "$e2e")" "${e2e}Z:"
+printf '[User]\r\nUseRowColors=1\r\nUseLinkColor=1\r\nRowColor1=$0000FF00\r\nTxtColor2=clRed\r\n' \
+  >"$out_dir/settings.ini"
+formatted=("models --source both --catalogue" "textures --source both --language GER"
+  "docs --sort path --language FRA")
+for args in "${formatted[@]}"; do
+  name=${args%% *}
+  # shellcheck disable=SC2086
+  run_win scan $args --version 15 --format formatted --settings "$(winpath "$out_dir")\settings.ini" \
+    --output "$(winpath "$out_dir")\win-$name.xlsx" >/dev/null
+  # shellcheck disable=SC2086
+  run_linux scan $args --base "${e2e}Z:/Spiele Ä/KVZ 15" --catalogue-root "${e2e}Z:/Katalog/" \
+    --format formatted \
+    --settings "$out_dir/settings.ini" --sheet "KVZ 15" --output "$out_dir/linux-$name.xlsx" \
+    >/dev/null
+  linux=$(/usr/bin/python3 tests/support/xlsx_dump.py "$out_dir/linux-$name.xlsx" |
+    sed -e "s|${e2e}Z:/|$e2e/|g")
+  windows=$(/usr/bin/python3 tests/support/xlsx_dump.py "$out_dir/win-$name.xlsx" | as_linux)
+  check "formatted workbook: scan $args" "$linux" "$windows"
+  if [ "$name" != textures ]; then
+    check "formatted workbook: scan $args has links" 1 \
+      "$(grep -c -m1 '=HYPERLINK(' <<<"$windows" || true)"
+  fi
+done
 
 # Hidden files are listed, system files are not, hidden and system folders are not
 # entered; Linux has no such attributes.

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# libxlsxwriter for the Windows cross build. Debian has no mingw build of it, so its
+# Debian source package is fetched with apt, unpacked with dpkg-source and built as a
+# static library with cmake/mingw-w64-x86_64.cmake against Debian's mingw zlib
+# (libz-mingw-w64-dev).
+#
+#   scripts/build-xlsxwriter-mingw.sh BUILD_DIR
+#
+# installs it into BUILD_DIR/xlsxwriter (include/, lib/libxlsxwriter.a) and works in
+# BUILD_DIR/xlsxwriter-work. Once the library is in place a second run does nothing.
+#
+# apt runs with a private state under the work folder: source entries derived from the
+# machine's own entries (the same archives, "Types: deb-src"), and lists and cache of
+# its own. The machine's apt configuration is neither changed nor needs source entries.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=$(realpath -m "$1")
+prefix=$out/xlsxwriter
+work=$out/xlsxwriter-work
+# Names what was built; a change to how it is built (the recipe number) builds it again.
+recipe=2
+stamp=$prefix/built-from-recipe-$recipe
+
+if [ -f "$stamp" ] && [ -f "$prefix/lib/libxlsxwriter.a" ]; then
+  echo "build-xlsxwriter-mingw: cached, $(cat "$stamp")"
+  exit 0
+fi
+rm -rf "$work" "$prefix"
+apt=$work/apt
+mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" \
+  "$work/download"
+
+# deb822 files: every entry becomes a source entry. One-line files: each "deb" line is
+# repeated as a "deb-src" line.
+shopt -s nullglob
+for f in /etc/apt/sources.list.d/*.sources; do
+  sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$apt/sources.list.d/$(basename "$f")"
+done
+: >"$apt/sources.list"
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [ -f "$f" ] || continue
+  sed -n -E 's/^[[:space:]]*deb([[:space:]])/deb-src\1/p' "$f" >>"$apt/sources.list"
+done
+shopt -u nullglob
+apt_private=(-o "Dir::Etc::SourceList=$apt/sources.list"
+  -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+  -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
+
+apt-get "${apt_private[@]}" -qq update
+(cd "$work/download" && apt-get "${apt_private[@]}" -q source --download-only libxlsxwriter)
+dsc=$(find "$work/download" -maxdepth 1 -name 'libxlsxwriter_*.dsc' | head -n 1)
+if [ -z "$dsc" ]; then
+  echo "build-xlsxwriter-mingw: apt fetched no libxlsxwriter source package" >&2
+  exit 1
+fi
+dpkg-source -x "$dsc" "$work/source"
+
+# UTF-8 file names on Windows. libxlsxwriter opens its files through the wide-character
+# API (_wfopen, minizip's iowin32) with MSVC, but a MinGW build falls back to the 8-bit
+# code page, where a folder or file name such as "Mappe Ä" is not found: the fallback
+# goes, and minizip's Windows file functions are built for MinGW too.
+for f in src/packager.c src/utility.c; do
+  perl -0pi -e 's/#ifdef __MINGW32__\n#undef _WIN32\n#endif\n//g' "$work/source/$f"
+  if grep -q '#undef _WIN32' "$work/source/$f"; then
+    echo "build-xlsxwriter-mingw: $f no longer looks as expected" >&2
+    exit 1
+  fi
+done
+perl -0pi -e 's/if\(MSVC\)(\s*list\(APPEND LXW_SOURCES third_party\/minizip\/iowin32\.c\))/if(WIN32)$1/' \
+  "$work/source/CMakeLists.txt"
+if ! grep -A1 -F 'if(WIN32)' "$work/source/CMakeLists.txt" | grep -q -F minizip/iowin32.c; then
+  echo "build-xlsxwriter-mingw: CMakeLists.txt no longer looks as expected" >&2
+  exit 1
+fi
+
+# The library alone, static, with its own minizip and MD5 (Debian's Linux build uses
+# the system's minizip and OpenSSL, which have no mingw builds here).
+cmake -S "$work/source" -B "$work/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTS=OFF \
+  -DBUILD_EXAMPLES=OFF -DCMAKE_POLICY_DEFAULT_CMP0074=NEW >"$work/configure.log"
+cmake --build "$work/build" >"$work/build.log"
+cmake --install "$work/build" >"$work/install.log"
+basename "$dsc" .dsc >"$stamp"
+echo "build-xlsxwriter-mingw: built $(cat "$stamp") into $prefix"
