@@ -14,7 +14,11 @@
 #   share/icons/hicolor/    the application icon, PNG sizes and SVG
 #   share/man/man1/         the manual page of tallyvane-cli
 #   share/bash-completion/completions/tallyvane-cli   its bash completion
-# Windows: the programs and the manuals together in bin.
+# Windows: one folder, bin, with both programs, the manuals, imaging/policy.xml and what
+# the window program needs to run: the Qt run-time laid out by windeployqt (when it is
+# found) and the other DLLs the programs load (ImageMagick, libxlsxwriter, the compiler's
+# run-time) from the folders of the compiler, Qt and the libraries. CPack makes a ZIP of
+# it. The Windows cross build links everything statically and needs none of this.
 #
 # TALLYVANE_MANUALS lists the built manuals (cmake/Manual.cmake) to install.
 include(GNUInstallDirs)
@@ -38,6 +42,38 @@ if(TALLYVANE_BUILD_GUI)
             DESTINATION ${TALLYVANE_PROGRAM_DIR}/imaging)
 endif()
 install(FILES ${TALLYVANE_MANUALS} DESTINATION ${TALLYVANE_MANUAL_DIR} OPTIONAL)
+
+if(WIN32 AND NOT CMAKE_CROSSCOMPILING)
+    # Where the DLLs are: beside the compiler (MSYS2's bin holds its libraries' DLLs
+    # too), beside Qt's tools, and on PATH.
+    cmake_path(GET CMAKE_CXX_COMPILER PARENT_PATH compiler_dir)
+    set(dll_dirs ${compiler_dir})
+    if(TARGET Qt6::qmake)
+        get_target_property(qmake Qt6::qmake IMPORTED_LOCATION)
+        cmake_path(GET qmake PARENT_PATH qt_bin_dir)
+        list(APPEND dll_dirs ${qt_bin_dir})
+    endif()
+    cmake_path(CONVERT "$ENV{PATH}" TO_CMAKE_PATH_LIST path_dirs NORMALIZE)
+    list(APPEND dll_dirs ${path_dirs})
+    if(TALLYVANE_BUILD_GUI)
+        find_program(TALLYVANE_WINDEPLOYQT NAMES windeployqt6 windeployqt
+                     HINTS ${qt_bin_dir})
+        if(NOT TALLYVANE_WINDEPLOYQT)
+            message(WARNING "windeployqt not found: the installation will lack Qt's plugins "
+                            "(copy the platforms, styles, imageformats and iconengines "
+                            "folders of Qt's plugins beside tallyvane.exe)")
+        endif()
+    endif()
+    if(MSVC)
+        # The C and C++ run-time of an MSVC build.
+        set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION ${TALLYVANE_PROGRAM_DIR})
+        include(InstallRequiredSystemLibraries)
+    endif()
+    install(CODE "set(TALLYVANE_PROGRAM_DIR [[${TALLYVANE_PROGRAM_DIR}]])
+                  set(TALLYVANE_WINDEPLOYQT [[${TALLYVANE_WINDEPLOYQT}]])
+                  set(TALLYVANE_DLL_DIRS [[${dll_dirs}]])")
+    install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/WindowsRuntime.cmake)
+endif()
 
 if(NOT WIN32)
     # Relative links, made in the build folder and installed as links.
@@ -77,8 +113,13 @@ if(NOT WIN32)
 endif()
 
 # The Debian package. Its dependencies come from the libraries the programs load
-# (dpkg-shlibdeps).
-set(CPACK_GENERATOR DEB)
+# (dpkg-shlibdeps). On Windows a ZIP of the installation folder.
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME tallyvane-${PROJECT_VERSION}-windows-x64)
+else()
+    set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_PACKAGE_NAME tallyvane)
 set(CPACK_PACKAGE_VENDOR "The Tallyvane authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -91,7 +132,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "is found through registry files, such as those of a Wine prefix. Includes the\n"
     "command-line companion tallyvane-cli.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+if(NOT WIN32)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tallyvane authors <authors@tallyvane.example>")

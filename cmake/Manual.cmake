@@ -6,7 +6,12 @@
 # TALLYVANE_MANUALS   the built manuals (installed by cmake/Install.cmake)
 set(TALLYVANE_MANUALS "")
 if(TALLYVANE_BUILD_MANUALS)
-    set(TALLYVANE_PYTHON /usr/bin/python3)
+    if(WIN32)
+        # MSYS2's python (or another with markdown and weasyprint) on PATH.
+        find_program(TALLYVANE_PYTHON NAMES python3 python REQUIRED)
+    else()
+        set(TALLYVANE_PYTHON /usr/bin/python3)
+    endif()
     execute_process(COMMAND ${TALLYVANE_PYTHON} -c "import markdown, weasyprint"
                     RESULT_VARIABLE tallyvane_manual_tools OUTPUT_QUIET ERROR_QUIET)
     if(NOT tallyvane_manual_tools EQUAL 0)
