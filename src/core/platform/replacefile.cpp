@@ -1,7 +1,19 @@
 // The parts of ReplacementFile that do not depend on the operating system.
 #include "platform/replacefile.h"
 
+#include <random>
+
 namespace tallyvane::platform {
+
+std::string ReplacementFile::temporaryName() {
+    static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 rng{std::random_device{}()};
+    std::string name(kReplacementPrefix);
+    for (int i = 0; i < 6; ++i) {
+        name += kDigits[rng() % (sizeof kDigits - 1)];
+    }
+    return name + ".tmp";
+}
 
 ReplacementFile::~ReplacementFile() {
     discard();

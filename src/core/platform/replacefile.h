@@ -59,6 +59,8 @@ public:
     const std::string& errorText() const { return error_; }
 
 private:
+    // A temporary file's name: the prefix, six letters or digits, ".tmp".
+    static std::string temporaryName();
     // The per-system steps (replacefile_posix.cpp, replacefile_win.cpp).
     bool prepare(const std::filesystem::path& target);
     bool flushTemporary();

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,17 +29,6 @@ std::filesystem::path followLinks(std::filesystem::path target) {
         target = to.is_absolute() ? to : target.parent_path() / to;
     }
     return target;
-}
-
-// Six letters or digits, different on every call.
-std::string randomPart() {
-    static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 rng{std::random_device{}()};
-    std::string part(6, 'a');
-    for (char& c : part) {
-        c = kDigits[rng() % (sizeof kDigits - 1)];
-    }
-    return part;
 }
 
 } // namespace
@@ -81,8 +69,7 @@ bool ReplacementFile::prepare(const std::filesystem::path& target) {
         folder = ".";
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path name =
-            folder / (std::string(kReplacementPrefix) + randomPart() + ".tmp");
+        std::filesystem::path name = folder / temporaryName();
         if (file_.createNew(name)) {
             temporary_ = std::move(name);
             break;

@@ -5,24 +5,12 @@
 
 #include <windows.h>
 
-#include <random>
-
 namespace tallyvane::platform {
 
 namespace {
 
 std::wstring wideOf(const std::filesystem::path& path) {
     return apiPath(pathToUtf8(path));
-}
-
-std::string randomPart() {
-    static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 rng{std::random_device{}()};
-    std::string part(6, 'a');
-    for (char& c : part) {
-        c = kDigits[rng() % (sizeof kDigits - 1)];
-    }
-    return part;
 }
 
 } // namespace
@@ -58,8 +46,7 @@ bool ReplacementFile::prepare(const std::filesystem::path& target) {
         folder = ".";
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path name =
-            folder / pathFromUtf8(std::string(kReplacementPrefix) + randomPart() + ".tmp");
+        std::filesystem::path name = folder / pathFromUtf8(temporaryName());
         if (file_.createNew(name)) {
             temporary_ = std::move(name);
             return true;
