@@ -152,7 +152,7 @@ void runWriter(benchmark::State& state, const char* file) {
 }
 
 void BM_CsvWriter(benchmark::State& state) {
-    runWriter<tallyvane::TSMExportToText>(state, "writer.csv");
+    runWriter<tallyvane::CsvWriter>(state, "writer.csv");
 }
 
 // The same bytes through one buffered std::ofstream loop.
@@ -174,7 +174,7 @@ void BM_CsvOfstreamLoop(benchmark::State& state) {
 }
 
 void BM_XlsxWriter(benchmark::State& state) {
-    runWriter<tallyvane::TSMExportToXLSX>(state, "writer.xlsx");
+    runWriter<tallyvane::SimpleWorkbookWriter>(state, "writer.xlsx");
 }
 
 // The same cells with libxlsxwriter: every value a string cell (libxlsxwriter keeps them

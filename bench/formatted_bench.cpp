@@ -53,7 +53,7 @@ void exportWithEngine(const std::string& file) {
     request.settings.UseLinkColor = 1;
     request.settings.RowColor2 = "$00CCFFCC";
     request.settings.TxtColor1 = "$000000FF";
-    DBExportExcel builder(kUnknownSpreadsheetVersion);
+    FormattedWorkbookBuilder builder(kUnknownSpreadsheetVersion);
     runFormattedExport(builder, request);
 }
 

@@ -41,7 +41,7 @@ namespace {
 constexpr std::size_t kRows = 500000;
 constexpr int M = gui::KindModels;
 
-gui::TForm1* window() {
+gui::MainWindow* window() {
     return gui::program::Form1;
 }
 

@@ -25,7 +25,7 @@ void writeFormattedOutput(const Query& query, const FormattedOutput& output) {
     request.filter = output.filter;
 
     const auto registry = platform::openSystemRegistry(platform::executableDirectory());
-    DBExportExcel builder(probeSpreadsheetVersion(*registry));
+    FormattedWorkbookBuilder builder(probeSpreadsheetVersion(*registry));
     runFormattedExport(builder, request);
 }
 

@@ -31,11 +31,11 @@ std::filesystem::path writeScanExport(ExportRowSource& rows, InventoryKind kind,
                                       std::string_view language, bool catalogue,
                                       const std::optional<ExportColumn>& leading) {
     if (format == ScanFormat::Xlsx) {
-        return runWriter<TSMExportToXLSX>(rows, kind, ExportCommand::Workbook, output, language,
-                                          catalogue, leading);
+        return runWriter<SimpleWorkbookWriter>(rows, kind, ExportCommand::Workbook, output,
+                                               language, catalogue, leading);
     }
-    return runWriter<TSMExportToText>(rows, kind, ExportCommand::Csv, output, language, catalogue,
-                                      leading);
+    return runWriter<CsvWriter>(rows, kind, ExportCommand::Csv, output, language, catalogue,
+                                leading);
 }
 
 } // namespace tallyvane::cli

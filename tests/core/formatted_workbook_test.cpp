@@ -51,7 +51,7 @@ FormattedExportRequest request(int pageIndex, const Query& query, const TempDir&
 }
 
 XlsxSheet exportAndRead(const FormattedExportRequest& r) {
-    DBExportExcel builder(kUnknownSpreadsheetVersion);
+    FormattedWorkbookBuilder builder(kUnknownSpreadsheetVersion);
     runFormattedExport(builder, r);
     EXPECT_FALSE(builder.connected());
     return readXlsx(r.fileName);
@@ -350,7 +350,7 @@ TEST(FormattedWorkbook, OnlyXlsxNamesAreSaved) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         auto data = threeDocuments();
-        DBExportExcel builder(kUnknownSpreadsheetVersion);
+        FormattedWorkbookBuilder builder(kUnknownSpreadsheetVersion);
         EXPECT_NO_THROW(runFormattedExport(builder, request(3, *data, dir, c.name)));
         EXPECT_FALSE(builder.connected());
         EXPECT_EQ(std::filesystem::exists(dir / c.name), c.saved);

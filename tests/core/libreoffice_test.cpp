@@ -51,7 +51,7 @@ TEST(LibreOffice, OpensTheFormattedWorkbook) {
     request.settings.UseCatalogue = 1;
     request.settings.UseRowColors = 1;
     request.settings.UseLinkColor = 1;
-    DBExportExcel builder(kUnknownSpreadsheetVersion);
+    FormattedWorkbookBuilder builder(kUnknownSpreadsheetVersion);
     runFormattedExport(builder, request);
 
     // Converts the workbook into dir; true when LibreOffice reports success.

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
+using tallyvane::CsvWriter;
 using tallyvane::ExportError;
 using tallyvane::Query;
 using tallyvane::QueryEvent;
 using tallyvane::QueryRowSource;
 using tallyvane::RecordLayout;
-using tallyvane::TSMExportToText;
 using tallyvane::test::makeTable;
 using tallyvane::test::readFile;
 using tallyvane::test::TempDir;
@@ -35,7 +35,7 @@ protected:
         });
     }
 
-    TSMExportToText writer{{{"Docname", "Name"}, {"link", "Link"}, {"Nothing", "N"}}};
+    CsvWriter writer{{{"Docname", "Name"}, {"link", "Link"}, {"Nothing", "N"}}};
     Query query{RecordLayout::Document};
     int moves = 0;
     TempDir dir;

@@ -9,8 +9,8 @@
 
 #include <filesystem>
 
+using tallyvane::CsvWriter;
 using tallyvane::ExportError;
-using tallyvane::TSMExportToText;
 using tallyvane::test::modelFields;
 using tallyvane::test::RecordingRowSource;
 using tallyvane::test::runText;
@@ -35,7 +35,7 @@ TEST(TextExport, FileThatCannotBeCreatedNamesPathAndReason) {
         SCOPED_TRACE(c.target.string());
         RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(3));
         rows.moveTo(2);
-        TSMExportToText writer(textModelColumns());
+        CsvWriter writer(textModelColumns());
         std::vector<bool> busy;
         writer.setBusyHandler([&](bool on) { busy.push_back(on); });
         try {
@@ -55,7 +55,7 @@ TEST(TextExport, WriteErrorIsReportedNotSwallowed) {
     TempDir dir;
     std::filesystem::create_symlink("/dev/full", dir / "full.csv");
     RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(3000));
-    TSMExportToText writer(textModelColumns());
+    CsvWriter writer(textModelColumns());
     std::vector<bool> busy;
     writer.setBusyHandler([&](bool on) { busy.push_back(on); });
     try {

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <filesystem>
 
+using tallyvane::CsvWriter;
 using tallyvane::ExportColumn;
 using tallyvane::ExportError;
-using tallyvane::TSMExportToText;
 using tallyvane::platform::toSystemCodePage;
 using tallyvane::test::documentFields;
 using tallyvane::test::modelFields;
@@ -36,7 +36,7 @@ TEST(TextExport, WritesTitleBlankLineAndValuesExactlyAsStored) {
                             });
     auto columns = textModelColumns();
     columns[1].caption = "Path;2";
-    TSMExportToText writer(columns);
+    CsvWriter writer(columns);
     runText(writer, rows, dir / "out.csv");
     // No quoting, no trimming, no escaping; every line ends in CR LF, the last included.
     // The text is in the system's 8-bit code page (UTF-8 on Linux).
@@ -51,7 +51,7 @@ TEST(TextExport, WritesTitleBlankLineAndValuesExactlyAsStored) {
 TEST(TextExport, EmptySourceGivesTitleAndBlankLineOnly) {
     TempDir dir;
     RecordingRowSource rows(modelFields(), {});
-    TSMExportToText writer(textModelColumns());
+    CsvWriter writer(textModelColumns());
     Progress progress;
     runText(writer, rows, dir / "empty.csv", &progress);
     EXPECT_EQ(readFile(dir / "empty.csv"),
@@ -62,10 +62,10 @@ TEST(TextExport, EmptySourceGivesTitleAndBlankLineOnly) {
 TEST(TextExport, WritesOnlyVisibleColumnsAndEmptyValuesForMissingFields) {
     TempDir dir;
     RecordingRowSource rows(documentFields(), {{"a.pdf", "D:\\x\\", "D:\\x\\a.pdf"}});
-    TSMExportToText writer({{"Docname", "Document filename (pdf)"},
-                            {"Modelname", "No such field"},
-                            {"Directory", "Hidden", false},
-                            {"Link", "Document link"}});
+    CsvWriter writer({{"Docname", "Document filename (pdf)"},
+                      {"Modelname", "No such field"},
+                      {"Directory", "Hidden", false},
+                      {"Link", "Document link"}});
     runText(writer, rows, dir / "doc.csv");
     EXPECT_EQ(readFile(dir / "doc.csv"),
               "Document filename (pdf);No such field;Document link\r\n\r\na.pdf;;D:\\x\\a.pdf\r\n");
@@ -86,7 +86,7 @@ TEST(TextExport, FileNamesAndFolders) {
         SCOPED_TRACE(c.given);
         TempDir dir;
         RecordingRowSource rows(modelFields(), {{"m", "p", "d", "l"}});
-        TSMExportToText writer(textModelColumns());
+        CsvWriter writer(textModelColumns());
         runText(writer, rows, dir / c.given);
         EXPECT_EQ(writer.fileName(), dir / c.written);
         EXPECT_TRUE(std::filesystem::is_regular_file(dir / c.written));
@@ -98,7 +98,7 @@ TEST(TextExport, ReplacesAnExistingFile) {
     TempDir dir;
     writeFile(dir / "old.csv", std::string(10000, 'x'));
     RecordingRowSource rows(modelFields(), {{"m", "p", "d", "l"}});
-    TSMExportToText writer(textModelColumns());
+    CsvWriter writer(textModelColumns());
     runText(writer, rows, dir / "old.csv");
     EXPECT_EQ(readFile(dir / "old.csv"),
               "Model filename (3dm);Resource path;File path;Link\r\n\r\nm;p;d;l\r\n");
@@ -108,7 +108,7 @@ TEST(TextExport, ProgressOncePerRowThenOnceAtTheEndAndTheRowComesBack) {
     TempDir dir;
     RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(3));
     rows.moveTo(1); // the row selected in the list
-    TSMExportToText writer(textModelColumns());
+    CsvWriter writer(textModelColumns());
     std::vector<bool> busy;
     writer.setBusyHandler([&](bool on) { busy.push_back(on); });
     Progress progress;
@@ -127,7 +127,7 @@ TEST(TextExport, CancelKeepsTheLinesWrittenSoFar) {
     TempDir dir;
     RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(5));
     rows.moveTo(4);
-    TSMExportToText writer(textModelColumns());
+    CsvWriter writer(textModelColumns());
     Progress progress;
     runText(writer, rows, dir / "c.csv", &progress, 2);
     const std::string text = readFile(dir / "c.csv");
@@ -145,7 +145,7 @@ TEST(TextExport, AnErrorDuringTheRunKeepsTheEarlierFileAndTheRowWhereItHappened)
     writeFile(dir / "broken.csv", "the earlier export\r\n");
     RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(5));
     rows.moveTo(4);
-    TSMExportToText writer(textModelColumns());
+    CsvWriter writer(textModelColumns());
     writer.setRowSource(&rows);
     writer.setFileName(dir / "broken.csv");
     writer.setProgressHandler([](std::size_t row, std::size_t, bool&) {

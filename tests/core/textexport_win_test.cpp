@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using tallyvane::CsvWriter;
 using tallyvane::ExportError;
-using tallyvane::TSMExportToText;
 using tallyvane::test::ansi;
 using tallyvane::test::modelFields;
 using tallyvane::test::readFile;
@@ -25,10 +25,10 @@ TEST(TextExport, WritesCaptionsAndValuesInTheAnsiCodePage) {
     RecordingRowSource rows(modelFields(),
                             {{"Käse.3dm", "Resourcen\\Gebäude", "C:\\Spiele\\Ä\\", "€ 5"},
                              {"日本.3dm", "", "", "Œuvre"}});
-    TSMExportToText writer({{"Modelname", "Modell (3dm) ä"},
-                            {"Path", "Pfad"},
-                            {"Directory", "Ordner"},
-                            {"Link", "Verknüpfung"}});
+    CsvWriter writer({{"Modelname", "Modell (3dm) ä"},
+                      {"Path", "Pfad"},
+                      {"Directory", "Ordner"},
+                      {"Link", "Verknüpfung"}});
     runText(writer, rows, dir / "Liste ä.csv");
     // The system's own conversion; what the code page lacks becomes "?".
     const std::string expected = ansi(L"Modell (3dm) ä;Pfad;Ordner;Verknüpfung\r\n\r\n"
@@ -48,7 +48,7 @@ TEST(TextExport, ALockedFileCannotBeCreatedAndTheSystemSaysWhy) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
     RecordingRowSource rows(modelFields(), tallyvane::test::numberedModelRows(3));
-    TSMExportToText writer(tallyvane::test::textModelColumns());
+    CsvWriter writer(tallyvane::test::textModelColumns());
     try {
         runText(writer, rows, target);
         ADD_FAILURE() << "no error";

@@ -65,7 +65,7 @@ TEST(WorkbookBuilder, CallsTheApplicationInTheLayoutOrder) {
     TempDir dir;
     Log log;
     auto data = documents(1);
-    DBExportExcel builder(kUnknownSpreadsheetVersion, recordingConnector(log));
+    FormattedWorkbookBuilder builder(kUnknownSpreadsheetVersion, recordingConnector(log));
     FormattedExportRequest r = documentsRequest(*data, (dir / "x.xlsx").string());
     r.settings.UseRowColors = 1;
     r.settings.UseLinkColor = 1;
@@ -142,7 +142,7 @@ TEST(WorkbookBuilder, RowsGoInBlocksOfTwentyAndGiveTheSameSheet) {
     r.settings.UseCatalogue = 1;
     r.settings.UseRowColors = 1;
     r.fileName = (dir / "blocks.xlsx").string();
-    DBExportExcel blocks(kUnknownSpreadsheetVersion, recordingConnector(log));
+    FormattedWorkbookBuilder blocks(kUnknownSpreadsheetVersion, recordingConnector(log));
     runFormattedExport(blocks, r);
     EXPECT_EQ(countPrefix(log, "Range(A9,D28).Value=[20x4]"), 1u);
     EXPECT_EQ(countPrefix(log, "Range(A29,D48).Value=[20x4]"), 1u);
@@ -154,7 +154,7 @@ TEST(WorkbookBuilder, RowsGoInBlocksOfTwentyAndGiveTheSameSheet) {
               12)
         << "one number format per column and block";
 
-    DBExportExcel single(kUnknownSpreadsheetVersion);
+    FormattedWorkbookBuilder single(kUnknownSpreadsheetVersion);
     single.BlockOfRecords = 1;
     r.fileName = (dir / "single.xlsx").string();
     runFormattedExport(single, r);
@@ -174,7 +174,7 @@ TEST(WorkbookBuilder, ProgressMovesOncePerRecordAndTheQueryStaysPut) {
     hooks.progress = [&](std::size_t p) { positions.push_back(p); };
     hooks.processMessages = [&] { ++messages; };
     hooks.busy = [&](bool on) { busy.push_back(on); };
-    DBExportExcel builder(kUnknownSpreadsheetVersion);
+    FormattedWorkbookBuilder builder(kUnknownSpreadsheetVersion);
     runFormattedExport(builder, documentsRequest(*data, (dir / "p.xlsx").string()), hooks);
     EXPECT_EQ(positions, (std::vector<std::size_t>{2, 3, 3}));
     EXPECT_EQ(messages, 3);
@@ -195,7 +195,7 @@ TEST(WorkbookBuilder, TheRowsAreThoseOfTheQueryWhenTheExportStarts) {
         data->setStatement("SELECT * FROM Models WHERE UPPER(Docname) LIKE \"%B%\"");
         data->open();
     };
-    DBExportExcel builder(kUnknownSpreadsheetVersion);
+    FormattedWorkbookBuilder builder(kUnknownSpreadsheetVersion);
     runFormattedExport(builder, r, hooks);
     const auto sheet = readXlsx(r.fileName);
     EXPECT_EQ(sheet.value("A8"), "A.pdf");
@@ -217,7 +217,7 @@ TEST(WorkbookBuilder, TheTabAndSettingsAreFixedWhenTheExportStarts) {
         r.settings.UseRowColors = 0;
         r.firstDataRow = 9;
     };
-    DBExportExcel builder(kUnknownSpreadsheetVersion);
+    FormattedWorkbookBuilder builder(kUnknownSpreadsheetVersion);
     runFormattedExport(builder, r, hooks);
     const auto sheet = readXlsx(r.fileName);
     EXPECT_EQ(sheet.value("A1"), "KVZ Documentation Inventory");
@@ -245,7 +245,7 @@ TEST(WorkbookBuilder, AFailedExportLeavesNoHalfBuiltWorkbookBehind) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         Log log;
-        DBExportExcel builder(c.version, recordingConnector(log));
+        FormattedWorkbookBuilder builder(c.version, recordingConnector(log));
         Rows many;
         for (int i = 0; i < 30; ++i) {
             many.push_back({"Old" + std::to_string(i) + ".pdf", "/o/", "/o/x.pdf"});
@@ -284,7 +284,7 @@ TEST(WorkbookBuilder, AFailedExportLeavesNoHalfBuiltWorkbookBehind) {
         log.clear();
         auto second = documents(1);
         FormattedExportRequest next = documentsRequest(*second, file.string());
-        DBExportExcel& sameBuilder = builder;
+        FormattedWorkbookBuilder& sameBuilder = builder;
         if (c.version < kFirstXlsxVersion) {
             next.fileName = (dir / "out.xls").string();
         }
@@ -305,7 +305,7 @@ TEST(WorkbookBuilder, FillSheetKeepsToTheVersionsLimits) {
     // Texts: version 11 holds 910 characters, a text reaching them is cut.
     RowsDataSet texts({"Docname"}, {{std::string(909, 'a')}, {std::string(910, 'b')}});
     texts.moveTo(2);
-    DBExportExcel old(11);
+    FormattedWorkbookBuilder old(11);
     old.Dataset = &texts;
     old.BeginRowTitles = 1;
     old.BeginRowData = 2;
@@ -321,7 +321,7 @@ TEST(WorkbookBuilder, FillSheetKeepsToTheVersionsLimits) {
 
     // Rows and columns beyond the sheet of version 11.
     RowsDataSet rows({"Docname"}, Rows(10, {"x"}));
-    DBExportExcel tall(11);
+    FormattedWorkbookBuilder tall(11);
     tall.Dataset = &rows;
     tall.BeginRowData = 65530;
     EXPECT_THROW(tall.FillSheet(), WorkbookBuildError);
@@ -332,17 +332,17 @@ TEST(WorkbookBuilder, FillSheetKeepsToTheVersionsLimits) {
         names.push_back("F" + std::to_string(i));
     }
     RowsDataSet wide(names, {});
-    DBExportExcel narrow(11);
+    FormattedWorkbookBuilder narrow(11);
     narrow.Dataset = &wide;
     EXPECT_THROW(narrow.FillSheet(), WorkbookBuildError);
-    DBExportExcel current(16);
+    FormattedWorkbookBuilder current(16);
     current.Dataset = &wide;
     EXPECT_NO_THROW(current.FillSheet());
     const automation::SheetModel& wideModel = *automation::builtInSheetModel(current.worksheet());
     EXPECT_EQ(wideModel.pools().text(wideModel.find(7, 257)->text), "F256") << "column IW";
 
     // No data set, or one that is not open.
-    DBExportExcel none(99);
+    FormattedWorkbookBuilder none(99);
     EXPECT_THROW(none.FillSheet(), WorkbookBuildError);
     RowsDataSet closed({"Docname"}, {{"x"}});
     closed.open = false;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using tallyvane::MemoryRowSource;
-using tallyvane::TSMExportToXLSX;
+using tallyvane::SimpleWorkbookWriter;
 using tallyvane::test::modelFields;
 using tallyvane::test::numberedModelRows;
 using tallyvane::test::readWorkbookWithPython;
@@ -30,7 +30,7 @@ TEST(XlsxExport, RealReadersFindEveryValueInPlace) {
          "\xE0\xB0\xB0", "\xE4 latin", "a;b"},
     };
     MemoryRowSource rows(modelFields(), data);
-    TSMExportToXLSX writer(xlsxModelColumns());
+    SimpleWorkbookWriter writer(xlsxModelColumns());
     runXlsx(writer, rows, dir / "real.xlsx");
 
     const auto result = readWorkbookWithPython(dir / "real.xlsx");
@@ -56,7 +56,7 @@ TEST(XlsxExport, RealReadersFindEveryValueInPlace) {
 TEST(XlsxExport, RealReadersOpenLargeAndStoppedRuns) {
     TempDir dir;
     MemoryRowSource rows(modelFields(), numberedModelRows(10500));
-    TSMExportToXLSX writer(xlsxModelColumns());
+    SimpleWorkbookWriter writer(xlsxModelColumns());
     runXlsx(writer, rows, dir / "large.xlsx");
     const auto all = splitLines(readWorkbookWithPython(dir / "large.xlsx").out);
     ASSERT_EQ(all.size(), 3u + 2u + 10500u);

@@ -16,7 +16,7 @@ using tallyvane::ExportColumn;
 using tallyvane::ExportError;
 using tallyvane::ExportRowSource;
 using tallyvane::MemoryRowSource;
-using tallyvane::TSMExportToXLSX;
+using tallyvane::SimpleWorkbookWriter;
 using tallyvane::test::modelFields;
 using tallyvane::test::numberedModelRows;
 using tallyvane::test::readFile;
@@ -88,7 +88,7 @@ TEST(XlsxExport, SheetAndSharedStringsByteForByte) {
     TempDir dir;
     MemoryRowSource rows(modelFields(), {{"Haus.3dm", "Resourcen\\A", "D:\\R\\A\\", ""},
                                          {" lead", "trail ", "A&B<C>50%", "\xC3\xA4\xC2\xB0"}});
-    TSMExportToXLSX writer(xlsxModelColumns());
+    SimpleWorkbookWriter writer(xlsxModelColumns());
     const ZipArchive zip = runXlsx(writer, rows, dir / "b.xlsx");
     EXPECT_EQ(zip.part("xl/worksheets/sheet1.xml"),
               sheetHead("\"A1:D4\"", kModelCols) +
@@ -117,7 +117,7 @@ TEST(XlsxExport, SheetAndSharedStringsByteForByte) {
 TEST(XlsxExport, EmptySourceGivesCaptionsAndTheEmptyRow) {
     TempDir dir;
     MemoryRowSource rows(modelFields(), {});
-    TSMExportToXLSX writer(xlsxModelColumns());
+    SimpleWorkbookWriter writer(xlsxModelColumns());
     std::vector<std::size_t> progress;
     writer.setProgressHandler(
         [&](std::size_t row, std::size_t, bool&) { progress.push_back(row); });
@@ -135,7 +135,7 @@ TEST(XlsxExport, EmptySourceGivesCaptionsAndTheEmptyRow) {
 TEST(XlsxExport, EveryCellGetsItsOwnSharedString) {
     TempDir dir;
     MemoryRowSource rows({"Docname"}, {{"same"}, {"same"}, {"same"}});
-    TSMExportToXLSX writer({{"Docname", "same", true, 75}});
+    SimpleWorkbookWriter writer({{"Docname", "same", true, 75}});
     const ZipArchive zip = runXlsx(writer, rows, dir / "s.xlsx");
     const std::string strings = zip.part("xl/sharedStrings.xml");
     std::string entries;
@@ -152,12 +152,12 @@ TEST(XlsxExport, ColumnWidthsAndLetters) {
     TempDir dir;
     MemoryRowSource rows({"a"}, {});
     // 10 and anything below 1 become 12; invisible columns take no place.
-    TSMExportToXLSX writer({{"a", "A", true, 75},
-                            {"a", "B", true, 10},
-                            {"a", "C", false, 99},
-                            {"a", "D", true, 0},
-                            {"a", "E", true, -3},
-                            {"a", "F", true, 11}});
+    SimpleWorkbookWriter writer({{"a", "A", true, 75},
+                                 {"a", "B", true, 10},
+                                 {"a", "C", false, 99},
+                                 {"a", "D", true, 0},
+                                 {"a", "E", true, -3},
+                                 {"a", "F", true, 11}});
     const std::string sheet =
         runXlsx(writer, rows, dir / "w.xlsx").part("xl/worksheets/sheet1.xml");
     const std::string cols =
@@ -179,7 +179,7 @@ TEST(XlsxExport, ManyColumnsStopAtTheLimitAndTheWidthFieldKeepsItsSize) {
     TempDir dir;
     MemoryRowSource rows({"a"}, {});
     std::vector<ExportColumn> columns(16390, ExportColumn{"a", "c", true, 20});
-    TSMExportToXLSX writer(columns);
+    SimpleWorkbookWriter writer(columns);
     const ZipArchive zip = runXlsx(writer, rows, dir / "wide.xlsx");
     const std::string sheet = zip.part("xl/worksheets/sheet1.xml");
     const std::size_t colsStart = sheet.find("<cols>");
@@ -209,7 +209,7 @@ TEST(XlsxExport, FileNamesFoldersAndReplacing) {
         TempDir dir;
         writeFile(dir / c.written, std::string(300000, 'x')); // replaced, not appended to
         MemoryRowSource rows(modelFields(), numberedModelRows(2));
-        TSMExportToXLSX writer(xlsxModelColumns());
+        SimpleWorkbookWriter writer(xlsxModelColumns());
         const ZipArchive zip = runXlsx(writer, rows, dir / c.given);
         EXPECT_EQ(writer.fileName(), dir / c.written);
         EXPECT_EQ(zip.entries.size(), 12u);
@@ -221,7 +221,7 @@ TEST(XlsxExport, FolderThatCannotBeWrittenGivesTheErrorWithThePath) {
     writeFile(dir / "afile", "x");
     const auto target = dir / "afile" / "book.xlsx";
     RecordingRowSource rows(modelFields(), numberedModelRows(2));
-    TSMExportToXLSX writer(xlsxModelColumns());
+    SimpleWorkbookWriter writer(xlsxModelColumns());
     try {
         runXlsx(writer, rows, target);
         FAIL() << "no error";
@@ -236,7 +236,7 @@ TEST(XlsxExport, ProgressCancelAndTheCurrentRow) {
     TempDir dir;
     RecordingRowSource rows(modelFields(), numberedModelRows(6));
     rows.moveTo(5);
-    TSMExportToXLSX writer(xlsxModelColumns());
+    SimpleWorkbookWriter writer(xlsxModelColumns());
     std::vector<std::pair<std::size_t, std::size_t>> calls;
     writer.setProgressHandler([&](std::size_t row, std::size_t total, bool& cancel) {
         calls.emplace_back(row, total);
@@ -261,7 +261,7 @@ TEST(XlsxExport, MoreThanTenThousandRowsGiveTheSameFileApartFromTheRows) {
     MemoryRowSource large(modelFields(), data);
     data.pop_back();
     MemoryRowSource small(modelFields(), data);
-    TSMExportToXLSX writer(xlsxModelColumns());
+    SimpleWorkbookWriter writer(xlsxModelColumns());
     const ZipArchive a = runXlsx(writer, small, dir / "small.xlsx");
     const ZipArchive b = runXlsx(writer, large, dir / "large.xlsx");
 
@@ -296,11 +296,11 @@ TEST(XlsxExport, LargeRunsNeedATemporaryFolder) {
     {
         // Up to 10000 rows nothing goes through temporary files.
         MemoryRowSource rows(modelFields(), numberedModelRows(10000));
-        TSMExportToXLSX writer(xlsxModelColumns());
+        SimpleWorkbookWriter writer(xlsxModelColumns());
         EXPECT_NO_THROW(runXlsx(writer, rows, dir / "fits.xlsx"));
     }
     MemoryRowSource rows(modelFields(), numberedModelRows(10001));
-    TSMExportToXLSX writer(xlsxModelColumns());
+    SimpleWorkbookWriter writer(xlsxModelColumns());
     try {
         runXlsx(writer, rows, dir / "large.xlsx");
         FAIL() << "no error";
@@ -316,7 +316,7 @@ TEST(XlsxExport, LargeRunsNeedATemporaryFolder) {
 TEST(XlsxExport, RowLimitEndsTheRunAndKeepsTheEarlierFile) {
     TempDir dir;
     BlankRows rows(1048574); // data rows 3 .. 1048576: one past the last allowed row number
-    TSMExportToXLSX writer({{"a", "Caption", true, 75}});
+    SimpleWorkbookWriter writer({{"a", "Caption", true, 75}});
     writer.setRowSource(&rows);
     writeFile(dir / "huge.xlsx", "an earlier workbook");
     writer.setFileName(dir / "huge.xlsx");

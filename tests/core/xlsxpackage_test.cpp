@@ -14,7 +14,7 @@
 #include <regex>
 
 using tallyvane::MemoryRowSource;
-using tallyvane::TSMExportToXLSX;
+using tallyvane::SimpleWorkbookWriter;
 using tallyvane::test::parseZip;
 using tallyvane::test::readFile;
 using tallyvane::test::TempDir;
@@ -27,10 +27,10 @@ const std::string kDecl = kDeclOnly + "\r\n";
 
 ZipArchive exportSmall(const std::filesystem::path& file) {
     MemoryRowSource rows(tallyvane::test::modelFields(), tallyvane::test::numberedModelRows(3));
-    TSMExportToXLSX writer({{"Modelname", "Modelname", true, 75},
-                            {"Path", "Path", true, 75},
-                            {"Directory", "Directory", true, 85},
-                            {"Link", "Link", true, 150}});
+    SimpleWorkbookWriter writer({{"Modelname", "Modelname", true, 75},
+                                 {"Path", "Path", true, 75},
+                                 {"Directory", "Directory", true, 85},
+                                 {"Link", "Link", true, 150}});
     writer.setRowSource(&rows);
     writer.setFileName(file);
     writer.run();

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     setup.catalogueData = demo + "/Katalog/";
     test::ProgramFixture fixture(setup);
     fixture.start();
-    gui::TForm1* main = gui::program::Form1;
+    gui::MainWindow* main = gui::program::Form1;
     if (!QTest::qWaitForWindowExposed(main)) {
         std::fprintf(stderr, "the main window was not shown\n");
         return 2;

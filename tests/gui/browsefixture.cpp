@@ -72,7 +72,7 @@ std::filesystem::path BrowseSetup::catalogue() const {
 }
 
 void BrowseSetup::pickVersion(int kind, int version) {
-    gui::TForm1* main = gui::program::Form1;
+    gui::MainWindow* main = gui::program::Form1;
     main->PGTabs->setCurrentIndex(kind);
     QComboBox* selector = main->tab(kind).version;
     const int item = selector->findText(QStringLiteral("KVZ %1").arg(version));
@@ -81,7 +81,7 @@ void BrowseSetup::pickVersion(int kind, int version) {
 }
 
 void BrowseSetup::clickScan(int kind) {
-    gui::TForm1* main = gui::program::Form1;
+    gui::MainWindow* main = gui::program::Form1;
     main->PGTabs->setCurrentIndex(kind);
     QPushButton* scan = main->tab(kind).scan;
     QVERIFY(scan->isEnabled());
@@ -94,7 +94,7 @@ void BrowseSetup::pickAndScan(int kind) {
 }
 
 bool scanVersion17(int kind) {
-    gui::TForm1* main = gui::program::Form1;
+    gui::MainWindow* main = gui::program::Form1;
     main->PGTabs->setCurrentIndex(kind);
     QComboBox* version = main->tab(kind).version;
     chooseItem(version, version->findText(QStringLiteral("KVZ 17")));

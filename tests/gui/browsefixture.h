@@ -20,7 +20,7 @@ class QComboBox;
 class QWidget;
 
 namespace tallyvane::gui {
-class TForm1;
+class MainWindow;
 }
 
 namespace tallyvane::test {

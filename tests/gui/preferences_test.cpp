@@ -33,13 +33,14 @@ std::string settingsWith(const std::string& lines) {
     return "[User]\r\n" + lines;
 }
 
-gui::TForm3* form3() {
+gui::PreferencesWindow* form3() {
     return gui::program::Form3;
 }
 
 // Opens the preferences through the main window's settings button; the answer acts on
 // the window like a user and ends by pressing BAccept or BDiscard.
-void openPreferences(test::ProgramFixture& fixture, const std::function<void(gui::TForm3*)>& act,
+void openPreferences(test::ProgramFixture& fixture,
+                     const std::function<void(gui::PreferencesWindow*)>& act,
                      const std::function<void(QDialog*)>& other = {}) {
     fixture.answer = [&](QDialog* window) {
         if (window == form3()) {
@@ -128,7 +129,7 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         const Settings before = settings;
-        openPreferences(fixture, [&](gui::TForm3* w) {
+        openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             QCOMPARE(w->CBLanguage->currentIndex(), language);
             QCOMPARE(w->CBKatalog->isChecked(), catalogue);
             QCOMPARE(w->RBExport2->isChecked(), simple);
@@ -189,7 +190,7 @@ private slots:
         setup.settings = settingsWith("Language=" + language.toStdString() + "\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        openPreferences(fixture, [&](gui::TForm3* w) {
+        openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             QCOMPARE(w->LCBLanguage->text(), languageLabel);
             QCOMPARE(w->RBExport2->text(), simple);
             QCOMPARE(w->LCBKatalog->text(), catalogue);
@@ -209,7 +210,7 @@ private slots:
         fixture.start();
         QString mainWhileOpen;
         QString ownWhileOpen;
-        openPreferences(fixture, [&](gui::TForm3* w) {
+        openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             w->CBLanguage->setCurrentIndex(1);
             QCOMPARE(settings.Language, std::string("GER"));
             mainWhileOpen = Form1->PGTabs->tabText(0);
@@ -229,7 +230,7 @@ private slots:
         setup.settings = settingsWith("Language=FRA\r\nUseHints=1\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        openPreferences(fixture, [&](gui::TForm3* w) {
+        openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             w->CBLanguage->setCurrentIndex(0);
             w->CBHints->setChecked(false);
             QTest::keyClick(w, Qt::Key_Escape);
@@ -253,7 +254,7 @@ private slots:
         setup.settings = settingsWith("UseHints=" + std::to_string(useHints) + "\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        openPreferences(fixture, [&](gui::TForm3* w) {
+        openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             const bool turnOn = !w->CBHints->isChecked();
             QTest::mouseClick(w->CBHints, Qt::LeftButton);
             QCOMPARE(settings.UseHints, turnOn ? 1 : 0);
@@ -286,7 +287,7 @@ private slots:
                                       "clBlue\r\nTxtColor2=cl3DLight\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        openPreferences(fixture, [&](gui::TForm3* w) {
+        openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             QCOMPARE(w->CBRowcolor2->color(), 0x123456u);
             QTest::mouseClick(w->BResetcolor, Qt::LeftButton);
             QCOMPARE(w->CBRowcolor1->color(), 0xFFF1E6u);
@@ -329,7 +330,8 @@ private slots:
         setup.settings = settingsWith("RowColor2=" + text.toStdString() + "\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        openPreferences(fixture, [&](gui::TForm3* w) { test::clickButton(w, "BAccept"); });
+        openPreferences(fixture,
+                        [&](gui::PreferencesWindow* w) { test::clickButton(w, "BAccept"); });
         QCOMPARE(QString::fromStdString(settings.RowColor2), stored);
         QCOMPARE(fixture.errors, QStringList());
     }
@@ -344,10 +346,12 @@ private slots:
         setup.catalogueData = "/catalogue";
         test::ProgramFixture fixture(setup);
         fixture.start();
-        openPreferences(fixture, [&](gui::TForm3* w) { test::clickButton(w, "BDiscard"); });
+        openPreferences(fixture,
+                        [&](gui::PreferencesWindow* w) { test::clickButton(w, "BDiscard"); });
         QCOMPARE(settings.ExportSimple, 7);
         QCOMPARE(settings.UseLinkColor, -1);
-        openPreferences(fixture, [&](gui::TForm3* w) { test::clickButton(w, "BAccept"); });
+        openPreferences(fixture,
+                        [&](gui::PreferencesWindow* w) { test::clickButton(w, "BAccept"); });
         QCOMPARE(settings.UseCatalogue, 1);
         QCOMPARE(settings.ExportSimple, 1);
         QCOMPARE(settings.UseHints, 0);
@@ -364,7 +368,7 @@ private slots:
         setup.catalogueData = "/catalogue";
         test::ProgramFixture fixture(setup);
         fixture.start();
-        openPreferences(fixture, [&](gui::TForm3* w) {
+        openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             w->CBLanguage->setCurrentIndex(2);
             QTest::mouseClick(w->CBKatalog, Qt::LeftButton);
             QTest::mouseClick(w->RBExport2, Qt::LeftButton);
@@ -401,7 +405,7 @@ private slots:
         }
         test::ProgramFixture fixture(setup);
         fixture.start();
-        openPreferences(fixture, [&](gui::TForm3* w) {
+        openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             QCOMPARE(w->CBKatalog->isEnabled(), present);
             QCOMPARE(w->LCBKatalog->isEnabled(), present);
             QCOMPARE(w->LKatalog->isEnabled(), present);
@@ -445,7 +449,7 @@ private slots:
         }
         test::ProgramFixture fixture(setup);
         fixture.start();
-        openPreferences(fixture, [&](gui::TForm3* w) {
+        openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             QCOMPARE(w->LExcelversion->isVisibleTo(w), !shown.isEmpty());
             if (!shown.isEmpty()) {
                 QCOMPARE(w->LExcelversion->text(), shown);
@@ -462,7 +466,7 @@ private slots:
                             test::registryText({}) +
                                 "\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\16.0"
                                 "\\Excel]\r\n");
-            openPreferences(fixture, [&](gui::TForm3* w) {
+            openPreferences(fixture, [&](gui::PreferencesWindow* w) {
                 QVERIFY(w->LExcelversion->isHidden());
                 test::clickButton(w, "BDiscard");
             });
@@ -490,7 +494,7 @@ private slots:
         test::ProgramFixture fixture;
         fixture.start();
         EventCounter restyles(Form1, QEvent::StyleChange);
-        openPreferences(fixture, [&](gui::TForm3* w) {
+        openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             w->CBSkin->setCurrentIndex(choice);
             QCOMPARE(gui::program::DataModule1->SkinManager->activeTheme(),
                      QStringLiteral("Windows 10"));
@@ -510,10 +514,12 @@ private slots:
         QVERIFY(list != nullptr);
         // The first showing of the window has the main window repainted after it closes;
         // let that pass before counting.
-        openPreferences(fixture, [&](gui::TForm3* w) { test::clickButton(w, "BDiscard"); });
+        openPreferences(fixture,
+                        [&](gui::PreferencesWindow* w) { test::clickButton(w, "BDiscard"); });
         QTest::qWait(200);
         EventCounter paints(list->viewport(), QEvent::Paint);
-        openPreferences(fixture, [&](gui::TForm3* w) { test::clickButton(w, "BAccept"); });
+        openPreferences(fixture,
+                        [&](gui::PreferencesWindow* w) { test::clickButton(w, "BAccept"); });
         QTRY_VERIFY(paints.count > 0);
     }
 
@@ -528,7 +534,7 @@ private slots:
         int round = 0;
         openPreferences(
             fixture,
-            [&](gui::TForm3* w) {
+            [&](gui::PreferencesWindow* w) {
                 QTest::mouseClick(w->CBRowcolor1, Qt::LeftButton); // a standard colour
                 QTest::mouseClick(w->CBRowcolor2, Qt::LeftButton); // a system colour
                 QTest::mouseClick(w->CBTxtcolor1, Qt::LeftButton); // a mixed one
@@ -542,7 +548,7 @@ private slots:
                     window->accept();
                     return;
                 }
-                auto* choice = static_cast<gui::TColorChoice*>(window);
+                auto* choice = static_cast<gui::ColorChoiceDialog*>(window);
                 QCOMPARE(choice->windowTitle(), QStringLiteral("Wähle Farbe"));
                 switch (round++) {
                 case 0:
@@ -580,7 +586,7 @@ private slots:
         test::ProgramFixture fixture;
         fixture.start();
         Form1->move(60, 40);
-        openPreferences(fixture, [&](gui::TForm3* w) {
+        openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             QCOMPARE(w->size(), QSize(547, 483));
             const QRect main = Form1->frameGeometry();
             const QSize own = w->frameGeometry().size();

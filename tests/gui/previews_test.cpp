@@ -115,7 +115,7 @@ private slots:
         setup->pickAndScan(M);
         const gui::InventoryTab& t = tabOf(M);
         setup->fixture().answer = [](QDialog* window) {
-            auto* preferences = qobject_cast<gui::TForm3*>(window);
+            auto* preferences = qobject_cast<gui::PreferencesWindow*>(window);
             QVERIFY(preferences != nullptr);
             preferences->CBLanguage->setCurrentIndex(1); // Deutsch
             preferences->CBKatalog->setChecked(false);
@@ -152,7 +152,7 @@ private slots:
         const auto immobilien = setup->installation(17) / "Resourcen/Immobilien/";
         QStringList seen;
         setup->fixture().answer = [&](QDialog* window) {
-            auto* info = qobject_cast<gui::TForm5M*>(window);
+            auto* info = qobject_cast<gui::ModelInfoWindow*>(window);
             QVERIFY(info != nullptr);
             seen << info->windowTitle() << info->L3dm->text() << info->LDIR->text()
                  << info->LENG->text() << info->LPOL->text() << info->LAUT->text()
@@ -268,7 +268,7 @@ private slots:
         std::filesystem::remove(base / "Weg.dds");
         QStringList seen;
         setup.fixture().answer = [&](QDialog* window) {
-            auto* info = qobject_cast<gui::TForm5T*>(window);
+            auto* info = qobject_cast<gui::TextureInfoWindow*>(window);
             QVERIFY(info != nullptr);
             seen << info->windowTitle() << info->L3dm->text()
                  << (info->PImage->isHidden() ? "hidden" : "panel")

@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
             ok &= QTest::qWaitForWindowExposed(preferences);
             ok &= test::grabWindowToFile(preferences, out + "/TForm3-" + suffix);
             {
-                gui::TColorChoice choice(preferences->CBRowcolor1,
-                                         preferences->CBRowcolor1->color());
+                gui::ColorChoiceDialog choice(preferences->CBRowcolor1,
+                                              preferences->CBRowcolor1->color());
                 choice.show();
                 ok &= QTest::qWaitForWindowExposed(&choice);
                 ok &= test::grabWindowToFile(&choice, out + "/TColorChoice-" + suffix);

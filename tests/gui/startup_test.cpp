@@ -396,7 +396,7 @@ private slots:
         test::ProgramFixture fixture;
         fixture.start();
         fixture.answer = [](QDialog* window) {
-            auto* preferences = static_cast<gui::TForm3*>(window);
+            auto* preferences = static_cast<gui::PreferencesWindow*>(window);
             preferences->CBLanguage->setCurrentIndex(2);
             preferences->CBHints->setChecked(false);
             test::clickButton(window, "BAccept");

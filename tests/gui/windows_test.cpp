@@ -130,7 +130,7 @@ private slots:
         setup.settings = settingsWith("Language=" + language.toStdString() + "\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        gui::TAbout* about = gui::program::About;
+        gui::AboutWindow* about = gui::program::About;
         QPoint shownAt;
         fixture.answer = [&](QDialog* window) {
             shownAt = window->pos();
@@ -179,7 +179,7 @@ private slots:
     void theBannerOpensTheWebsite() {
         test::ProgramFixture fixture;
         fixture.start();
-        gui::TAbout* about = gui::program::About;
+        gui::AboutWindow* about = gui::program::About;
         fixture.answer = [&](QDialog*) { QTest::mouseClick(about->Image5, Qt::LeftButton); };
         QTest::mouseClick(Form1->BAbout, Qt::LeftButton);
         QCOMPARE(fixture.opened.size(), std::size_t{1});
@@ -204,7 +204,7 @@ private slots:
         setup.settings = settingsWith("Language=" + language.toStdString() + "\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        gui::TConfirmit* confirm = gui::program::Confirmit;
+        gui::ExitConfirmation* confirm = gui::program::Confirmit;
         QPoint shownAt;
         fixture.answer = [&](QDialog* window) {
             shownAt = window->pos();
@@ -226,7 +226,7 @@ private slots:
     void theConfirmationButtonsSetTheFlag() {
         test::ProgramFixture fixture;
         fixture.start();
-        gui::TConfirmit* confirm = gui::program::Confirmit;
+        gui::ExitConfirmation* confirm = gui::program::Confirmit;
         confirm->show();
         QTest::mouseClick(confirm->BYes, Qt::LeftButton);
         QVERIFY(gui::program::exitConfirmed);

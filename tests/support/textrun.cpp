@@ -9,7 +9,7 @@ std::vector<ExportColumn> textModelColumns() {
             {"Link", "Link"}};
 }
 
-void runText(TSMExportToText& writer, RecordingRowSource& rows, const std::filesystem::path& file,
+void runText(CsvWriter& writer, RecordingRowSource& rows, const std::filesystem::path& file,
              Progress* progress, std::size_t cancelAt) {
     writer.setRowSource(&rows);
     writer.setFileName(file);

@@ -21,7 +21,7 @@ struct Progress {
 };
 
 // Runs a writer over rows, recording the progress calls; a cancel at row cancelAt.
-void runText(TSMExportToText& writer, RecordingRowSource& rows, const std::filesystem::path& file,
+void runText(CsvWriter& writer, RecordingRowSource& rows, const std::filesystem::path& file,
              Progress* progress = nullptr, std::size_t cancelAt = SIZE_MAX);
 
 } // namespace tallyvane::test

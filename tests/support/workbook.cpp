@@ -160,7 +160,7 @@ std::vector<ExportColumn> xlsxModelColumns() {
             {"Link", "Link", true, 150}};
 }
 
-ZipArchive runXlsx(TSMExportToXLSX& writer, ExportRowSource& rows,
+ZipArchive runXlsx(SimpleWorkbookWriter& writer, ExportRowSource& rows,
                    const std::filesystem::path& file) {
     writer.setRowSource(&rows);
     writer.setFileName(file);

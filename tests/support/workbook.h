@@ -70,7 +70,7 @@ CommandResult readWorkbookWithPython(const std::filesystem::path& file);
 std::vector<ExportColumn> xlsxModelColumns();
 
 // Runs the workbook writer over rows into file and parses what it wrote.
-ZipArchive runXlsx(TSMExportToXLSX& writer, ExportRowSource& rows,
+ZipArchive runXlsx(SimpleWorkbookWriter& writer, ExportRowSource& rows,
                    const std::filesystem::path& file);
 
 // The lines of a text (a reader's output), without their line ends.

@@ -54,7 +54,8 @@ private:
 // colours are fixed when it starts, whatever the window does meanwhile.
 class FormattedWorkbookCommand {
 public:
-    FormattedWorkbookCommand(DBExportExcel& builder, const FormattedExportRequest& request,
+    FormattedWorkbookCommand(FormattedWorkbookBuilder& builder,
+                             const FormattedExportRequest& request,
                              const FormattedExportHooks& hooks)
         : builder_(builder), request_(request), hooks_(hooks),
           model_(isModelLayout(request.pageIndex)),
@@ -75,7 +76,7 @@ public:
         builder_.OnGetCellStyleEvent = [this](std::size_t, ColorNumber&, ExportFont& font) {
             rowTextColor(font);
         };
-        builder_.OnExportRecords = [this](std::size_t read) { DBExportExcelExportRecords(read); };
+        builder_.OnExportRecords = [this](std::size_t read) { onRecordsExported(read); };
         builder_.OnProcessMessages = hooks_.processMessages;
         builder_.OnBusy = hooks_.busy;
         builder_.FillSheet();
@@ -91,7 +92,7 @@ public:
 
 private:
     // The per-record event: the row's fill, then the progress window.
-    void DBExportExcelExportRecords(std::size_t /*IntRecordNumber*/) {
+    void onRecordsExported(std::size_t /*IntRecordNumber*/) {
         if (request_.settings.UseRowColors == 1) {
             const bool linkColor = request_.settings.UseLinkColor == 1;
             const char* endColumn = model_ ? (linkColor ? "E" : "D") : (linkColor ? "D" : "C");
@@ -210,7 +211,7 @@ private:
         footer->font().setBold(true);
     }
 
-    DBExportExcel& builder_;
+    FormattedWorkbookBuilder& builder_;
     const FormattedExportRequest request_; // a copy: the caller's may change meanwhile
     const FormattedExportHooks& hooks_;
     const bool model_;
@@ -228,7 +229,7 @@ private:
 // Detaches the export's events from the builder when the export ends.
 class BuilderEvents {
 public:
-    explicit BuilderEvents(DBExportExcel& builder) : builder_(builder) {}
+    explicit BuilderEvents(FormattedWorkbookBuilder& builder) : builder_(builder) {}
     ~BuilderEvents() {
         builder_.Dataset = nullptr;
         builder_.OnExportRecords = nullptr;
@@ -240,7 +241,7 @@ public:
     BuilderEvents& operator=(const BuilderEvents&) = delete;
 
 private:
-    DBExportExcel& builder_;
+    FormattedWorkbookBuilder& builder_;
 };
 
 } // namespace
@@ -271,7 +272,7 @@ ColorNumber exportColor(const std::string& text, const char* fallback) {
     return platform::parseColor(fallback).value_or(0);
 }
 
-void runFormattedExport(DBExportExcel& builder, const FormattedExportRequest& request,
+void runFormattedExport(FormattedWorkbookBuilder& builder, const FormattedExportRequest& request,
                         const FormattedExportHooks& hooks) {
     const BuilderEvents events(builder);
     try {

@@ -73,7 +73,7 @@ public:
 // file name ends in ".xlsx" (letter case ignored) and ends the connection. Throws
 // FormattedExportError on any failure; the builder is then disconnected (the half-built
 // workbook discarded) and the file name untouched by a partial save.
-void runFormattedExport(DBExportExcel& builder, const FormattedExportRequest& request,
+void runFormattedExport(FormattedWorkbookBuilder& builder, const FormattedExportRequest& request,
                         const FormattedExportHooks& hooks = {});
 
 // Whether a file name ends in ".xlsx", letter case ignored.

@@ -37,7 +37,7 @@ public:
     // Ends a line; every so many lines the text goes to the system even when the buffer
     // is not full, so a long run keeps the file growing.
     void endLine() {
-        append(TSMExportToText::kRecordSeparator);
+        append(CsvWriter::kRecordSeparator);
         if (++lines_ % kLinesPerFlush == 0) {
             flush();
         }
@@ -62,8 +62,8 @@ private:
 
 } // namespace
 
-void TSMExportToText::writeContent(platform::BinaryFile& file,
-                                   const std::vector<ActiveColumn>& columns, std::size_t total) {
+void CsvWriter::writeContent(platform::BinaryFile& file, const std::vector<ActiveColumn>& columns,
+                             std::size_t total) {
     ExportRowSource& rows = source();
     const std::string name = fileNameText();
     LineBuffer out(file, name);

@@ -10,13 +10,13 @@
 
 namespace tallyvane {
 
-class TSMExportToText : public ExportWriter {
+class CsvWriter : public ExportWriter {
 public:
     static constexpr std::string_view kSeparator = ";";
     static constexpr std::string_view kRecordSeparator = "\r\n";
     static constexpr std::string_view kDefaultExtension = ".TXT";
 
-    explicit TSMExportToText(std::vector<ExportColumn> columns)
+    explicit CsvWriter(std::vector<ExportColumn> columns)
         : ExportWriter(std::move(columns), kDefaultExtension, SIZE_MAX) {}
 
 protected:

@@ -132,36 +132,36 @@ int ExportFont::pointSize(int pixelsPerInch) const {
     return static_cast<int>(std::lround(pixelHeight * 72.0 / pixelsPerInch));
 }
 
-DBExportExcel::DBExportExcel(int applicationVersion, Connector connect)
+FormattedWorkbookBuilder::FormattedWorkbookBuilder(int applicationVersion, Connector connect)
     : connect_(std::move(connect)), limits_(spreadsheetLimits(applicationVersion)) {}
 
-DBExportExcel::~DBExportExcel() {
+FormattedWorkbookBuilder::~FormattedWorkbookBuilder() {
     Abandon();
 }
 
-Connector DBExportExcel::defaultConnector() {
+Connector FormattedWorkbookBuilder::defaultConnector() {
     return startBuiltInSpreadsheet;
 }
 
-Application& DBExportExcel::application() {
+Application& FormattedWorkbookBuilder::application() {
     if (!connected_ || !application_) {
         throw WorkbookBuildError("not connected to the spreadsheet application");
     }
     return *application_;
 }
 
-Worksheet& DBExportExcel::worksheet() {
+Worksheet& FormattedWorkbookBuilder::worksheet() {
     if (!connected_ || worksheet_ == nullptr) {
         throw WorkbookBuildError("not connected to the spreadsheet application");
     }
     return *worksheet_;
 }
 
-const std::string& DBExportExcel::columnName(std::size_t index) const {
+const std::string& FormattedWorkbookBuilder::columnName(std::size_t index) const {
     return columnNames_[index];
 }
 
-void DBExportExcel::connect() {
+void FormattedWorkbookBuilder::connect() {
     if (!connect_) {
         throw AutomationError("no spreadsheet application is available");
     }
@@ -178,7 +178,7 @@ void DBExportExcel::connect() {
     connected_ = true;
 }
 
-void DBExportExcel::FillSheet() {
+void FormattedWorkbookBuilder::FillSheet() {
     const BusyCursor busy(OnBusy);
     if (Dataset == nullptr) {
         throw WorkbookBuildError("no data set");
@@ -219,7 +219,7 @@ void DBExportExcel::FillSheet() {
     application_->setScreenUpdating(ExcelVisible);
 }
 
-void DBExportExcel::writeTitles(const std::vector<std::size_t>& fields) {
+void FormattedWorkbookBuilder::writeTitles(const std::vector<std::size_t>& fields) {
     if (fields.empty()) {
         return;
     }
@@ -232,7 +232,7 @@ void DBExportExcel::writeTitles(const std::vector<std::size_t>& fields) {
     formatRange(*titles, FontTitles, BorderTitles);
 }
 
-void DBExportExcel::writeRows(const std::vector<std::size_t>& fields) {
+void FormattedWorkbookBuilder::writeRows(const std::vector<std::size_t>& fields) {
     const std::size_t columns = fields.size();
     const auto block = static_cast<std::size_t>(BlockOfRecords > 0 ? BlockOfRecords : 1);
     ValueArray values(block, columns);
@@ -276,8 +276,8 @@ void DBExportExcel::writeRows(const std::vector<std::size_t>& fields) {
     }
 }
 
-void DBExportExcel::flushBlock(ValueArray& values, const std::vector<CellStyle>& styles,
-                               int firstRow, std::size_t rows, std::size_t columns) {
+void FormattedWorkbookBuilder::flushBlock(ValueArray& values, const std::vector<CellStyle>& styles,
+                                          int firstRow, std::size_t rows, std::size_t columns) {
     if (columns == 0) {
         return;
     }
@@ -306,7 +306,8 @@ void DBExportExcel::flushBlock(ValueArray& values, const std::vector<CellStyle>&
     }
 }
 
-void DBExportExcel::formatRange(Range& range, const ExportFont& font, const ExportBorder& border) {
+void FormattedWorkbookBuilder::formatRange(Range& range, const ExportFont& font,
+                                           const ExportBorder& border) {
     Font& f = range.font();
     if (!font.name.empty() && font.name != "MS Sans Serif") {
         f.setName(font.name);
@@ -337,7 +338,7 @@ void DBExportExcel::formatRange(Range& range, const ExportFont& font, const Expo
     range.setVerticalAlignment(excelVertical(font.vertical));
 }
 
-void DBExportExcel::formatCell(Range& cell, const CellStyle& style) {
+void FormattedWorkbookBuilder::formatCell(Range& cell, const CellStyle& style) {
     const ExportFont& font = style.font;
     if (style.background != BorderData.fill) {
         cell.interior().setColor(style.background);
@@ -374,7 +375,7 @@ void DBExportExcel::formatCell(Range& cell, const CellStyle& style) {
     }
 }
 
-void DBExportExcel::SaveSheet(const std::string& fileName) {
+void FormattedWorkbookBuilder::SaveSheet(const std::string& fileName) {
     if (!application_ || application_->workbookCount() == 0) {
         throw WorkbookBuildError("the spreadsheet application has no open workbook");
     }
@@ -385,7 +386,7 @@ void DBExportExcel::SaveSheet(const std::string& fileName) {
     worksheet().saveAs(fileName, xlOpenXMLWorkbook);
 }
 
-void DBExportExcel::EndAutomation() {
+void FormattedWorkbookBuilder::EndAutomation() {
     if (application_) {
         // The application is not visible, so nobody could answer a question.
         application_->setDisplayAlerts(false);
@@ -397,7 +398,7 @@ void DBExportExcel::EndAutomation() {
     connected_ = false;
 }
 
-void DBExportExcel::Abandon() noexcept {
+void FormattedWorkbookBuilder::Abandon() noexcept {
     if (application_) {
         try {
             application_->setDisplayAlerts(false);

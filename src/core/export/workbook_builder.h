@@ -89,15 +89,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class DBExportExcel {
+class FormattedWorkbookBuilder {
 public:
     // The application version decides the sheet limits and whether ".xlsx" can be
     // saved; connect starts the application for each connection.
-    explicit DBExportExcel(int applicationVersion,
-                           automation::Connector connect = defaultConnector());
-    ~DBExportExcel();
-    DBExportExcel(const DBExportExcel&) = delete;
-    DBExportExcel& operator=(const DBExportExcel&) = delete;
+    explicit FormattedWorkbookBuilder(int applicationVersion,
+                                      automation::Connector connect = defaultConnector());
+    ~FormattedWorkbookBuilder();
+    FormattedWorkbookBuilder(const FormattedWorkbookBuilder&) = delete;
+    FormattedWorkbookBuilder& operator=(const FormattedWorkbookBuilder&) = delete;
 
     // The built-in engine.
     static automation::Connector defaultConnector();

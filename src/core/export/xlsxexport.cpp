@@ -255,8 +255,9 @@ private:
 
 } // namespace
 
-void TSMExportToXLSX::writeContent(platform::BinaryFile& file,
-                                   const std::vector<ActiveColumn>& active, std::size_t total) {
+void SimpleWorkbookWriter::writeContent(platform::BinaryFile& file,
+                                        const std::vector<ActiveColumn>& active,
+                                        std::size_t total) {
     ExportRowSource& rows = source();
     const std::string name = fileNameText();
     const std::time_t started = std::time(nullptr);

@@ -10,7 +10,7 @@
 
 namespace tallyvane {
 
-class TSMExportToXLSX : public ExportWriter {
+class SimpleWorkbookWriter : public ExportWriter {
 public:
     static constexpr std::string_view kDefaultExtension = ".XLSX";
     // Columns past this many are not written.
@@ -21,7 +21,7 @@ public:
     // it they stream through self-deleting temporary files.
     static constexpr std::size_t kMaxRowsInMemory = 10000;
 
-    explicit TSMExportToXLSX(std::vector<ExportColumn> columns)
+    explicit SimpleWorkbookWriter(std::vector<ExportColumn> columns)
         : ExportWriter(std::move(columns), kDefaultExtension, kMaxColumns) {}
 
 protected:

@@ -1,4 +1,4 @@
-// Texts of the main window (TForm1): 79 per language. The window caption, the hint of
+// Texts of the main window ("TForm1"): 79 per language. The window caption, the hint of
 // BAbout and of the website link, and the category items keep their designed texts.
 #include "texts/windows.h"
 

@@ -1,4 +1,4 @@
-// Texts of the export commands: the progress window and the error notice window (TForm6)
+// Texts of the export commands: the progress window and the error notice window ("TForm6")
 // of the formatted export.
 #include "texts/exporttexts.h"
 #include "texts/windows.h"

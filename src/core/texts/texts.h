@@ -35,7 +35,7 @@ struct Block {
 };
 
 struct WindowTexts {
-    std::string_view window; // the window's class name: "TForm1", "TAbout" ...
+    std::string_view window; // the window's object name: "TForm1", "TAbout" ...
     std::span<const Block> blocks;
 };
 

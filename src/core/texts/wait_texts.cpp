@@ -1,5 +1,5 @@
-// Texts of the rescan prompt (TForm4), the scan wait window (TForm2) and the open wait
-// window (TForm7), and the page-dependent texts they and the status bar show.
+// Texts of the rescan prompt ("TForm4"), the scan wait window ("TForm2") and the open wait
+// window ("TForm7"), and the page-dependent texts they and the status bar show.
 #include "app/program.h"
 #include "texts/pagetexts.h"
 #include "texts/windows.h"

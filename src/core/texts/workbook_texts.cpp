@@ -1,4 +1,4 @@
-// Texts of the formatted workbook that the workbook builder (DBExportExcel) lays out:
+// Texts of the formatted workbook that the workbook builder ("DBExportExcel") lays out:
 // the sheet title, the header line labels and values, the sort texts, the column
 // titles and the footer. Texts that differ by tab carry the tab's kind letter (M, T,
 // D, L, G) at the end of their key.

@@ -42,7 +42,7 @@ void ColorPicker::setColor(platform::ColorValue value) {
 
 void ColorPicker::chooseColor() {
     guarded([&] {
-        TColorChoice choice(this, color_);
+        ColorChoiceDialog choice(this, color_);
         if (showModal(&choice) == QDialog::Accepted && choice.chosen()) {
             setColor(*choice.chosen());
         }

@@ -9,7 +9,7 @@
 
 namespace tallyvane::gui {
 
-TDataModule1::TDataModule1(QObject* parent) : QObject(parent) {
+ProgramStyle::ProgramStyle(QObject* parent) : QObject(parent) {
     setObjectName("DataModule1");
     // The windows are designed in Tahoma 8 point; where it is missing, a narrow font of
     // similar width stands in.
@@ -25,7 +25,7 @@ TDataModule1::TDataModule1(QObject* parent) : QObject(parent) {
     qApp->installEventFilter(sAlphaHints);
 }
 
-TDataModule1::~TDataModule1() {
+ProgramStyle::~ProgramStyle() {
     qApp->removeEventFilter(sAlphaHints);
 }
 

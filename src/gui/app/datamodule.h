@@ -9,13 +9,13 @@ namespace tallyvane::gui {
 class HintStyle;
 class ThemeManager;
 
-class TDataModule1 : public QObject {
+class ProgramStyle : public QObject {
     Q_OBJECT
 
 public:
     // Activates "Windows 10" and puts the hint styling in force for the application.
-    explicit TDataModule1(QObject* parent = nullptr);
-    ~TDataModule1() override;
+    explicit ProgramStyle(QObject* parent = nullptr);
+    ~ProgramStyle() override;
 
     ThemeManager* SkinManager = nullptr;
     HintStyle* sAlphaHints = nullptr;

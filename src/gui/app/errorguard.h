@@ -2,7 +2,7 @@
 // error box (stop icon, caption "Tallyvane", the message with a full stop) and the
 // program carries on.
 //
-//     void TForm1::BAboutClick() {
+//     void MainWindow::BAboutClick() {
 //         guarded([&] { ... });
 //     }
 #pragma once

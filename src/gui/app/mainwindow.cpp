@@ -34,7 +34,7 @@ constexpr int kStatusBarHeight = 30;
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("TForm1");
     setWindowTitle(qs(kProgramTitle));
@@ -55,13 +55,13 @@ TForm1::TForm1(QWidget* parent)
     guarded([&] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-bool TForm1::isSecondInstance() const {
+bool MainWindow::isSecondInstance() const {
     return OneInstance->isSecondInstance();
 }
 
-void TForm1::buildWindow() {
+void MainWindow::buildWindow() {
     setFixedSize(kWindowWidth, kClientHeight);
     PGTabs = new QTabWidget(this);
     PGTabs->setObjectName("PGTabs");
@@ -91,7 +91,7 @@ void TForm1::buildWindow() {
     connectExportHandlers();
 }
 
-void TForm1::buildStatusBar() {
+void MainWindow::buildStatusBar() {
     SBar = new QStatusBar(this);
     SBar->setObjectName("SBar");
     SBar->setSizeGripEnabled(false);
@@ -133,7 +133,7 @@ void TForm1::buildStatusBar() {
     SBar->addWidget(panels_[2]);
 }
 
-void TForm1::buildHolders() {
+void MainWindow::buildHolders() {
     for (int v = 11; v <= 17; ++v) {
         const QString name = QStringLiteral("LPad%1").arg(v);
         auto* holder = new QLabel(name, this);
@@ -150,28 +150,28 @@ void TForm1::buildHolders() {
     }
 }
 
-QLabel* TForm1::LPad(int version) const {
+QLabel* MainWindow::LPad(int version) const {
     if (version < kFirstSimulatorVersion || version > kLastSimulatorVersion) {
         return nullptr;
     }
     return lpad_.at(static_cast<std::size_t>(version - kFirstSimulatorVersion));
 }
 
-QLabel* TForm1::KVZPad(int kind) const {
+QLabel* MainWindow::KVZPad(int kind) const {
     return kvzPad_.at(static_cast<std::size_t>(kind));
 }
 
-QString TForm1::panelText(int panel) const {
+QString MainWindow::panelText(int panel) const {
     return panel == 2 ? WebLabel->text() : panels_.at(static_cast<std::size_t>(panel - 1))->text();
 }
 
-void TForm1::setPanelText(int panel, const QString& text) {
+void MainWindow::setPanelText(int panel, const QString& text) {
     if (panel == 1 || panel == 3) {
         panels_.at(static_cast<std::size_t>(panel - 1))->setText(text);
     }
 }
 
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
     setFixedSize(kWindowWidth, kClientHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -190,7 +190,7 @@ void TForm1::FormCreate() {
 // Installation discovery: the catalogue root, the five version selectors and the
 // directory holders. The selectors end without a selection, and filling them runs no
 // change handler.
-void TForm1::fillVersionSelectors() {
+void MainWindow::fillVersionSelectors() {
     const auto registry = platform::openSystemRegistry(program::folder);
     const Installation found = discoverInstallation(*registry);
     program::catalogueRoot = found.catalogueRoot;
@@ -209,7 +209,7 @@ void TForm1::fillVersionSelectors() {
     }
 }
 
-void TForm1::FormShow() {
+void MainWindow::FormShow() {
     {
         const QSignalBlocker block(PGTabs);
         PGTabs->setCurrentIndex(KindModels);
@@ -227,7 +227,7 @@ void TForm1::FormShow() {
     Languages();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
@@ -235,7 +235,7 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
-void TForm1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (!painted_) {
         painted_ = true;
@@ -243,7 +243,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The program ends through BClose only.
     if (!closing_) {
         event->ignore();
@@ -252,7 +252,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == WebLabel && event->type() == QEvent::MouseButtonRelease) {
         WebLabelClick();
         return true;

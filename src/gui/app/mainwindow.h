@@ -43,14 +43,14 @@ class ProgressWindow;
 class SingleInstanceGuard;
 struct ExportComponents;
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Builds the window in its design state, runs the single-instance guard, then
     // FormCreate.
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Sets every language-dependent text for the current Language.
     void Languages();

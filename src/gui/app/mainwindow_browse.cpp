@@ -36,16 +36,17 @@ namespace tallyvane::gui {
 
 namespace {
 
-using Handler = void (TForm1::*)();
+using Handler = void (MainWindow::*)();
 
 constexpr std::array<Handler, 5> kFilterHandlers = {
-    &TForm1::EMFiltermodelChange, &TForm1::ETFiltermodelChange, &TForm1::EDFiltermodelChange,
-    &TForm1::ELFiltermodelChange, &TForm1::EGFiltermodelChange};
+    &MainWindow::EMFiltermodelChange, &MainWindow::ETFiltermodelChange,
+    &MainWindow::EDFiltermodelChange, &MainWindow::ELFiltermodelChange,
+    &MainWindow::EGFiltermodelChange};
 
 } // namespace
 
 // The five queries, the models of the ten lists and the two model-name edits.
-void TForm1::buildQueries() {
+void MainWindow::buildQueries() {
     for (InventoryTab& t : tabs_) {
         const auto k = static_cast<std::size_t>(t.kind);
         const RecordLayout layout = kindInfo(static_cast<InventoryKind>(t.kind)).layout;
@@ -71,13 +72,13 @@ void TForm1::buildQueries() {
     tab(KindModels).previewName->installEventFilter(this);
 }
 
-void TForm1::connectBrowseHandlers() {
-    const std::array<Handler, 5> versionChange = {&TForm1::CBMKVZChange, &TForm1::CBTKVZChange,
-                                                  &TForm1::CBDKVZChange, &TForm1::CBLKVZChange,
-                                                  &TForm1::CBGKVZChange};
-    const std::array<Handler, 5> scan = {&TForm1::BMScanClick, &TForm1::BTScanClick,
-                                         &TForm1::BDScanClick, &TForm1::BLScanClick,
-                                         &TForm1::BGScanClick};
+void MainWindow::connectBrowseHandlers() {
+    const std::array<Handler, 5> versionChange = {
+        &MainWindow::CBMKVZChange, &MainWindow::CBTKVZChange, &MainWindow::CBDKVZChange,
+        &MainWindow::CBLKVZChange, &MainWindow::CBGKVZChange};
+    const std::array<Handler, 5> scan = {&MainWindow::BMScanClick, &MainWindow::BTScanClick,
+                                         &MainWindow::BDScanClick, &MainWindow::BLScanClick,
+                                         &MainWindow::BGScanClick};
     for (const InventoryTab& tab : tabs_) {
         const auto k = static_cast<std::size_t>(tab.kind);
         // Every pick in the version selector is a choice, also of the entry already shown
@@ -100,7 +101,7 @@ void TForm1::connectBrowseHandlers() {
         }
         for (QPushButton* erase : {tab.erase, tab.erase1, tab.erase2}) {
             if (erase != nullptr) {
-                connect(erase, &QPushButton::clicked, this, &TForm1::BMEraseClick);
+                connect(erase, &QPushButton::clicked, this, &MainWindow::BMEraseClick);
             }
         }
         // Option buttons act when they become checked; checking the checked one does
@@ -113,7 +114,7 @@ void TForm1::connectBrowseHandlers() {
             });
         }
         const Handler sourceClick =
-            tab.kind == KindModels ? &TForm1::RBMRes1Click : &TForm1::RBTRes1Click;
+            tab.kind == KindModels ? &MainWindow::RBMRes1Click : &MainWindow::RBTRes1Click;
         for (QRadioButton* source : tab.res) {
             if (source != nullptr) {
                 connect(source, &QRadioButton::toggled, this, [this, sourceClick](bool checked) {
@@ -125,26 +126,27 @@ void TForm1::connectBrowseHandlers() {
         }
         if (tab.veld != nullptr) {
             connect(tab.veld, &QLineEdit::textChanged, this,
-                    tab.kind == KindModels ? &TForm1::DBMVeldChange : &TForm1::DBTVeldChange);
+                    tab.kind == KindModels ? &MainWindow::DBMVeldChange
+                                           : &MainWindow::DBTVeldChange);
         }
     }
-    connect(PGTabs, &QTabWidget::currentChanged, this, &TForm1::PGTabsChange);
-    connect(ICounter, &QTimer::timeout, this, &TForm1::ICounterTimer);
+    connect(PGTabs, &QTabWidget::currentChanged, this, &MainWindow::PGTabsChange);
+    connect(ICounter, &QTimer::timeout, this, &MainWindow::ICounterTimer);
 }
 
-int TForm1::activeKind() const {
+int MainWindow::activeKind() const {
     return PGTabs->currentIndex();
 }
 
-std::size_t TForm1::tableRowCount(int kind) const {
+std::size_t MainWindow::tableRowCount(int kind) const {
     return query(kind).table()->rowCount();
 }
 
-QueryModel* TForm1::rowSource(int kind) const {
+QueryModel* MainWindow::rowSource(int kind) const {
     return simpleModels_.at(static_cast<std::size_t>(kind));
 }
 
-FilterState TForm1::filterState(int kind) const {
+FilterState MainWindow::filterState(int kind) const {
     const InventoryTab& t = tab(kind);
     FilterState state;
     state.nameFilter = t.filterName->text().toStdString();
@@ -167,7 +169,7 @@ FilterState TForm1::filterState(int kind) const {
 // on a first row with a name. Detaching the model-name edit clears it quietly: its
 // handler would only redo the old row's preview, files and all, which the run on the
 // closed query replaces at once.
-void TForm1::rerunFilter(int kind) {
+void MainWindow::rerunFilter(int kind) {
     InventoryTab& t = tab(kind);
     const auto k = static_cast<std::size_t>(kind);
     const auto inventoryKind = static_cast<InventoryKind>(kind);
@@ -189,11 +191,11 @@ void TForm1::rerunFilter(int kind) {
                   filterActive(inventoryKind, state))));
 }
 
-void TForm1::runFilterHandler(int kind) {
+void MainWindow::runFilterHandler(int kind) {
     (this->*kFilterHandlers.at(static_cast<std::size_t>(kind)))();
 }
 
-void TForm1::runPreviewHandler(int kind) {
+void MainWindow::runPreviewHandler(int kind) {
     if (kind == KindModels) {
         DBMVeldChange();
     } else if (kind == KindTextures) {
@@ -201,25 +203,25 @@ void TForm1::runPreviewHandler(int kind) {
     }
 }
 
-void TForm1::EMFiltermodelChange() {
+void MainWindow::EMFiltermodelChange() {
     guarded([&] { rerunFilter(KindModels); });
 }
-void TForm1::ETFiltermodelChange() {
+void MainWindow::ETFiltermodelChange() {
     guarded([&] { rerunFilter(KindTextures); });
 }
-void TForm1::EDFiltermodelChange() {
+void MainWindow::EDFiltermodelChange() {
     guarded([&] { rerunFilter(KindDocs); });
 }
-void TForm1::ELFiltermodelChange() {
+void MainWindow::ELFiltermodelChange() {
     guarded([&] { rerunFilter(KindScripts); });
 }
-void TForm1::EGFiltermodelChange() {
+void MainWindow::EGFiltermodelChange() {
     guarded([&] { rerunFilter(KindGbs); });
 }
 
 // The clear buttons: the name filter of the active tab, or its path filter for the
 // second button of the documents, scripts and GBS tabs. The category stays.
-void TForm1::BMEraseClick() {
+void MainWindow::BMEraseClick() {
     guarded([&] {
         InventoryTab& t = tab(activeKind());
         if (sender() != nullptr && sender() == t.erase2) {
@@ -233,9 +235,9 @@ void TForm1::BMEraseClick() {
 // A sort option became checked: the active tab's list is rebuilt in the new order while
 // the wait window says so, and the window stays for the fixed two seconds. When the
 // rerun fails the window goes at once and the error is shown.
-void TForm1::RBMSort1Click() {
+void MainWindow::RBMSort1Click() {
     guarded([&] {
-        TForm2* wait = program::Form2;
+        ScanWaitWindow* wait = program::Form2;
         HideWhenDone hideWait(wait);
         if (wait != nullptr) {
             wait->show();
@@ -248,7 +250,7 @@ void TForm1::RBMSort1Click() {
 }
 
 // The list of the tab now shown takes the keyboard focus; nothing is rerun.
-void TForm1::PGTabsChange() {
+void MainWindow::PGTabsChange() {
     guarded([&] {
         const int kind = activeKind();
         if (kind >= 0 && kind < program::kKinds) {
@@ -257,8 +259,8 @@ void TForm1::PGTabsChange() {
     });
 }
 
-void TForm1::DBGMLijstDrawColumnCell(QPainter* painter, const QStyleOptionViewItem& option,
-                                     const QModelIndex& index) {
+void MainWindow::DBGMLijstDrawColumnCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) {
     const auto* model = qobject_cast<const QueryModel*>(index.model());
     if (model == nullptr) {
         return;
@@ -272,7 +274,7 @@ void TForm1::DBGMLijstDrawColumnCell(QPainter* painter, const QStyleOptionViewIt
 // Every 30 seconds: the next of the six notice steps in the first status-bar panel
 // (English and German; in French the panel is left as it is). With ShowInfo 0 nothing
 // happens, not even the step.
-void TForm1::ICounterTimer() {
+void MainWindow::ICounterTimer() {
     guarded([&] {
         if (program::settings.ShowInfo == 0) {
             return;
@@ -288,7 +290,7 @@ void TForm1::ICounterTimer() {
 // A double-click on a list (or on the model's display name) opens the current item: the
 // information window on the models and textures tabs, the file itself on the others.
 // An empty table does nothing.
-void TForm1::DBGMLijstDblClick() {
+void MainWindow::DBGMLijstDblClick() {
     guarded([&] {
         const int kind = activeKind();
         if (kind < 0 || kind >= program::kKinds || tableRowCount(kind) == 0) {
@@ -312,7 +314,7 @@ void TForm1::DBGMLijstDblClick() {
 // Docname) handed to the system. A filter that leaves no row hands nothing over. Where the
 // system says nothing when it cannot open a file, a file that is gone is not handed over,
 // and the program says that the file could not be opened.
-void TForm1::openCurrentFile(int kind) {
+void MainWindow::openCurrentFile(int kind) {
     const Query& q = query(kind);
     std::filesystem::path file;
     if (tableRowCount(kind) != 0 && q.recNo() != 0) {
@@ -329,7 +331,7 @@ void TForm1::openCurrentFile(int kind) {
 }
 
 // "The file "..." could not be opened." in the interface language, over the main window.
-void TForm1::showNotOpened(const std::filesystem::path& file) {
+void MainWindow::showNotOpened(const std::filesystem::path& file) {
     QString text =
         textOf("OpenMessages", program::settings.Language, "NotOpened", texts::What::Caption);
     if (text.isEmpty()) {

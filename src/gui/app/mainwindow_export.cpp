@@ -135,15 +135,15 @@ int progressMaximum(const Query& query) {
 
 } // namespace
 
-void TForm1::connectExportHandlers() {
+void MainWindow::connectExportHandlers() {
     for (const InventoryTab& tab : tabs_) {
-        connect(tab.exportExcel, &QPushButton::clicked, this, &TForm1::BMExportExcelClick);
-        connect(tab.exportCsv, &QPushButton::clicked, this, &TForm1::BMExportCSVClick);
+        connect(tab.exportExcel, &QPushButton::clicked, this, &MainWindow::BMExportExcelClick);
+        connect(tab.exportCsv, &QPushButton::clicked, this, &MainWindow::BMExportCSVClick);
     }
 }
 
 // The progress window's position: the number (from 1) of the record the writer is at.
-void TForm1::showRecordInProgress() {
+void MainWindow::showRecordInProgress() {
     ExportComponents& x = *exports_;
     if (x.progress == nullptr || x.rows == nullptr) {
         return;
@@ -152,22 +152,22 @@ void TForm1::showRecordInProgress() {
     x.progress->setPosition(row ? static_cast<int>(*row) + 1 : 0);
 }
 
-void TForm1::DBExportCSV1Progress() {
+void MainWindow::DBExportCSV1Progress() {
     showRecordInProgress();
 }
 
-void TForm1::DBExportExcelsimple1Progress() {
+void MainWindow::DBExportExcelsimple1Progress() {
     showRecordInProgress();
 }
 
-void TForm1::setExportProgressTexts(int kind, bool csv, ProgressWindow& progress) const {
+void MainWindow::setExportProgressTexts(int kind, bool csv, ProgressWindow& progress) const {
     const std::string& language = program::settings.Language;
     progress.setCaption(qs(texts::progressCaption(language, csv ? texts::ExportKind::Csv
                                                                 : texts::ExportKind::Workbook)));
     progress.setText(qs(texts::progressText(language, tab(kind).counted->text().toStdString())));
 }
 
-void TForm1::BMExportCSVClick() {
+void MainWindow::BMExportCSVClick() {
     guarded([&] {
         ExportComponents& x = *exports_;
         aloneIfIdle(x.running, [&] {
@@ -182,7 +182,7 @@ void TForm1::BMExportCSVClick() {
     });
 }
 
-void TForm1::BMExportExcelClick() {
+void MainWindow::BMExportExcelClick() {
     guarded([&] {
         ExportComponents& x = *exports_;
         aloneIfIdle(x.running, [&] {
@@ -203,7 +203,7 @@ void TForm1::BMExportExcelClick() {
     });
 }
 
-void TForm1::exportSimpleWorkbook(int kind, const QString& fileName) {
+void MainWindow::exportSimpleWorkbook(int kind, const QString& fileName) {
     ExportComponents& x = *exports_;
     exportRows(kind, hasModelShape(kind) ? x.DBExportExcelsimple1 : x.DBExportExcelsimple2,
                ExportCommand::Workbook, fileName);
@@ -212,8 +212,8 @@ void TForm1::exportSimpleWorkbook(int kind, const QString& fileName) {
 // A delimited text or simple workbook run: the writer reads the kind's rows in the
 // list's order under the captions of the interface language, while the progress window
 // shows the record it is at.
-void TForm1::exportRows(int kind, ExportWriter& writer, ExportCommand command,
-                        const QString& fileName) {
+void MainWindow::exportRows(int kind, ExportWriter& writer, ExportCommand command,
+                            const QString& fileName) {
     ExportComponents& x = *exports_;
     const bool csv = command == ExportCommand::Csv;
     RunProgress progress(x, this);
@@ -239,7 +239,7 @@ void TForm1::exportRows(int kind, ExportWriter& writer, ExportCommand command,
 
 // Every failure of the formatted path ends in the error notice window, after the progress
 // window has closed.
-void TForm1::exportFormatted(int kind, const QString& fileName) {
+void MainWindow::exportFormatted(int kind, const QString& fileName) {
     ExportComponents& x = *exports_;
     std::optional<RunProgress> progress;
     try {

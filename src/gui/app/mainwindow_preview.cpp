@@ -72,14 +72,14 @@ std::filesystem::path textureFileOf(const CurrentRow& row) {
     return platform::pathFromUtf8(textureFile(base, row.path, row.modelname));
 }
 
-void TForm1::connectPreviewHandlers() {
+void MainWindow::connectPreviewHandlers() {
     tab(KindModels).image->installEventFilter(this);
     tab(KindTextures).image->installEventFilter(this);
 }
 
 // The model preview: the catalogue's small picture (when the catalogue is used) and the
 // display name in the current language.
-void TForm1::DBMVeldChange() {
+void MainWindow::DBMVeldChange() {
     guarded([&] {
         InventoryTab& t = tab(KindModels);
         const CurrentRow row = currentRow(KindModels);
@@ -101,7 +101,7 @@ void TForm1::DBMVeldChange() {
 }
 
 // The texture preview: the texture itself and its file name.
-void TForm1::DBTVeldChange() {
+void MainWindow::DBTVeldChange() {
     guarded([&] {
         InventoryTab& t = tab(KindTextures);
         const CurrentRow row = currentRow(KindTextures);
@@ -121,7 +121,7 @@ void TForm1::DBTVeldChange() {
 // The full-size picture in the default viewer, after the open wait window's second: the
 // catalogue's large picture of the model (whether or not it exists: the viewer then says
 // so), or the texture file.
-void TForm1::IMModelDblClick() {
+void MainWindow::IMModelDblClick() {
     guarded([&] {
         const int kind = activeKind();
         std::filesystem::path file;

@@ -41,53 +41,53 @@ ResourceSource checkedSource(const InventoryTab& tab) {
 
 } // namespace
 
-void TForm1::CBMKVZChange() {
+void MainWindow::CBMKVZChange() {
     guarded([&] { versionChange(KindModels); });
 }
-void TForm1::CBTKVZChange() {
+void MainWindow::CBTKVZChange() {
     guarded([&] { versionChange(KindTextures); });
 }
-void TForm1::CBDKVZChange() {
+void MainWindow::CBDKVZChange() {
     guarded([&] { versionChange(KindDocs); });
 }
-void TForm1::CBLKVZChange() {
+void MainWindow::CBLKVZChange() {
     guarded([&] { versionChange(KindScripts); });
 }
-void TForm1::CBGKVZChange() {
+void MainWindow::CBGKVZChange() {
     guarded([&] { versionChange(KindGbs); });
 }
-void TForm1::RBMRes1Click() {
+void MainWindow::RBMRes1Click() {
     guarded([&] { sourceChange(KindModels); });
 }
-void TForm1::RBTRes1Click() {
+void MainWindow::RBTRes1Click() {
     guarded([&] { sourceChange(KindTextures); });
 }
-void TForm1::BMScanClick() {
+void MainWindow::BMScanClick() {
     guarded([&] { scan(KindModels); });
 }
-void TForm1::BTScanClick() {
+void MainWindow::BTScanClick() {
     guarded([&] { scan(KindTextures); });
 }
-void TForm1::BDScanClick() {
+void MainWindow::BDScanClick() {
     guarded([&] { scan(KindDocs); });
 }
-void TForm1::BLScanClick() {
+void MainWindow::BLScanClick() {
     guarded([&] { scan(KindScripts); });
 }
-void TForm1::BGScanClick() {
+void MainWindow::BGScanClick() {
     guarded([&] { scan(KindGbs); });
 }
 
-void TForm1::runScanHandler(int kind) {
-    using Handler = void (TForm1::*)();
-    static constexpr std::array<Handler, 5> handlers = {&TForm1::BMScanClick, &TForm1::BTScanClick,
-                                                        &TForm1::BDScanClick, &TForm1::BLScanClick,
-                                                        &TForm1::BGScanClick};
+void MainWindow::runScanHandler(int kind) {
+    using Handler = void (MainWindow::*)();
+    static constexpr std::array<Handler, 5> handlers = {
+        &MainWindow::BMScanClick, &MainWindow::BTScanClick, &MainWindow::BDScanClick,
+        &MainWindow::BLScanClick, &MainWindow::BGScanClick};
     (this->*handlers.at(static_cast<std::size_t>(kind)))();
 }
 
 // The preview stops following the list and its name and picture are hidden.
-void TForm1::detachPreview(int kind) {
+void MainWindow::detachPreview(int kind) {
     InventoryTab& t = tab(kind);
     if (!hasModelShape(kind)) {
         return;
@@ -101,7 +101,7 @@ void TForm1::detachPreview(int kind) {
 
 // The filter edits emptied and category item 0 selected, without running the filter
 // handler, which stays detached until the end of the next scan.
-void TForm1::resetFilterControls(int kind) {
+void MainWindow::resetFilterControls(int kind) {
     InventoryTab& t = tab(kind);
     filterAttached_.at(static_cast<std::size_t>(kind)) = false;
     t.filterName->clear();
@@ -114,7 +114,7 @@ void TForm1::resetFilterControls(int kind) {
 }
 
 // Both sort options disabled, the first one checked without running the sort handler.
-void TForm1::resetSortOptions(int kind) {
+void MainWindow::resetSortOptions(int kind) {
     InventoryTab& t = tab(kind);
     t.sort1->setEnabled(false);
     t.sort2->setEnabled(false);
@@ -124,19 +124,19 @@ void TForm1::resetSortOptions(int kind) {
 }
 
 // Disabled buttons show their glyphs grey.
-void TForm1::setExportsEnabled(int kind, bool on) {
+void MainWindow::setExportsEnabled(int kind, bool on) {
     tab(kind).exportExcel->setEnabled(on);
     tab(kind).exportCsv->setEnabled(on);
 }
 
-void TForm1::emptyTable(int kind) {
+void MainWindow::emptyTable(int kind) {
     Query& q = query(kind);
     q.setTable(InventoryTable::emptyTable(q.layout()));
 }
 
 // Each source button is enabled when its folder exists under the base directory; "Both"
 // when the other two are enabled.
-void TForm1::applySourceRule(int kind) {
+void MainWindow::applySourceRule(int kind) {
     InventoryTab& t = tab(kind);
     const std::string base = KVZPad(kind)->text().toStdString();
     const auto exists = [&](const char* folder) {
@@ -154,7 +154,7 @@ void TForm1::applySourceRule(int kind) {
 }
 
 // Shows the rescan prompt; whether the user asked for a scan at once.
-bool TForm1::askForRescan(int kind) {
+bool MainWindow::askForRescan(int kind) {
     bool& answer = program::rescanAnswer.at(static_cast<std::size_t>(kind));
     answer = false;
     if (program::Form4 != nullptr) {
@@ -165,7 +165,7 @@ bool TForm1::askForRescan(int kind) {
 
 // What a version or source change does first: the preview detached, the filter, source,
 // sort and export controls reset and disabled, the list emptied and the count label 0.
-void TForm1::emptyList(int kind) {
+void MainWindow::emptyList(int kind) {
     InventoryTab& t = tab(kind);
     detachPreview(kind);
     resetFilterControls(kind);
@@ -182,7 +182,7 @@ void TForm1::emptyList(int kind) {
     query(kind).close();
 }
 
-void TForm1::versionChange(int kind) {
+void MainWindow::versionChange(int kind) {
     InventoryTab& t = tab(kind);
     const auto k = static_cast<std::size_t>(kind);
     const bool modelShape = hasModelShape(kind);
@@ -219,7 +219,7 @@ void TForm1::versionChange(int kind) {
 
 // A source button was checked by the user: the list is emptied and the source buttons
 // stay disabled until a scan finds files or the version changes.
-void TForm1::sourceChange(int kind) {
+void MainWindow::sourceChange(int kind) {
     emptyList(kind);
     tab(kind).scan->setEnabled(true);
     if (askForRescan(kind)) {
@@ -227,12 +227,12 @@ void TForm1::sourceChange(int kind) {
     }
 }
 
-void TForm1::scan(int kind) {
+void MainWindow::scan(int kind) {
     InventoryTab& t = tab(kind);
     const auto k = static_cast<std::size_t>(kind);
     const bool modelShape = hasModelShape(kind);
 
-    TForm2* wait = program::Form2;
+    ScanWaitWindow* wait = program::Form2;
     if (wait != nullptr) {
         wait->show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -274,7 +274,7 @@ void TForm1::scan(int kind) {
     finishScan(kind, std::move(found));
 }
 
-void TForm1::finishScan(int kind, std::shared_ptr<const InventoryTable> found) {
+void MainWindow::finishScan(int kind, std::shared_ptr<const InventoryTable> found) {
     InventoryTab& t = tab(kind);
     // The query reopens with the statement of the emptied filter and the kept sort
     // option (a statement a filter text had broken would otherwise end the scan here).
@@ -294,7 +294,7 @@ void TForm1::finishScan(int kind, std::shared_ptr<const InventoryTable> found) {
 
 // The end of a scan that found files: the controls that work on the list come back and
 // the filter handler runs once over the new table.
-void TForm1::showScanResult(int kind) {
+void MainWindow::showScanResult(int kind) {
     InventoryTab& t = tab(kind);
     const auto k = static_cast<std::size_t>(kind);
     program::foundCount.at(k) = static_cast<int>(tableRowCount(kind));

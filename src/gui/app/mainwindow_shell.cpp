@@ -15,17 +15,17 @@
 
 namespace tallyvane::gui {
 
-void TForm1::connectProgramButtons() {
-    connect(BClose, &QPushButton::clicked, this, &TForm1::BCloseClick);
-    connect(BSettings, &QPushButton::clicked, this, &TForm1::BSettingsClick);
-    connect(BAbout, &QPushButton::clicked, this, &TForm1::BAboutClick);
-    connect(BManual, &QPushButton::clicked, this, &TForm1::BManualClick);
+void MainWindow::connectProgramButtons() {
+    connect(BClose, &QPushButton::clicked, this, &MainWindow::BCloseClick);
+    connect(BSettings, &QPushButton::clicked, this, &MainWindow::BSettingsClick);
+    connect(BAbout, &QPushButton::clicked, this, &MainWindow::BAboutClick);
+    connect(BManual, &QPushButton::clicked, this, &MainWindow::BManualClick);
 }
 
 // Shut-down: the optional confirmation, colour names to their hexadecimal form, the
 // settings written, the window closed. A settings file that cannot be written shows the
 // error box and the program goes on.
-void TForm1::BCloseClick() {
+void MainWindow::BCloseClick() {
     guarded([&] {
         Settings& s = program::settings;
         if (s.CloseConfirmOn == 1) {
@@ -45,7 +45,7 @@ void TForm1::BCloseClick() {
     });
 }
 
-void TForm1::BSettingsClick() {
+void MainWindow::BSettingsClick() {
     guarded([&] {
         if (program::Form3 != nullptr) {
             showModal(program::Form3);
@@ -56,7 +56,7 @@ void TForm1::BSettingsClick() {
     });
 }
 
-void TForm1::BAboutClick() {
+void MainWindow::BAboutClick() {
     guarded([&] {
         if (program::About != nullptr) {
             showModal(program::About);
@@ -65,7 +65,7 @@ void TForm1::BAboutClick() {
 }
 
 // Opens the manual of the current language; a missing manual is silently ignored.
-void TForm1::BManualClick() {
+void MainWindow::BManualClick() {
     guarded([&] {
         const auto file = manualPath(program::folder, program::settings.Language);
         if (platform::fileExists(file)) {
@@ -74,7 +74,7 @@ void TForm1::BManualClick() {
     });
 }
 
-void TForm1::WebLabelClick() {
+void MainWindow::WebLabelClick() {
     guarded([&] {
         openWithShell(QUrl(QString::fromUtf8(kWebsiteAddress.data(),
                                              static_cast<qsizetype>(kWebsiteAddress.size()))));

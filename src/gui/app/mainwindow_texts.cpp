@@ -8,12 +8,12 @@
 
 namespace tallyvane::gui {
 
-void TForm1::Languages() {
+void MainWindow::Languages() {
     applyTexts(this, "TForm1", program::settings.Language);
     followLanguageInQtTexts(program::settings.Language);
 }
 
-void TForm1::Showhints() {
+void MainWindow::Showhints() {
     const bool on = program::settings.UseHints != 0;
     for (QPushButton* button : {BSettings, BAbout, BManual, BClose}) {
         setShowHint(button, on);

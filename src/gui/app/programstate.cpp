@@ -16,18 +16,18 @@ int noticeStep = 0;
 bool exitConfirmed = false;
 int rowCounter = 0;
 
-TDataModule1* DataModule1 = nullptr;
-TSplash* Splash = nullptr;
-TForm1* Form1 = nullptr;
-TForm2* Form2 = nullptr;
-TForm3* Form3 = nullptr;
-TForm4* Form4 = nullptr;
-TForm5M* Form5M = nullptr;
-TForm5T* Form5T = nullptr;
-TForm6* Form6 = nullptr;
-TForm7* Form7 = nullptr;
-TAbout* About = nullptr;
-TConfirmit* Confirmit = nullptr;
+ProgramStyle* DataModule1 = nullptr;
+SplashWindow* Splash = nullptr;
+MainWindow* Form1 = nullptr;
+ScanWaitWindow* Form2 = nullptr;
+PreferencesWindow* Form3 = nullptr;
+RescanPrompt* Form4 = nullptr;
+ModelInfoWindow* Form5M = nullptr;
+TextureInfoWindow* Form5T = nullptr;
+ExportErrorNotice* Form6 = nullptr;
+OpenWaitWindow* Form7 = nullptr;
+AboutWindow* About = nullptr;
+ExitConfirmation* Confirmit = nullptr;
 PictureDisplay* Pictures = nullptr;
 
 void reset() {

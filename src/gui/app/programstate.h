@@ -13,18 +13,18 @@
 
 namespace tallyvane::gui {
 
-class TDataModule1;
-class TSplash;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5M;
-class TForm5T;
-class TForm6;
-class TForm7;
-class TAbout;
-class TConfirmit;
+class ProgramStyle;
+class SplashWindow;
+class MainWindow;
+class ScanWaitWindow;
+class PreferencesWindow;
+class RescanPrompt;
+class ModelInfoWindow;
+class TextureInfoWindow;
+class ExportErrorNotice;
+class OpenWaitWindow;
+class AboutWindow;
+class ExitConfirmation;
 class PictureDisplay;
 
 namespace program {
@@ -72,18 +72,18 @@ extern bool exitConfirmed;
 extern int rowCounter;
 
 // The windows. Splash is the splash reference: set while the splash window exists.
-extern TDataModule1* DataModule1;
-extern TSplash* Splash;
-extern TForm1* Form1;
-extern TForm2* Form2;
-extern TForm3* Form3;
-extern TForm4* Form4;
-extern TForm5M* Form5M;
-extern TForm5T* Form5T;
-extern TForm6* Form6;
-extern TForm7* Form7;
-extern TAbout* About;
-extern TConfirmit* Confirmit;
+extern ProgramStyle* DataModule1;
+extern SplashWindow* Splash;
+extern MainWindow* Form1;
+extern ScanWaitWindow* Form2;
+extern PreferencesWindow* Form3;
+extern RescanPrompt* Form4;
+extern ModelInfoWindow* Form5M;
+extern TextureInfoWindow* Form5T;
+extern ExportErrorNotice* Form6;
+extern OpenWaitWindow* Form7;
+extern AboutWindow* About;
+extern ExitConfirmation* Confirmit;
 
 // Shows picture files in the previews and the texture information window, with the
 // cache of pictures shown and the preview file.

@@ -41,7 +41,7 @@ void ArcPreloader::paintEvent(QPaintEvent*) {
     painter.drawArc(ring, -angle_ * 16, 270 * 16);
 }
 
-TSplash::TSplash(QWidget* parent)
+SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("TSplash");
     setWindowTitle(QStringLiteral("Init"));
@@ -80,7 +80,7 @@ TSplash::TSplash(QWidget* parent)
 
 // Reads the language and the theme (only when the settings file exists) and sets the
 // texts for a known language; any other value keeps the designed English texts.
-void TSplash::FormCreate() {
+void SplashWindow::FormCreate() {
     LVersion->setText(qs(kProgramVersion));
     PBar->setValue(0);
     Settings& s = program::settings;
@@ -96,7 +96,7 @@ void TSplash::FormCreate() {
     applyTexts(this, "TSplash", s.Language);
 }
 
-void TSplash::showCentred() {
+void SplashWindow::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.left() + (area.width() - width()) / 2,

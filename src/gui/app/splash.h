@@ -27,12 +27,12 @@ private:
     int angle_ = 0;
 };
 
-class TSplash : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Builds the window and runs FormCreate.
-    explicit TSplash(QWidget* parent = nullptr);
+    explicit SplashWindow(QWidget* parent = nullptr);
 
     // Shows the window centred on the screen.
     void showCentred();

@@ -71,9 +71,9 @@ void Program::start() {
     QApplication::setWindowIcon(glyph(QStringLiteral("app")));
 
     mark("application");
-    program::DataModule1 = new TDataModule1;
+    program::DataModule1 = new ProgramStyle;
     mark("data module");
-    program::Splash = new TSplash;
+    program::Splash = new SplashWindow;
     program::Splash->showCentred();
     mark("splash window");
     pauseMs_ = startupPause();
@@ -81,18 +81,18 @@ void Program::start() {
 
     startImaging();
     program::Pictures = new PictureDisplay(previewFolders(program::folder));
-    program::Form1 = new TForm1;
+    program::Form1 = new MainWindow;
     mark("main window");
     QWidget* main = program::Form1;
-    program::Form2 = new TForm2(main);
-    program::Form3 = new TForm3(main);
-    program::Form4 = new TForm4(main);
-    program::Form5M = new TForm5M(main);
-    program::Form5T = new TForm5T(main);
-    program::Form6 = new TForm6(main);
-    program::Form7 = new TForm7(main);
-    program::About = new TAbout(main);
-    program::Confirmit = new TConfirmit(main);
+    program::Form2 = new ScanWaitWindow(main);
+    program::Form3 = new PreferencesWindow(main);
+    program::Form4 = new RescanPrompt(main);
+    program::Form5M = new ModelInfoWindow(main);
+    program::Form5T = new TextureInfoWindow(main);
+    program::Form6 = new ExportErrorNotice(main);
+    program::Form7 = new OpenWaitWindow(main);
+    program::About = new AboutWindow(main);
+    program::Confirmit = new ExitConfirmation(main);
     mark("other windows");
 }
 
@@ -107,10 +107,11 @@ bool Program::showMainWindow() {
         return false;
     }
     if (options_.timingLog || options_.quitAfterFirstPaint) {
-        connect(program::Form1, &TForm1::firstPainted, this, &Program::reportFirstPaint,
+        connect(program::Form1, &MainWindow::firstPainted, this, &Program::reportFirstPaint,
                 Qt::QueuedConnection);
     }
-    connect(program::Form1, &TForm1::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(program::Form1, &MainWindow::closed, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
     program::Form1->show();
     return true;
 }

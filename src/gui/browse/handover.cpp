@@ -9,7 +9,7 @@
 namespace tallyvane::gui {
 
 bool handOver(const std::filesystem::path& file, int waitMilliseconds) {
-    TForm7* wait = program::Form7;
+    OpenWaitWindow* wait = program::Form7;
     HideWhenDone hide(wait);
     if (wait != nullptr) {
         wait->show();

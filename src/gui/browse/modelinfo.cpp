@@ -30,7 +30,7 @@ QLabel* makeFlag(QWidget* parent, const char* name, const char* language, QPoint
 
 } // namespace
 
-TForm5M::TForm5M(QWidget* parent)
+ModelInfoWindow::ModelInfoWindow(QWidget* parent)
     : SecondaryWindow(parent, "TForm5M", {695, 500}, QStringLiteral("Tallyvane")) {
     LModelname = makeLabel(this, "LModelname", QStringLiteral("Model name"), {16, 8}, 92);
     L3dm = makeValueLabel(this, "L3dm", {112, 8}, 567);
@@ -66,10 +66,10 @@ TForm5M::TForm5M(QWidget* parent)
     REIni->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     BOk = makeRoundButton(this, "BOk", "yes", {633, 434, 55, 55});
     BOk->setToolTip(QStringLiteral("Close"));
-    connect(BOk, &QPushButton::clicked, this, &TForm5M::BOkClick);
+    connect(BOk, &QPushButton::clicked, this, &ModelInfoWindow::BOkClick);
 }
 
-void TForm5M::FormShow() {
+void ModelInfoWindow::FormShow() {
     guarded([&] {
         setShowHint(BOk, program::settings.UseHints != 0);
         Languages();
@@ -78,11 +78,11 @@ void TForm5M::FormShow() {
     });
 }
 
-void TForm5M::Languages() {
+void ModelInfoWindow::Languages() {
     applyTexts(this, "TForm5M", program::settings.Language);
 }
 
-void TForm5M::clearInformation() {
+void ModelInfoWindow::clearInformation() {
     for (QLabel* label : {LGER, LENG, LFRA, LPOL, LAUT}) {
         label->clear();
     }
@@ -91,7 +91,7 @@ void TForm5M::clearInformation() {
     REIni->clear();
 }
 
-void TForm5M::fill(std::string_view modelname, std::string_view directory) {
+void ModelInfoWindow::fill(std::string_view modelname, std::string_view directory) {
     L3dm->setText(qs(modelStem(modelname)));
     LDIR->setText(qs(directory));
     clearInformation();
@@ -112,7 +112,7 @@ void TForm5M::fill(std::string_view modelname, std::string_view directory) {
     REIni->setPlainText(qs(info->content));
 }
 
-void TForm5M::BOkClick() {
+void ModelInfoWindow::BOkClick() {
     guarded([&] { accept(); });
 }
 

@@ -1,4 +1,4 @@
-// The model information window (TForm5M): the model's stem, its names in four languages
+// The model information window ("TForm5M"): the model's stem, its names in four languages
 // beside their flags, its author and icon, its folder, and the whole information file.
 #pragma once
 
@@ -13,11 +13,11 @@ class QTextEdit;
 
 namespace tallyvane::gui {
 
-class TForm5M : public SecondaryWindow {
+class ModelInfoWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit TForm5M(QWidget* parent = nullptr);
+    explicit ModelInfoWindow(QWidget* parent = nullptr);
 
     void Languages();
 

@@ -10,14 +10,14 @@
 
 namespace tallyvane::gui {
 
-TForm7::TForm7(QWidget* parent)
+OpenWaitWindow::OpenWaitWindow(QWidget* parent)
     : WaitWindow(parent, "TForm7", {522, 72}, {16, 10}, {80, 28}, 433) {}
 
-void TForm7::FormShow() {
+void OpenWaitWindow::FormShow() {
     Languages();
 }
 
-void TForm7::Languages() {
+void OpenWaitWindow::Languages() {
     const std::string& language = program::settings.Language;
     applyTexts(this, "TForm7", language);
     if (program::Form1 == nullptr) {

@@ -1,4 +1,4 @@
-// The open wait window (TForm7), shown while a file is handed to the system. It is not
+// The open wait window ("TForm7"), shown while a file is handed to the system. It is not
 // modal; the program takes no input while it is shown.
 #pragma once
 
@@ -6,11 +6,11 @@
 
 namespace tallyvane::gui {
 
-class TForm7 : public WaitWindow {
+class OpenWaitWindow : public WaitWindow {
     Q_OBJECT
 
 public:
-    explicit TForm7(QWidget* parent = nullptr);
+    explicit OpenWaitWindow(QWidget* parent = nullptr);
 
     // Caption, and the text of the main window's active tab.
     void Languages();

@@ -19,7 +19,7 @@
 
 namespace tallyvane::gui {
 
-TForm5T::TForm5T(QWidget* parent)
+TextureInfoWindow::TextureInfoWindow(QWidget* parent)
     : SecondaryWindow(parent, "TForm5T", {505, 500}, QStringLiteral("Tallyvane")) {
     LModelname = makeLabel(this, "LModelname", QStringLiteral("Texture name"), {16, 8}, 92);
     L3dm = makeValueLabel(this, "L3dm", {112, 8}, 377);
@@ -38,10 +38,10 @@ TForm5T::TForm5T(QWidget* parent)
     IModel->installEventFilter(this);
     BOk = makeRoundButton(this, "BOk", "yes", {443, 436, 55, 55});
     BOk->setToolTip(QStringLiteral("Close"));
-    connect(BOk, &QPushButton::clicked, this, &TForm5T::BOkClick);
+    connect(BOk, &QPushButton::clicked, this, &TextureInfoWindow::BOkClick);
 }
 
-void TForm5T::FormShow() {
+void TextureInfoWindow::FormShow() {
     guarded([&] {
         setShowHint(BOk, program::settings.UseHints != 0);
         Languages();
@@ -50,12 +50,12 @@ void TForm5T::FormShow() {
     });
 }
 
-void TForm5T::Languages() {
+void TextureInfoWindow::Languages() {
     applyTexts(this, "TForm5T", program::settings.Language);
 }
 
-void TForm5T::fill(std::string_view modelname, std::string_view directory,
-                   const std::filesystem::path& textureFile) {
+void TextureInfoWindow::fill(std::string_view modelname, std::string_view directory,
+                             const std::filesystem::path& textureFile) {
     L3dm->setText(qs(modelStem(modelname)));
     LDIR->setText(qs(directory));
     textureFile_ = textureFile;
@@ -70,16 +70,16 @@ void TForm5T::fill(std::string_view modelname, std::string_view directory,
     }
 }
 
-void TForm5T::BOkClick() {
+void TextureInfoWindow::BOkClick() {
     guarded([&] { accept(); });
 }
 
 // The texture in the default viewer, after the open wait window's two seconds.
-void TForm5T::IModelDblClick() {
+void TextureInfoWindow::IModelDblClick() {
     guarded([&] { handOver(textureFile_, 2000); });
 }
 
-bool TForm5T::eventFilter(QObject* watched, QEvent* event) {
+bool TextureInfoWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == IModel && event->type() == QEvent::MouseButtonDblClick) {
         IModelDblClick();
         return true;

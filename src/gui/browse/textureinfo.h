@@ -1,4 +1,4 @@
-// The texture information window (TForm5T): the texture's name and folder and a large
+// The texture information window ("TForm5T"): the texture's name and folder and a large
 // view of it; a double-click on the picture opens the texture in the default viewer.
 #pragma once
 
@@ -13,11 +13,11 @@ class QPushButton;
 
 namespace tallyvane::gui {
 
-class TForm5T : public SecondaryWindow {
+class TextureInfoWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit TForm5T(QWidget* parent = nullptr);
+    explicit TextureInfoWindow(QWidget* parent = nullptr);
 
     void Languages();
 

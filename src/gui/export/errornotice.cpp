@@ -10,7 +10,7 @@
 
 namespace tallyvane::gui {
 
-TForm6::TForm6(QWidget* parent)
+ExportErrorNotice::ExportErrorNotice(QWidget* parent)
     : SecondaryWindow(parent, "TForm6", {489, 200}, QStringLiteral("Tallyvane")) {
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
@@ -22,14 +22,14 @@ TForm6::TForm6(QWidget* parent)
     LText->setAlignment(Qt::AlignCenter);
     LText->setWordWrap(true);
     BOk = makeRoundButton(this, "BOk", "yes", {216, 132, 55, 55});
-    connect(BOk, &QPushButton::clicked, this, &TForm6::BOkClick);
+    connect(BOk, &QPushButton::clicked, this, &ExportErrorNotice::BOkClick);
 }
 
-void TForm6::FormShow() {
+void ExportErrorNotice::FormShow() {
     applyTexts(this, "TForm6", program::settings.Language);
 }
 
-void TForm6::BOkClick() {
+void ExportErrorNotice::BOkClick() {
     guarded([&] { accept(); });
 }
 

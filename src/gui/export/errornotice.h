@@ -1,4 +1,4 @@
-// The error notice window (TForm6) of the formatted export: tells the user, in the
+// The error notice window ("TForm6") of the formatted export: tells the user, in the
 // interface language, that the formatted layout is not possible and that the export
 // setting should be changed in the program settings.
 #pragma once
@@ -10,11 +10,11 @@ class QPushButton;
 
 namespace tallyvane::gui {
 
-class TForm6 : public SecondaryWindow {
+class ExportErrorNotice : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit TForm6(QWidget* parent = nullptr);
+    explicit ExportErrorNotice(QWidget* parent = nullptr);
 
     QLabel* Image1 = nullptr;
     QLabel* LText = nullptr;

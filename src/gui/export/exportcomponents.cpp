@@ -20,9 +20,10 @@ ExportComponents::ExportComponents()
       DBExportExcelsimple1(initialExportColumns(ExportCommand::Workbook, RecordLayout::Model)),
       DBExportExcelsimple2(initialExportColumns(ExportCommand::Workbook, RecordLayout::Document)) {}
 
-tallyvane::DBExportExcel& ExportComponents::formattedBuilder() {
+tallyvane::FormattedWorkbookBuilder& ExportComponents::formattedBuilder() {
     if (!formatted_) {
-        formatted_ = std::make_unique<tallyvane::DBExportExcel>(installedSpreadsheetVersion());
+        formatted_ =
+            std::make_unique<tallyvane::FormattedWorkbookBuilder>(installedSpreadsheetVersion());
     }
     return *formatted_;
 }

@@ -24,15 +24,15 @@ struct ExportComponents {
 
     // The delimited text writers: models and textures (four columns), the other tabs
     // (three columns).
-    TSMExportToText DBExportCSV1;
-    TSMExportToText DBExportCSV2;
+    CsvWriter DBExportCSV1;
+    CsvWriter DBExportCSV2;
     // The simple workbook writers, likewise.
-    TSMExportToXLSX DBExportExcelsimple1;
-    TSMExportToXLSX DBExportExcelsimple2;
+    SimpleWorkbookWriter DBExportExcelsimple1;
+    SimpleWorkbookWriter DBExportExcelsimple2;
     // The formatted workbook's builder, made for the first formatted export: it learns the
     // spreadsheet application's version from the registry of the program's folder then,
     // so starting the program reads no registry for it.
-    tallyvane::DBExportExcel& formattedBuilder();
+    tallyvane::FormattedWorkbookBuilder& formattedBuilder();
     gui::SaveDialog SaveDialog;
 
     // While an export runs: its progress window and the rows its writer reads.
@@ -41,7 +41,7 @@ struct ExportComponents {
     bool running = false;
 
 private:
-    std::unique_ptr<tallyvane::DBExportExcel> formatted_;
+    std::unique_ptr<tallyvane::FormattedWorkbookBuilder> formatted_;
 };
 
 } // namespace tallyvane::gui

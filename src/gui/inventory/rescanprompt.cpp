@@ -21,7 +21,7 @@ int activeKind() {
 
 } // namespace
 
-TForm4::TForm4(QWidget* parent)
+RescanPrompt::RescanPrompt(QWidget* parent)
     : SecondaryWindow(parent, "TForm4", {356, 150}, QStringLiteral("Rescan needed")) {
     setWithoutBorderIcons();
     LText = makeLabel(this, "LText", QStringLiteral("Text"), {10, 14}, 337);
@@ -32,24 +32,24 @@ TForm4::TForm4(QWidget* parent)
     BOk->setToolTip(QStringLiteral("Ok but no rescan"));
     BOkrescan = makeRoundButton(this, "BOkrescan", "scan", {191, 80, 55, 55});
     BOkrescan->setToolTip(QStringLiteral("Ok and rescan"));
-    connect(BOk, &QPushButton::clicked, this, &TForm4::BOkClick);
-    connect(BOkrescan, &QPushButton::clicked, this, &TForm4::BOkrescanClick);
+    connect(BOk, &QPushButton::clicked, this, &RescanPrompt::BOkClick);
+    connect(BOkrescan, &QPushButton::clicked, this, &RescanPrompt::BOkrescanClick);
 }
 
-void TForm4::FormShow() {
+void RescanPrompt::FormShow() {
     const bool hints = program::settings.UseHints != 0;
     setShowHint(BOk, hints);
     setShowHint(BOkrescan, hints);
     Languages();
 }
 
-void TForm4::Languages() {
+void RescanPrompt::Languages() {
     const std::string& language = program::settings.Language;
     applyTexts(this, "TForm4", language);
     LText->setText(qs(texts::rescanRequest(language, activeKind())));
 }
 
-void TForm4::answer(bool rescan) {
+void RescanPrompt::answer(bool rescan) {
     const int kind = activeKind();
     if (kind >= 0 && kind < program::kKinds) {
         program::rescanAnswer.at(static_cast<std::size_t>(kind)) = rescan;
@@ -57,11 +57,11 @@ void TForm4::answer(bool rescan) {
     accept();
 }
 
-void TForm4::BOkClick() {
+void RescanPrompt::BOkClick() {
     guarded([&] { answer(false); });
 }
 
-void TForm4::BOkrescanClick() {
+void RescanPrompt::BOkrescanClick() {
     guarded([&] { answer(true); });
 }
 

@@ -1,4 +1,4 @@
-// The rescan prompt (TForm4), shown when a tab's simulator version or source changes: it
+// The rescan prompt ("TForm4"), shown when a tab's simulator version or source changes: it
 // asks whether to scan again at once and writes the answer into the rescan answer of the
 // kind whose tab is active.
 #pragma once
@@ -10,11 +10,11 @@ class QPushButton;
 
 namespace tallyvane::gui {
 
-class TForm4 : public SecondaryWindow {
+class RescanPrompt : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    explicit RescanPrompt(QWidget* parent = nullptr);
 
     // Caption, request (by the main window's active tab) and hints for the language.
     void Languages();

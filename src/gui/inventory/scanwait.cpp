@@ -11,17 +11,17 @@
 
 namespace tallyvane::gui {
 
-TForm2::TForm2(QWidget* parent)
+ScanWaitWindow::ScanWaitWindow(QWidget* parent)
     : WaitWindow(parent, "TForm2", {422, 76}, {16, 14}, {80, 30}, 329) {}
 
-void TForm2::FormShow() {
+void ScanWaitWindow::FormShow() {
     Languages();
 }
 
-void TForm2::Languages() {
+void ScanWaitWindow::Languages() {
     const std::string& language = program::settings.Language;
     applyTexts(this, "TForm2", language);
-    const TForm1* main = program::Form1;
+    const MainWindow* main = program::Form1;
     if (main == nullptr) {
         return;
     }

@@ -1,4 +1,4 @@
-// The scan wait window (TForm2), shown while a scan runs (and while a list is sorted).
+// The scan wait window ("TForm2"), shown while a scan runs (and while a list is sorted).
 // It is not modal; the program takes no input while it is shown.
 #pragma once
 
@@ -6,11 +6,11 @@
 
 namespace tallyvane::gui {
 
-class TForm2 : public WaitWindow {
+class ScanWaitWindow : public WaitWindow {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit ScanWaitWindow(QWidget* parent = nullptr);
 
     // Caption, and the scanning text of the main window's active tab with the version
     // chosen there joined in.

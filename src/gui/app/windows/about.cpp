@@ -27,7 +27,7 @@ QLabel* makePicture(QWidget* parent, const QString& name, const QString& picture
 
 } // namespace
 
-TAbout::TAbout(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : SecondaryWindow(parent, "TAbout", {894, 528}, QStringLiteral("About...")) {
     GBSettings = new QGroupBox(this);
     GBSettings->setObjectName("GBSettings");
@@ -56,29 +56,29 @@ TAbout::TAbout(QWidget* parent)
     Image8 = makePicture(GBSettings, "Image8", "landscape", {562, 290, 300, 143});
     BClose = makeRoundButton(this, "BClose", "yes", {421, 465, 55, 55});
     BClose->setToolTip(QStringLiteral("Close"));
-    connect(BClose, &QPushButton::clicked, this, &TAbout::BCloseClick);
+    connect(BClose, &QPushButton::clicked, this, &AboutWindow::BCloseClick);
 }
 
-void TAbout::FormShow() {
+void AboutWindow::FormShow() {
     LVersion->setText(qs(kProgramVersion));
     LAbout2->setText(qs(kProgramSignature));
     setShowHint(BClose, program::settings.UseHints == 1);
     Languages();
 }
 
-void TAbout::Languages() {
+void AboutWindow::Languages() {
     applyTexts(this, "TAbout", program::settings.Language);
 }
 
-void TAbout::BCloseClick() {
+void AboutWindow::BCloseClick() {
     guarded([&] { accept(); });
 }
 
-void TAbout::Image5Click() {
+void AboutWindow::Image5Click() {
     guarded([&] { openWithShell(QUrl(LWeb->text())); });
 }
 
-bool TAbout::eventFilter(QObject* watched, QEvent* event) {
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image5 && event->type() == QEvent::MouseButtonRelease) {
         Image5Click();
         return true;

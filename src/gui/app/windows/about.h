@@ -10,11 +10,11 @@ class QPushButton;
 
 namespace tallyvane::gui {
 
-class TAbout : public SecondaryWindow {
+class AboutWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit TAbout(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
     void Languages();
 

@@ -37,7 +37,7 @@ QIcon swatchIcon(platform::ColorValue value) {
 
 } // namespace
 
-TColorChoice::TColorChoice(QWidget* picker, platform::ColorValue current)
+ColorChoiceDialog::ColorChoiceDialog(QWidget* picker, platform::ColorValue current)
     : QDialog(picker, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       current_(current) {
     setObjectName("TColorChoice");
@@ -70,7 +70,7 @@ TColorChoice::TColorChoice(QWidget* picker, platform::ColorValue current)
     BDefine = new QPushButton(QStringLiteral("Define custom color..."), this);
     BDefine->setObjectName("BDefine");
     BDefine->setGeometry(kMargin, y, 8 * kStep - 4, 24);
-    connect(BDefine, &QPushButton::clicked, this, &TColorChoice::BDefineClick);
+    connect(BDefine, &QPushButton::clicked, this, &ColorChoiceDialog::BDefineClick);
 
     const int right = kMargin + 8 * kStep + 10;
     LSystem = makeLabel(this, "LSystem", QStringLiteral("System colors"), {right, kMargin}, 200);
@@ -103,7 +103,7 @@ TColorChoice::TColorChoice(QWidget* picker, platform::ColorValue current)
     move(below);
 }
 
-QPushButton* TColorChoice::swatch(const QString& name, platform::ColorValue value, QPoint at) {
+QPushButton* ColorChoiceDialog::swatch(const QString& name, platform::ColorValue value, QPoint at) {
     auto* button = new QPushButton(this);
     button->setObjectName(name);
     button->setGeometry(at.x(), at.y(), kSwatch, kSwatch);
@@ -116,16 +116,16 @@ QPushButton* TColorChoice::swatch(const QString& name, platform::ColorValue valu
     return button;
 }
 
-void TColorChoice::Languages() {
+void ColorChoiceDialog::Languages() {
     applyTexts(this, "TColorChoice", program::settings.Language);
 }
 
-void TColorChoice::choose(platform::ColorValue value) {
+void ColorChoiceDialog::choose(platform::ColorValue value) {
     chosen_ = value;
     accept();
 }
 
-void TColorChoice::BDefineClick() {
+void ColorChoiceDialog::BDefineClick() {
     guarded([&] {
         QColorDialog dialog(screenColor(current_), this);
         dialog.setObjectName("ColorDialog");

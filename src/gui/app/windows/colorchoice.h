@@ -16,12 +16,12 @@ class QPushButton;
 
 namespace tallyvane::gui {
 
-class TColorChoice : public QDialog {
+class ColorChoiceDialog : public QDialog {
     Q_OBJECT
 
 public:
     // Placed below the picker; the current colour is marked where it is listed.
-    TColorChoice(QWidget* picker, platform::ColorValue current);
+    ColorChoiceDialog(QWidget* picker, platform::ColorValue current);
 
     // The colour chosen; nothing until one is.
     const std::optional<platform::ColorValue>& chosen() const { return chosen_; }

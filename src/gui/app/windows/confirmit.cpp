@@ -10,7 +10,7 @@
 
 namespace tallyvane::gui {
 
-TConfirmit::TConfirmit(QWidget* parent)
+ExitConfirmation::ExitConfirmation(QWidget* parent)
     : SecondaryWindow(parent, "TConfirmit", {356, 144}, QString()) {
     Image = new QLabel(this);
     Image->setObjectName("Image");
@@ -21,26 +21,26 @@ TConfirmit::TConfirmit(QWidget* parent)
     LTxt->setAlignment(Qt::AlignCenter);
     BYes = makeRoundButton(this, "BYes", "yes", {125, 73, 55, 55});
     BNo = makeRoundButton(this, "BNo", "no", {189, 73, 55, 55});
-    connect(BYes, &QPushButton::clicked, this, &TConfirmit::BYesClick);
-    connect(BNo, &QPushButton::clicked, this, &TConfirmit::BNoClick);
+    connect(BYes, &QPushButton::clicked, this, &ExitConfirmation::BYesClick);
+    connect(BNo, &QPushButton::clicked, this, &ExitConfirmation::BNoClick);
 }
 
-void TConfirmit::FormShow() {
+void ExitConfirmation::FormShow() {
     Languages();
 }
 
-void TConfirmit::Languages() {
+void ExitConfirmation::Languages() {
     applyTexts(this, "TConfirmit", program::settings.Language);
 }
 
-void TConfirmit::BYesClick() {
+void ExitConfirmation::BYesClick() {
     guarded([&] {
         program::exitConfirmed = true;
         accept();
     });
 }
 
-void TConfirmit::BNoClick() {
+void ExitConfirmation::BNoClick() {
     guarded([&] {
         program::exitConfirmed = false;
         reject();

@@ -9,11 +9,11 @@ class QPushButton;
 
 namespace tallyvane::gui {
 
-class TConfirmit : public SecondaryWindow {
+class ExitConfirmation : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit TConfirmit(QWidget* parent = nullptr);
+    explicit ExitConfirmation(QWidget* parent = nullptr);
 
     void Languages();
 

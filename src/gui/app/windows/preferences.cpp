@@ -83,7 +83,7 @@ QLabel* pickerLabel(QWidget* parent, const QString& name, const QString& text, i
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent)
+PreferencesWindow::PreferencesWindow(QWidget* parent)
     : SecondaryWindow(parent, "TForm3", {547, 483}, QStringLiteral("Tallyvane")) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     GroupBox2 = new QGroupBox(this);
@@ -142,15 +142,16 @@ TForm3::TForm3(QWidget* parent)
         caption->installEventFilter(this);
     }
 
-    connect(CBLanguage, &QComboBox::currentIndexChanged, this, &TForm3::CBLanguageChange);
-    connect(CBHints, &QAbstractButton::toggled, this, &TForm3::CBHintsClick);
-    connect(CBUseScreenColors, &QAbstractButton::toggled, this, &TForm3::CBHintsClick);
-    connect(BResetcolor, &QPushButton::clicked, this, &TForm3::BResetcolorClick);
-    connect(BAccept, &QPushButton::clicked, this, &TForm3::BAcceptClick);
-    connect(BDiscard, &QPushButton::clicked, this, &TForm3::BDiscardClick);
+    connect(CBLanguage, &QComboBox::currentIndexChanged, this,
+            &PreferencesWindow::CBLanguageChange);
+    connect(CBHints, &QAbstractButton::toggled, this, &PreferencesWindow::CBHintsClick);
+    connect(CBUseScreenColors, &QAbstractButton::toggled, this, &PreferencesWindow::CBHintsClick);
+    connect(BResetcolor, &QPushButton::clicked, this, &PreferencesWindow::BResetcolorClick);
+    connect(BAccept, &QPushButton::clicked, this, &PreferencesWindow::BAcceptClick);
+    connect(BDiscard, &QPushButton::clicked, this, &PreferencesWindow::BDiscardClick);
 }
 
-void TForm3::buildExportPanel() {
+void PreferencesWindow::buildExportPanel() {
     PExport = new QFrame(GroupBox2);
     PExport->setObjectName("PExport");
     PExport->setGeometry(8, 172, 513, 157);
@@ -191,12 +192,12 @@ void TForm3::buildExportPanel() {
         {80, 136, 430, 20});
 }
 
-void TForm3::selectLanguage(std::string_view language) {
+void PreferencesWindow::selectLanguage(std::string_view language) {
     const QSignalBlocker block(CBLanguage);
     CBLanguage->setCurrentIndex(language == "GER" ? 1 : language == "FRA" ? 2 : 0);
 }
 
-void TForm3::FormShow() {
+void PreferencesWindow::FormShow() {
     const Settings& s = program::settings;
     const std::array<QObject*, 9> quiet = {CBLanguage, CBKatalog, CBUseScreenColors,
                                            RBExport1,  RBExport2, CBUseColors,
@@ -231,7 +232,7 @@ void TForm3::FormShow() {
 
 // The year goes after the label's text; versions without a year hide the label for the
 // rest of the program's run.
-void TForm3::showSpreadsheetVersion() {
+void PreferencesWindow::showSpreadsheetVersion() {
     const QString year = versionYear(spreadsheetVersion());
     if (year.isEmpty()) {
         LExcelversion->hide();
@@ -242,7 +243,7 @@ void TForm3::showSpreadsheetVersion() {
         excelYear_);
 }
 
-void TForm3::Languages() {
+void PreferencesWindow::Languages() {
     const std::string& language = program::settings.Language;
     applyTexts(this, "TForm3", language);
     if (!program::catalogueRoot.empty()) {
@@ -253,25 +254,25 @@ void TForm3::Languages() {
                            excelYear_);
 }
 
-void TForm3::setHintSwitches(bool on) {
+void PreferencesWindow::setHintSwitches(bool on) {
     for (QWidget* control : std::initializer_list<QWidget*>{
              BAccept, BDiscard, BResetcolor, CBRowcolor1, CBRowcolor2, CBTxtcolor1, CBTxtcolor2}) {
         setShowHint(control, on);
     }
 }
 
-void TForm3::takeSavedValues() {
+void PreferencesWindow::takeSavedValues() {
     saved_ = program::settings;
 }
 
 // Every saved value goes back; ShowInfo, which the window neither shows nor keeps, stays.
-void TForm3::restoreSavedValues() {
+void PreferencesWindow::restoreSavedValues() {
     const std::int32_t showInfo = program::settings.ShowInfo;
     program::settings = saved_;
     program::settings.ShowInfo = showInfo;
 }
 
-void TForm3::CBLanguageChange() {
+void PreferencesWindow::CBLanguageChange() {
     guarded([&] {
         const int item = CBLanguage->currentIndex();
         if (item < 0 || item >= static_cast<int>(kLanguageCodes.size())) {
@@ -285,14 +286,14 @@ void TForm3::CBLanguageChange() {
     });
 }
 
-void TForm3::CBHintsClick() {
+void PreferencesWindow::CBHintsClick() {
     guarded([&] {
         program::settings.UseHints = CBHints->isChecked() ? 1 : 0;
         setHintSwitches(program::settings.UseHints != 0);
     });
 }
 
-void TForm3::BResetcolorClick() {
+void PreferencesWindow::BResetcolorClick() {
     guarded([&] {
         CBRowcolor1->setColor(*platform::parseColor(kDefaultRowColor1));
         CBRowcolor2->setColor(*platform::parseColor(kDefaultRowColor2));
@@ -301,7 +302,7 @@ void TForm3::BResetcolorClick() {
     });
 }
 
-void TForm3::BAcceptClick() {
+void PreferencesWindow::BAcceptClick() {
     guarded([&] {
         Settings& s = program::settings;
         const int item = CBLanguage->currentIndex();
@@ -328,14 +329,14 @@ void TForm3::BAcceptClick() {
         s.TxtColor2 = platform::colorToText(CBTxtcolor2->color());
 
         // Changed on-screen row colours show at once.
-        if (TForm1* main = program::Form1) {
+        if (MainWindow* main = program::Form1) {
             main->tab(main->PGTabs->currentIndex()).list->viewport()->update();
         }
         accept();
     });
 }
 
-void TForm3::BDiscardClick() {
+void PreferencesWindow::BDiscardClick() {
     guarded([&] {
         restoreSavedValues();
         Languages();
@@ -343,11 +344,11 @@ void TForm3::BDiscardClick() {
     });
 }
 
-void TForm3::reject() {
+void PreferencesWindow::reject() {
     BDiscardClick();
 }
 
-bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const std::array<std::pair<QLabel*, SwitchButton*>, 6> captions = {{
             {LCBKatalog, CBKatalog},

@@ -1,4 +1,4 @@
-// The preferences window (TForm3): language, visual theme, use of the catalogue
+// The preferences window ("TForm3"): language, visual theme, use of the catalogue
 // pictures, the kind of workbook export with its row colours, hints and the exit
 // confirmation. It edits the settings record in memory; the settings file is written when
 // the program ends. The language and the hints switch act at once; everything else is
@@ -25,11 +25,11 @@ namespace tallyvane::gui {
 class ColorPicker;
 class SwitchButton;
 
-class TForm3 : public SecondaryWindow {
+class PreferencesWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit PreferencesWindow(QWidget* parent = nullptr);
 
     // Item 0 "English" for "ENG", 1 "Deutsch" for "GER", 2 "Français" for "FRA"; runs no
     // change handler.

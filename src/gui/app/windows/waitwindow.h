@@ -1,5 +1,5 @@
-// The base of the two wait windows (scan wait TForm2, open wait TForm7): an hourglass
-// picture on the left and one centred line of text. They are not modal: they are shown
+// The base of the two wait windows (scan wait ScanWaitWindow, open wait OpenWaitWindow): an
+// hourglass picture on the left and one centred line of text. They are not modal: they are shown
 // while a handler works, and the program takes no input meanwhile.
 #pragma once
 
