@@ -8,7 +8,6 @@
 // (one command line; runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise)
 #include "app/mainwindow.h"
 #include "app/pause.h"
-#include "app/programstate.h"
 #include "app/startup.h"
 #include "app/widgets.h"
 #include "browse/filter.h"
@@ -41,8 +40,11 @@ namespace {
 constexpr std::size_t kRows = 500000;
 constexpr int M = gui::KindModels;
 
+// The program the benchmark runs (made in main).
+gui::Program* runningProgram = nullptr;
+
 gui::MainWindow* window() {
-    return gui::program::Form1;
+    return runningProgram->mainWindow();
 }
 
 void sendKey(QWidget* widget, Qt::Key key, const QString& text) {
@@ -55,7 +57,7 @@ void sendKey(QWidget* widget, Qt::Key key, const QString& text) {
 // What the user sees change after a keystroke: the list and the count label, painted.
 void repaintList() {
     window()->tab(M).list->viewport()->repaint();
-    window()->tab(M).counted->repaint();
+    window()->tab(M).countLabel->repaint();
 }
 
 // Heap per row, measured when the table is first loaded: the core alone (a table and an
@@ -102,22 +104,22 @@ constexpr Keystroke kKeystrokes[] = {
 void BM_FilterKeystroke(benchmark::State& state, Keystroke keystroke) {
     ensureLoaded();
     gui::InventoryTab& tab = window()->tab(M);
-    tab.category->setCurrentIndex(keystroke.category);
+    tab.categorySelector->setCurrentIndex(keystroke.category);
     for (auto _ : state) {
         state.PauseTiming();
-        tab.filterName->setText(QString::fromLatin1(keystroke.before));
+        tab.nameFilterEdit->setText(QString::fromLatin1(keystroke.before));
         repaintList();
         state.ResumeTiming();
         if (keystroke.key != 0) {
-            sendKey(tab.filterName, Qt::Key_A, QString(QChar::fromLatin1(keystroke.key)));
+            sendKey(tab.nameFilterEdit, Qt::Key_A, QString(QChar::fromLatin1(keystroke.key)));
         } else {
-            sendKey(tab.filterName, Qt::Key_Backspace, QString());
+            sendKey(tab.nameFilterEdit, Qt::Key_Backspace, QString());
         }
         repaintList();
     }
     state.counters["rows_shown"] = static_cast<double>(window()->query(M).recordCount());
-    tab.filterName->clear();
-    tab.category->setCurrentIndex(0);
+    tab.nameFilterEdit->clear();
+    tab.categorySelector->setCurrentIndex(0);
 }
 
 // The same statements on a query of the same table without any window attached: the
@@ -230,6 +232,7 @@ int main(int argc, char** argv) {
     options.instanceKey =
         QStringLiteral("tallyvane-gui-bench-%1").arg(QCoreApplication::applicationPid());
     gui::Program program(std::move(options));
+    runningProgram = &program;
     program.start();
     program.showMainWindow();
     QCoreApplication::processEvents();

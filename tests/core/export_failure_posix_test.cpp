@@ -34,7 +34,7 @@ const Export kExports[] = {
     {"CSV", true,
      [](const std::filesystem::path& target, std::size_t n) {
          test::RecordingRowSource rows(test::modelFields(), test::numberedModelRows(n));
-         TSMExportToText writer(test::textModelColumns());
+         CsvWriter writer(test::textModelColumns());
          writer.setRowSource(&rows);
          writer.setFileName(target);
          writer.run();
@@ -42,7 +42,7 @@ const Export kExports[] = {
     {"simple workbook", true,
      [](const std::filesystem::path& target, std::size_t n) {
          MemoryRowSource rows(test::modelFields(), test::numberedModelRows(n));
-         TSMExportToXLSX writer(test::xlsxModelColumns());
+         SimpleWorkbookWriter writer(test::xlsxModelColumns());
          writer.setRowSource(&rows);
          writer.setFileName(target);
          writer.run();
@@ -54,7 +54,7 @@ const Export kExports[] = {
          r.query = query.get();
          r.worksheetName = "KVZ 16";
          r.fileName = test::utf8(target);
-         DBExportExcel builder(kUnknownSpreadsheetVersion);
+         FormattedWorkbookBuilder builder(kUnknownSpreadsheetVersion);
          runFormattedExport(builder, r);
      }},
 };

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     setup.catalogueData = demo + "/Katalog/";
     test::ProgramFixture fixture(setup);
     fixture.start();
-    gui::MainWindow* main = gui::program::Form1;
+    gui::MainWindow* main = test::mainWindow();
     if (!QTest::qWaitForWindowExposed(main)) {
         std::fprintf(stderr, "the main window was not shown\n");
         return 2;
@@ -46,16 +46,16 @@ int main(int argc, char** argv) {
     ok &= test::scanVersion17(gui::KindModels);
     main->query(gui::KindModels).moveTo(4);
     ok &= test::grabWindowToFile(main, out + "/browse-models-GER.png");
-    test::typeText(main->tab(gui::KindModels).filterName, QStringLiteral("hau"));
-    main->tab(gui::KindModels).category->setCurrentIndex(7);
+    test::typeText(main->tab(gui::KindModels).nameFilterEdit, QStringLiteral("hau"));
+    main->tab(gui::KindModels).categorySelector->setCurrentIndex(7);
     ok &= test::grabWindowToFile(main, out + "/browse-models-filtered-GER.png");
 
     ok &= test::scanVersion17(gui::KindDocs);
     main->query(gui::KindDocs).moveTo(2);
     ok &= test::grabWindowToFile(main, out + "/browse-documents-GER.png");
 
-    for (QDialog* window :
-         {static_cast<QDialog*>(gui::program::Form4), static_cast<QDialog*>(gui::program::Form7)}) {
+    for (QDialog* window : {static_cast<QDialog*>(test::mainWindow()->rescanPrompt()),
+                            static_cast<QDialog*>(test::mainWindow()->openWaitWindow())}) {
         ok &= test::shootWindow(window, out + "/browse-" + window->objectName() + "-GER.png");
     }
     return ok && test::reportNoErrors(fixture) ? 0 : 3;

@@ -27,18 +27,17 @@
 
 using namespace tallyvane;
 using namespace tallyvane::test;
-using gui::program::Form1;
 
 namespace {
 
 QString statementOf(int kind) {
-    return QString::fromStdString(Form1->query(kind).statement());
+    return QString::fromStdString(test::mainWindow()->query(kind).statement());
 }
 
 // Counts the opens of a kind's query.
 class OpenCounter {
 public:
-    explicit OpenCounter(int kind) : query_(Form1->query(kind)) {
+    explicit OpenCounter(int kind) : query_(test::mainWindow()->query(kind)) {
         id_ = query_.addListener([this](QueryEvent e) { opens += e == QueryEvent::Opened; });
     }
     ~OpenCounter() { query_.removeListener(id_); }
@@ -80,18 +79,18 @@ private slots:
         };
         int expectedOpens = 0;
         for (const auto& step : steps) {
-            QTest::keyClick(tabOf(M).filterName, step.key);
+            QTest::keyClick(tabOf(M).nameFilterEdit, step.key);
             ++expectedOpens;
             QCOMPARE(counter.opens, expectedOpens);
-            QCOMPARE(tabOf(M).filterName->text(), QString::fromLatin1(step.shown));
+            QCOMPARE(tabOf(M).nameFilterEdit->text(), QString::fromLatin1(step.shown));
             QCOMPARE(statementOf(M),
                      QStringLiteral("SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%%1%\" "
                                     "ORDER BY Modelname")
                          .arg(QString::fromLatin1(step.shown)));
-            QCOMPARE(tabOf(M).counted->text(), QString::fromLatin1(step.count));
+            QCOMPARE(tabOf(M).countLabel->text(), QString::fromLatin1(step.count));
             QCOMPARE(test::listColumn(M), step.names);
-            QCOMPARE(Form1->query(M).recNo(), std::size_t{1});
-            QCOMPARE(tabOf(M).veld->text(), step.names.first());
+            QCOMPARE(test::mainWindow()->query(M).recNo(), std::size_t{1});
+            QCOMPARE(tabOf(M).rowNameField->text(), step.names.first());
         }
         QVERIFY(setup.fixture().errors.isEmpty());
     }
@@ -110,8 +109,8 @@ private slots:
         QFETCH(QString, shown);
         test::BrowseSetup setup;
         setup.pickAndScan(L);
-        test::typeText(tabOf(L).filterPath, typed);
-        QCOMPARE(tabOf(L).filterPath->text(), shown);
+        test::typeText(tabOf(L).pathFilterEdit, typed);
+        QCOMPARE(tabOf(L).pathFilterEdit->text(), shown);
         QVERIFY(statementOf(L).contains("UPPER(Directory) LIKE \"%" + shown + "%\""));
     }
 
@@ -155,12 +154,12 @@ private slots:
         test::BrowseSetup setup;
         setup.pickAndScan(M);
         if (pathOrder) {
-            QTest::mouseClick(tabOf(M).sort2, Qt::LeftButton);
+            QTest::mouseClick(tabOf(M).sortByPath, Qt::LeftButton);
         }
-        tabOf(M).category->setCurrentIndex(category);
-        QTest::keyClicks(tabOf(M).filterName, typed);
+        tabOf(M).categorySelector->setCurrentIndex(category);
+        QTest::keyClicks(tabOf(M).nameFilterEdit, typed);
         QCOMPARE(statementOf(M), statement);
-        QCOMPARE(tabOf(M).counted->text(), count);
+        QCOMPARE(tabOf(M).countLabel->text(), count);
         QCOMPARE(test::listColumn(M), names);
     }
 
@@ -169,15 +168,15 @@ private slots:
     void theClearButtonKeepsTheCategory() {
         test::BrowseSetup setup;
         setup.pickAndScan(T);
-        tabOf(T).category->setCurrentIndex(9);
-        QTest::keyClicks(tabOf(T).filterName, "png");
-        QCOMPARE(tabOf(T).counted->text(), QStringLiteral("1/2"));
-        QTest::mouseClick(tabOf(T).erase, Qt::LeftButton);
-        QCOMPARE(tabOf(T).filterName->text(), QString());
-        QCOMPARE(tabOf(T).category->currentIndex(), 9);
-        QCOMPARE(tabOf(T).counted->text(), QStringLiteral("2/2"));
-        tabOf(T).category->setCurrentIndex(0);
-        QCOMPARE(tabOf(T).counted->text(), QStringLiteral("2"));
+        tabOf(T).categorySelector->setCurrentIndex(9);
+        QTest::keyClicks(tabOf(T).nameFilterEdit, "png");
+        QCOMPARE(tabOf(T).countLabel->text(), QStringLiteral("1/2"));
+        QTest::mouseClick(tabOf(T).clearNameButton, Qt::LeftButton);
+        QCOMPARE(tabOf(T).nameFilterEdit->text(), QString());
+        QCOMPARE(tabOf(T).categorySelector->currentIndex(), 9);
+        QCOMPARE(tabOf(T).countLabel->text(), QStringLiteral("2/2"));
+        tabOf(T).categorySelector->setCurrentIndex(0);
+        QCOMPARE(tabOf(T).countLabel->text(), QStringLiteral("2"));
     }
 
     // The documents, scripts and GBS tabs filter on the name and the folder; each clear
@@ -185,20 +184,20 @@ private slots:
     void nameAndPathFiltersAndTheirClearButtons() {
         test::BrowseSetup setup;
         setup.pickAndScan(D);
-        QTest::keyClicks(tabOf(D).filterName, "hand");
-        QTest::keyClicks(tabOf(D).filterPath, "anleitung");
+        QTest::keyClicks(tabOf(D).nameFilterEdit, "hand");
+        QTest::keyClicks(tabOf(D).pathFilterEdit, "anleitung");
         QCOMPARE(statementOf(D), QStringLiteral("SELECT * FROM Models WHERE UPPER(Docname) LIKE "
                                                 "\"%HAND%\"  AND  UPPER(Directory) LIKE "
                                                 "\"%ANLEITUNG%\" ORDER BY Docname"));
-        QCOMPARE(tabOf(D).counted->text(), QStringLiteral("1/3"));
-        QTest::mouseClick(tabOf(D).erase1, Qt::LeftButton);
+        QCOMPARE(tabOf(D).countLabel->text(), QStringLiteral("1/3"));
+        QTest::mouseClick(tabOf(D).clearNameButton, Qt::LeftButton);
         QCOMPARE(statementOf(D), QStringLiteral("SELECT * FROM Models WHERE UPPER(Directory) "
                                                 "LIKE \"%ANLEITUNG%\" ORDER BY Docname"));
-        QCOMPARE(tabOf(D).counted->text(), QStringLiteral("2/3"));
-        QCOMPARE(tabOf(D).filterPath->text(), QStringLiteral("ANLEITUNG"));
-        QTest::mouseClick(tabOf(D).erase2, Qt::LeftButton);
+        QCOMPARE(tabOf(D).countLabel->text(), QStringLiteral("2/3"));
+        QCOMPARE(tabOf(D).pathFilterEdit->text(), QStringLiteral("ANLEITUNG"));
+        QTest::mouseClick(tabOf(D).clearPathButton, Qt::LeftButton);
         QCOMPARE(statementOf(D), QStringLiteral("SELECT * FROM Models ORDER BY Docname"));
-        QCOMPARE(tabOf(D).counted->text(), QStringLiteral("3"));
+        QCOMPARE(tabOf(D).countLabel->text(), QStringLiteral("3"));
     }
 
     // A double quote breaks the statement: the error box on every keystroke, an empty
@@ -206,9 +205,9 @@ private slots:
     void aDoubleQuoteShowsTheErrorBoxUntilItIsRemoved() {
         test::BrowseSetup setup;
         setup.pickAndScan(M);
-        QLineEdit* edit = tabOf(M).filterName;
+        QLineEdit* edit = tabOf(M).nameFilterEdit;
         QTest::keyClicks(edit, "a");
-        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("4/6"));
+        QCOMPARE(tabOf(M).countLabel->text(), QStringLiteral("4/6"));
         QStringList& errors = setup.fixture().errors;
 
         QTest::keyClicks(edit, "\"b");
@@ -218,22 +217,22 @@ private slots:
         QCOMPARE(gui::errorBoxText(errors[1]),
                  QStringLiteral(" syntax error at line : 1, Column: 54, token: B."));
         QCOMPARE(test::listRows(M), 0);
-        QVERIFY(!Form1->query(M).isOpen());
-        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("4/6"));
+        QVERIFY(!test::mainWindow()->query(M).isOpen());
+        QCOMPARE(tabOf(M).countLabel->text(), QStringLiteral("4/6"));
 
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(errors.size(), 3);
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(errors.size(), 3);
         QCOMPARE(test::listRows(M), 4);
-        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("4/6"));
+        QCOMPARE(tabOf(M).countLabel->text(), QStringLiteral("4/6"));
         QCOMPARE(tabOf(M).list->currentIndex().row(), 0);
 
         // Two quotes side by side are no error: the list is just empty.
         QTest::keyClicks(edit, "\"\"");
         QCOMPARE(errors.size(), 4);
         QCOMPARE(test::listRows(M), 0);
-        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("0/6"));
+        QCOMPARE(tabOf(M).countLabel->text(), QStringLiteral("0/6"));
     }
 
     // A sort option shows the wait window with the sorting text, reorders the list with
@@ -254,22 +253,22 @@ private slots:
         test::BrowseSetup setup("Language=" + language.toStdString() + "\r\n");
         setup.pickAndScan(G);
         setup.pickAndScan(M);
-        test::WindowWatch wait(gui::program::Form2);
-        Form1->query(M).moveTo(4);
-        QTest::mouseClick(tabOf(M).sort2, Qt::LeftButton);
+        test::WindowWatch wait(test::mainWindow()->scanWaitWindow());
+        test::mainWindow()->query(M).moveTo(4);
+        QTest::mouseClick(tabOf(M).sortByPath, Qt::LeftButton);
         QCOMPARE(wait.shown, 1);
         QCOMPARE(wait.textsWhenHidden, QStringList{text});
         QCOMPARE(statementOf(M), QStringLiteral("SELECT * FROM Models ORDER BY Path"));
         const QStringList paths = test::listColumn(M, 1);
         QVERIFY(std::is_sorted(paths.begin(), paths.end()));
         QCOMPARE(paths.first(), QStringLiteral("Resourcen"));
-        QCOMPARE(Form1->query(M).recNo(), std::size_t{1});
+        QCOMPARE(test::mainWindow()->query(M).recNo(), std::size_t{1});
         QCOMPARE(tabOf(M).list->currentIndex().row(), 0);
         QCOMPARE(statementOf(G), QStringLiteral("SELECT * FROM Models ORDER BY Docname"));
 
-        QTest::mouseClick(tabOf(M).sort2, Qt::LeftButton);
+        QTest::mouseClick(tabOf(M).sortByPath, Qt::LeftButton);
         QCOMPARE(wait.shown, 1);
-        QTest::mouseClick(tabOf(M).sort1, Qt::LeftButton);
+        QTest::mouseClick(tabOf(M).sortByName, Qt::LeftButton);
         QCOMPARE(wait.shown, 2);
         QCOMPARE(statementOf(M), QStringLiteral("SELECT * FROM Models ORDER BY Modelname"));
     }
@@ -278,11 +277,11 @@ private slots:
     void aFailedSortDoesNotLeaveTheWaitWindow() {
         test::BrowseSetup setup;
         setup.pickAndScan(D);
-        QTest::keyClicks(tabOf(D).filterName, "\"x");
+        QTest::keyClicks(tabOf(D).nameFilterEdit, "\"x");
         const int errors = static_cast<int>(setup.fixture().errors.size());
-        QTest::mouseClick(tabOf(D).sort2, Qt::LeftButton);
+        QTest::mouseClick(tabOf(D).sortByPath, Qt::LeftButton);
         QCOMPARE(setup.fixture().errors.size(), errors + 1);
-        QVERIFY(!gui::program::Form2->isVisible());
+        QVERIFY(!test::mainWindow()->scanWaitWindow()->isVisible());
     }
 
     // The lists read the query: two columns with the language's titles, the hidden simple
@@ -291,11 +290,11 @@ private slots:
     void theListsShowTheQuery() {
         test::BrowseSetup setup("Language=GER\r\n");
         setup.pickAndScan(M);
-        QTest::keyClicks(tabOf(M).filterName, "h");
+        QTest::keyClicks(tabOf(M).nameFilterEdit, "h");
         gui::DataGrid* list = tabOf(M).list;
         auto* model = qobject_cast<gui::QueryModel*>(list->model());
         QVERIFY(model != nullptr);
-        QCOMPARE(&model->query(), &Form1->query(M));
+        QCOMPARE(&model->query(), &test::mainWindow()->query(M));
         QCOMPARE(model->columnCount(), 2);
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("Modelldateiname (3dm)"));
@@ -310,22 +309,22 @@ private slots:
         QCOMPARE(test::listColumn(M, 1),
                  (QStringList{"Resourcen", "Resourcen/Immobilien/Haus", "Resourcen/Immobilien"}));
 
-        gui::QueryModel* rows = Form1->rowSource(M);
-        QCOMPARE(rows->parent(), tabOf(M).listSimple);
-        QVERIFY(tabOf(M).listSimple->isHidden());
+        gui::QueryModel* rows = test::mainWindow()->rowSource(M);
+        QCOMPARE(rows->parent(), tabOf(M).exportList);
+        QVERIFY(tabOf(M).exportList->isHidden());
         QCOMPARE(rows->columnCount(), 4);
         QStringList titles;
         for (int c = 0; c < 4; ++c) {
             titles << rows->headerData(c, Qt::Horizontal).toString();
-            QCOMPARE(tabOf(M).listSimple->columnWidth(c), 500);
+            QCOMPARE(tabOf(M).exportList->columnWidth(c), 500);
         }
         QCOMPARE(titles, (QStringList{"Model name", "Resource path", "Directory", "Link"}));
         QCOMPARE(rows->rowCount(), 3);
         const auto haus = setup.installation(17) / "Resourcen/Immobilien/Haus/";
         QCOMPARE(rows->text(1, 0), QStringLiteral("Haus_01.3dm"));
         QCOMPARE(rows->text(1, 2), QString::fromStdString(haus.string()));
-        QCOMPARE(Form1->rowSource(D)->columnCount(), 3);
-        QCOMPARE(Form1->rowSource(D)->headerData(0, Qt::Horizontal).toString(),
+        QCOMPARE(test::mainWindow()->rowSource(D)->columnCount(), 3);
+        QCOMPARE(test::mainWindow()->rowSource(D)->headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("Document name"));
     }
 
@@ -337,14 +336,14 @@ private slots:
         gui::DataGrid* list = tabOf(M).list;
         const QPoint third = list->visualRect(list->model()->index(2, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
-        QCOMPARE(Form1->query(M).recNo(), std::size_t{3});
-        QCOMPARE(tabOf(M).veld->text(), QStringLiteral("Dach.3dm"));
+        QCOMPARE(test::mainWindow()->query(M).recNo(), std::size_t{3});
+        QCOMPARE(tabOf(M).rowNameField->text(), QStringLiteral("Dach.3dm"));
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(Form1->query(M).recNo(), std::size_t{4});
-        Form1->query(M).moveTo(6);
+        QCOMPARE(test::mainWindow()->query(M).recNo(), std::size_t{4});
+        test::mainWindow()->query(M).moveTo(6);
         QCOMPARE(list->currentIndex().row(), 5);
         QVERIFY(list->selectionModel()->isRowSelected(5));
-        QCOMPARE(tabOf(M).veld->text(), QStringLiteral("xabcy.3dm"));
+        QCOMPARE(tabOf(M).rowNameField->text(), QStringLiteral("xabcy.3dm"));
     }
 
     // Rows by their place in the result: light blue on odd ones when UseRowScreenColors is
@@ -363,16 +362,16 @@ private slots:
         test::BrowseSetup setup(
             "Language=ENG\r\nUseRowScreenColors=" + std::to_string(screenColours) + "\r\n");
         setup.pickAndScan(M);
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
         const QColor selected(0xB8, 0xC9, 0xDA);
-        Form1->query(M).moveTo(4);
+        test::mainWindow()->query(M).moveTo(4);
         const QList<QColor> expected = {odd, Qt::white, odd, selected, odd, Qt::white};
         for (int row = 0; row < 6; ++row) {
             QCOMPARE(rowColour(M, row), expected[row]);
         }
-        tabOf(M).category->setCurrentIndex(7);
+        tabOf(M).categorySelector->setCurrentIndex(7);
         QCOMPARE(test::listRows(M), 3);
-        Form1->query(M).moveTo(2);
+        test::mainWindow()->query(M).moveTo(2);
         QCOMPARE(rowColour(M, 0), odd);
         QCOMPARE(rowColour(M, 1), selected);
         QCOMPARE(rowColour(M, 2), odd);
@@ -397,19 +396,19 @@ private slots:
         setup.pickAndScan(M);
         OpenCounter documents(D);
         OpenCounter models(M);
-        Form1->PGTabs->setCurrentIndex(D);
-        QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(tabOf(D).list));
+        test::mainWindow()->tabWidget->setCurrentIndex(D);
+        QCOMPARE(test::mainWindow()->focusWidget(), static_cast<QWidget*>(tabOf(D).list));
         QTest::keyClick(tabOf(D).list, Qt::Key_Down);
-        QCOMPARE(Form1->query(D).recNo(), std::size_t{2});
+        QCOMPARE(test::mainWindow()->query(D).recNo(), std::size_t{2});
         for (int kind : {T, L, G, M}) {
-            Form1->PGTabs->setCurrentIndex(kind);
-            QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(tabOf(kind).list));
+            test::mainWindow()->tabWidget->setCurrentIndex(kind);
+            QCOMPARE(test::mainWindow()->focusWidget(), static_cast<QWidget*>(tabOf(kind).list));
         }
         QCOMPARE(documents.opens + models.opens, 0);
-        QCOMPARE(Form1->query(D).recNo(), std::size_t{2});
+        QCOMPARE(test::mainWindow()->query(D).recNo(), std::size_t{2});
     }
 
-    // The notices rotate through six steps, one per tick of ICounter.
+    // The notices rotate through six steps, one per tick of noticeTimer.
     void theStatusBarNotices_data() {
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QStringList>("panel"); // after ticks 1 ... 7; "*" any notice
@@ -430,12 +429,12 @@ private slots:
         QFETCH(QStringList, panel);
         QFETCH(int, stepAfter);
         test::BrowseSetup setup(settings.toStdString());
-        QVERIFY(Form1->ICounter->isActive());
-        QCOMPARE(Form1->ICounter->interval(), 30000);
-        Form1->setPanelText(1, QStringLiteral("x"));
+        QVERIFY(test::mainWindow()->noticeTimer->isActive());
+        QCOMPARE(test::mainWindow()->noticeTimer->interval(), 30000);
+        test::mainWindow()->setPanelText(1, QStringLiteral("x"));
         for (const QString& expected : panel) {
-            Form1->ICounterTimer();
-            const QString shown = Form1->panelText(1);
+            test::mainWindow()->onNoticeTimer();
+            const QString shown = test::mainWindow()->panelText(1);
             if (expected.startsWith('*')) {
                 QVERIFY2(shown.contains(expected.mid(1)), qPrintable(shown));
                 QVERIFY2(shown.contains(QStringLiteral("tallyvane.example")), qPrintable(shown));
@@ -443,7 +442,7 @@ private slots:
                 QCOMPARE(shown, expected);
             }
         }
-        QCOMPARE(gui::program::noticeStep, stepAfter);
+        QCOMPARE(test::mainWindow()->noticeStep(), stepAfter);
     }
 
     // A double-click on a documents, scripts or GBS list shows the open wait window and
@@ -473,11 +472,11 @@ private slots:
         QFETCH(QString, text);
         test::BrowseSetup setup("Language=" + language.toStdString() + "\r\n");
         setup.pickAndScan(kind);
-        test::WindowWatch wait(gui::program::Form7);
+        test::WindowWatch wait(test::mainWindow()->openWaitWindow());
         doubleClickRow(kind, row);
         QCOMPARE(wait.shown, 1);
         QCOMPARE(wait.textsWhenHidden, QStringList{text});
-        QVERIFY(!gui::program::Form7->isVisible());
+        QVERIFY(!test::mainWindow()->openWaitWindow()->isVisible());
         auto& opened = setup.fixture().opened;
         QCOMPARE(opened.size(), std::size_t{1});
         QCOMPARE(opened[0], fileUrl(setup.installation(17) / file.toStdString()));
@@ -515,7 +514,7 @@ private slots:
         } else {
             setup.fixture().shellTakesFiles = false;
         }
-        test::WindowWatch wait(gui::program::Form7);
+        test::WindowWatch wait(test::mainWindow()->openWaitWindow());
         QString shown;
         QString caption;
         bool waitHidden = false;
@@ -524,7 +523,7 @@ private slots:
             QVERIFY(box != nullptr);
             shown = box->text();
             caption = box->windowTitle();
-            waitHidden = !gui::program::Form7->isVisible();
+            waitHidden = !test::mainWindow()->openWaitWindow()->isVisible();
         };
         doubleClickRow(kind, 0);
         QCOMPARE(wait.shown, 1);
@@ -539,7 +538,7 @@ private slots:
     // An empty list does nothing; a filter that leaves no row hands nothing over.
     void aDoubleClickOnAnEmptyListDoesNothing() {
         test::BrowseSetup setup;
-        test::WindowWatch wait(gui::program::Form7);
+        test::WindowWatch wait(test::mainWindow()->openWaitWindow());
         setup.pickVersion(D, 17);
         QTest::mouseDClick(tabOf(D).list->viewport(), Qt::LeftButton, {}, QPoint(50, 5));
         setup.pickVersion(M, 17);
@@ -548,7 +547,7 @@ private slots:
         QVERIFY(setup.fixture().modalWindows.isEmpty());
 
         setup.clickScan(D);
-        QTest::keyClicks(tabOf(D).filterName, "zz");
+        QTest::keyClicks(tabOf(D).nameFilterEdit, "zz");
         QTest::mouseDClick(tabOf(D).list->viewport(), Qt::LeftButton, {}, QPoint(50, 5));
         QCOMPARE(wait.shown, 1);
         QVERIFY(setup.fixture().opened.empty());
@@ -562,7 +561,7 @@ private slots:
         setup.pickAndScan(M);
         doubleClickRow(M, 2);
         QCOMPARE(setup.fixture().modalWindows, QStringList{"TForm5M"});
-        QCOMPARE(Form1->query(M).recNo(), std::size_t{3});
+        QCOMPARE(test::mainWindow()->query(M).recNo(), std::size_t{3});
         QTest::mouseDClick(tabOf(M).previewName, Qt::LeftButton);
         QCOMPARE(setup.fixture().modalWindows, (QStringList{"TForm5M", "TForm5M"}));
         setup.pickAndScan(T);

@@ -15,7 +15,7 @@
 namespace tallyvane::test {
 
 gui::InventoryTab& tabOf(int kind) {
-    return gui::program::Form1->tab(kind);
+    return test::mainWindow()->tab(kind);
 }
 
 const std::vector<std::string_view>& standardInstallation() {
@@ -72,18 +72,18 @@ std::filesystem::path BrowseSetup::catalogue() const {
 }
 
 void BrowseSetup::pickVersion(int kind, int version) {
-    gui::MainWindow* main = gui::program::Form1;
-    main->PGTabs->setCurrentIndex(kind);
-    QComboBox* selector = main->tab(kind).version;
+    gui::MainWindow* main = test::mainWindow();
+    main->tabWidget->setCurrentIndex(kind);
+    QComboBox* selector = main->tab(kind).versionSelector;
     const int item = selector->findText(QStringLiteral("KVZ %1").arg(version));
     QVERIFY(item >= 0);
     chooseItem(selector, item);
 }
 
 void BrowseSetup::clickScan(int kind) {
-    gui::MainWindow* main = gui::program::Form1;
-    main->PGTabs->setCurrentIndex(kind);
-    QPushButton* scan = main->tab(kind).scan;
+    gui::MainWindow* main = test::mainWindow();
+    main->tabWidget->setCurrentIndex(kind);
+    QPushButton* scan = main->tab(kind).scanButton;
     QVERIFY(scan->isEnabled());
     QTest::mouseClick(scan, Qt::LeftButton);
 }
@@ -94,11 +94,11 @@ void BrowseSetup::pickAndScan(int kind) {
 }
 
 bool scanVersion17(int kind) {
-    gui::MainWindow* main = gui::program::Form1;
-    main->PGTabs->setCurrentIndex(kind);
-    QComboBox* version = main->tab(kind).version;
+    gui::MainWindow* main = test::mainWindow();
+    main->tabWidget->setCurrentIndex(kind);
+    QComboBox* version = main->tab(kind).versionSelector;
     chooseItem(version, version->findText(QStringLiteral("KVZ 17")));
-    QTest::mouseClick(main->tab(kind).scan, Qt::LeftButton);
+    QTest::mouseClick(main->tab(kind).scanButton, Qt::LeftButton);
     return QTest::qWaitFor([&] { return main->query(kind).recordCount() > 0; }, 30000);
 }
 
@@ -116,7 +116,7 @@ void typeText(QWidget* widget, const QString& text) {
 }
 
 QStringList listColumn(int kind, int column) {
-    const QAbstractItemModel* model = gui::program::Form1->tab(kind).list->model();
+    const QAbstractItemModel* model = test::mainWindow()->tab(kind).list->model();
     QStringList texts;
     for (int row = 0; row < model->rowCount(); ++row) {
         texts << model->index(row, column).data().toString();
@@ -125,7 +125,7 @@ QStringList listColumn(int kind, int column) {
 }
 
 int listRows(int kind) {
-    return gui::program::Form1->tab(kind).list->model()->rowCount();
+    return test::mainWindow()->tab(kind).list->model()->rowCount();
 }
 
 void selectRow(int kind, int row) {

@@ -28,7 +28,6 @@
 #include <vector>
 
 using namespace tallyvane;
-using gui::program::Form1;
 using gui::testing::ProgressState;
 
 namespace {
@@ -81,9 +80,11 @@ QString qpath(const std::filesystem::path& path) {
 }
 
 void runExport(Command command) {
-    gui::program::settings.ExportSimple = command == Command::Formatted ? 0 : 1;
-    QPushButton* button = command == Command::Csv ? Form1->tab(Form1->activeKind()).exportCsv
-                                                  : Form1->tab(Form1->activeKind()).exportExcel;
+    test::programState().settings.ExportSimple = command == Command::Formatted ? 0 : 1;
+    QPushButton* button =
+        command == Command::Csv
+            ? test::mainWindow()->tab(test::mainWindow()->activeKind()).csvButton
+            : test::mainWindow()->tab(test::mainWindow()->activeKind()).workbookButton;
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -181,9 +182,11 @@ private slots:
         QFETCH(QString, caption);
         test::BrowseSetup setup("Language=ENG\r\n", manyModels());
         setup.pickAndScan(gui::KindModels);
-        test::typeText(Form1->tab(gui::KindModels).filterName, QStringLiteral("haus"));
-        QTest::mouseClick(Form1->tab(gui::KindModels).sort2, Qt::LeftButton);
-        QCOMPARE(Form1->tab(gui::KindModels).counted->text(), QStringLiteral("37/412"));
+        test::typeText(test::mainWindow()->tab(gui::KindModels).nameFilterEdit,
+                       QStringLiteral("haus"));
+        QTest::mouseClick(test::mainWindow()->tab(gui::KindModels).sortByPath, Qt::LeftButton);
+        QCOMPARE(test::mainWindow()->tab(gui::KindModels).countLabel->text(),
+                 QStringLiteral("37/412"));
         const QStringList shown = test::listColumn(gui::KindModels, 0);
         QCOMPARE(shown.size(), 37);
         QVERIFY(shown != [&] {
@@ -245,7 +248,7 @@ private slots:
         QFETCH(int, command);
         test::BrowseSetup setup("Language=GER\r\n", fourOfEach());
         setup.pickAndScan(kind);
-        QCOMPARE(Form1->tab(kind).counted->text(), QStringLiteral("4"));
+        QCOMPARE(test::mainWindow()->tab(kind).countLabel->text(), QStringLiteral("4"));
         test::TempDir out;
         ExportWatch watch;
         watch.answer = qpath(out / "list.out");
@@ -260,7 +263,7 @@ private slots:
         QVERIFY(watch.endedClosed());
         QVERIFY(noProgressWindowShown());
         // The list still stands on its first row.
-        QCOMPARE(Form1->query(kind).recNo(), std::size_t{1});
+        QCOMPARE(test::mainWindow()->query(kind).recNo(), std::size_t{1});
     }
 
     // The dialog of each command, and the file name used exactly as it comes back: the
@@ -319,8 +322,8 @@ private slots:
         runExport(Command::Csv); // cancelled
         QVERIFY(watch.progress.empty());
         watch.answer = qpath(out / "x.xlsx");
-        gui::program::settings.ExportSimple = 2;
-        QTest::mouseClick(Form1->tab(gui::KindModels).exportExcel, Qt::LeftButton);
+        test::programState().settings.ExportSimple = 2;
+        QTest::mouseClick(test::mainWindow()->tab(gui::KindModels).workbookButton, Qt::LeftButton);
         QCOMPARE(watch.dialogs.size(), std::size_t{2});
         QCOMPARE(watch.dialogs[1].Title, QStringLiteral("Export to Microsoft Excel..."));
         QCOMPARE(watch.dialogs[1].Filter, QStringLiteral("CSV [*.csv]|*.csv|*.*"));
@@ -403,10 +406,10 @@ private slots:
             return workbookRows(out / (std::string(name) + ".XLSX")).value(0).value(3);
         };
         QCOMPARE(fourth("first"), QStringLiteral("Link"));
-        gui::program::settings.UseCatalogue = 1;
+        test::programState().settings.UseCatalogue = 1;
         QCOMPARE(fourth("catalogue"), QStringLiteral("Bildlink"));
-        gui::program::settings.UseCatalogue = 0;
-        gui::program::settings.Language = "ENG";
+        test::programState().settings.UseCatalogue = 0;
+        test::programState().settings.Language = "ENG";
         QCOMPARE(fourth("after"), QStringLiteral("Bildlink"));
         QCOMPARE(setup.fixture().errors, QStringList());
     }
@@ -422,17 +425,18 @@ private slots:
         QFETCH(int, command);
         test::BrowseSetup setup;
         setup.pickAndScan(gui::KindDocs);
-        test::typeText(Form1->tab(gui::KindDocs).filterName, QStringLiteral("nothing like it"));
-        QCOMPARE(Form1->query(gui::KindDocs).recordCount(), std::size_t{0});
+        test::typeText(test::mainWindow()->tab(gui::KindDocs).nameFilterEdit,
+                       QStringLiteral("nothing like it"));
+        QCOMPARE(test::mainWindow()->query(gui::KindDocs).recordCount(), std::size_t{0});
         test::TempDir out;
         const auto file = out / "empty.xlsx";
         ExportWatch watch;
         watch.answer = qpath(file);
-        gui::program::settings.ExportSimple = command == int(Command::Formatted) ? 0 : 1;
+        test::programState().settings.ExportSimple = command == int(Command::Formatted) ? 0 : 1;
         if (command == int(Command::Csv)) {
-            Form1->BMExportCSVClick();
+            test::mainWindow()->exportCsv();
         } else {
-            Form1->BMExportExcelClick();
+            test::mainWindow()->exportWorkbook();
         }
         QCOMPARE(setup.fixture().errors, QStringList());
         QCOMPARE(setup.fixture().modalWindows, QStringList());
@@ -564,7 +568,7 @@ private slots:
         QVERIFY(!progressOpen);
         QVERIFY(watch.endedClosed());
         QCOMPARE(setup.fixture().errors, QStringList());
-        QVERIFY(!gui::program::Form6->isVisible());
+        QVERIFY(!test::mainWindow()->exportErrorNotice()->isVisible());
         // The next export is not disturbed by the failed one.
         watch.answer = qpath(out / "models.xlsx");
         runExport(Command::Formatted);
@@ -604,8 +608,8 @@ private slots:
         watch.answer = qpath(out / "one.xlsx");
         watch.onProgress = [&](const ProgressState& state) {
             if (state.visible) {
-                Form1->BMExportCSVClick();
-                Form1->BMExportExcelClick();
+                test::mainWindow()->exportCsv();
+                test::mainWindow()->exportWorkbook();
             }
         };
         runExport(Command(command));

@@ -16,8 +16,6 @@
 #include <QTextEdit>
 
 using namespace tallyvane;
-using gui::program::Form5M;
-using gui::program::Form5T;
 
 namespace {
 
@@ -43,18 +41,27 @@ private slots:
                         "[FileInfo]\r\nName_GER=Gartenlaube Müller\r\nName_ENG=Allotment hut\r\n"
                         "Name_FRA=Cabane de jardin\r\nName_POL=Altana\r\n"
                         "Creator_Model=Jürgen Weiß\r\nIcon=0x9A\r\n");
-        Form5M->fill("Gartenlaube_Müller.3dm", folderText(folder));
-        QCOMPARE(Form5M->L3dm->text(), QStringLiteral("Gartenlaube_Müller"));
-        QCOMPARE(Form5M->LDIR->text(), QString::fromStdString(folderText(folder)));
-        QCOMPARE(Form5M->LGER->text(), QStringLiteral("Gartenlaube Müller"));
-        QCOMPARE(Form5M->LENG->text(), QStringLiteral("Allotment hut"));
-        QCOMPARE(Form5M->LFRA->text(), QStringLiteral("Cabane de jardin"));
-        QCOMPARE(Form5M->LPOL->text(), QStringLiteral("Altana"));
-        QCOMPARE(Form5M->LAUT->text(), QStringLiteral("Jürgen Weiß"));
-        QVERIFY(!Form5M->PIcon->isHidden());
-        QVERIFY(sameIcon(Form5M->IIcon->pixmap(), gui::modelIcon(154)));
-        QVERIFY(Form5M->REIni->isReadOnly());
-        QVERIFY(Form5M->REIni->toPlainText().contains(QStringLiteral("Creator_Model=Jürgen Weiß")));
+        test::mainWindow()->modelInfoWindow()->fill("Gartenlaube_Müller.3dm", folderText(folder));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->fileNameLabel->text(),
+                 QStringLiteral("Gartenlaube_Müller"));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->locationLabel->text(),
+                 QString::fromStdString(folderText(folder)));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->germanNameLabel->text(),
+                 QStringLiteral("Gartenlaube Müller"));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->englishNameLabel->text(),
+                 QStringLiteral("Allotment hut"));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->frenchNameLabel->text(),
+                 QStringLiteral("Cabane de jardin"));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->polishNameLabel->text(),
+                 QStringLiteral("Altana"));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->authorLabel->text(),
+                 QStringLiteral("Jürgen Weiß"));
+        QVERIFY(!test::mainWindow()->modelInfoWindow()->iconPanel->isHidden());
+        QVERIFY(sameIcon(test::mainWindow()->modelInfoWindow()->iconPicture->pixmap(),
+                         gui::modelIcon(154)));
+        QVERIFY(test::mainWindow()->modelInfoWindow()->contentView->isReadOnly());
+        QVERIFY(test::mainWindow()->modelInfoWindow()->contentView->toPlainText().contains(
+            QStringLiteral("Creator_Model=Jürgen Weiß")));
     }
 
     // An 8-bit file shows as stored: its umlauts as the Western code page has them.
@@ -63,13 +70,15 @@ private slots:
         fixture.start(false);
         test::writeFile(fixture.folder() / "Haus.ini", "[FileInfo]\r\nName_GER=Haus M\xFC"
                                                        "ller\r\nCreator_Model=J\xFCrgen\r\n");
-        Form5M->fill("Haus.3dm", folderText(fixture.folder()));
-        QCOMPARE(Form5M->LGER->text(), QStringLiteral("Haus Müller"));
-        QCOMPARE(Form5M->LENG->text(), QString());
-        QCOMPARE(Form5M->REIni->toPlainText(),
+        test::mainWindow()->modelInfoWindow()->fill("Haus.3dm", folderText(fixture.folder()));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->germanNameLabel->text(),
+                 QStringLiteral("Haus Müller"));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->englishNameLabel->text(), QString());
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->contentView->toPlainText(),
                  QStringLiteral("[FileInfo]\nName_GER=Haus Müller\nCreator_Model=Jürgen\n"));
-        QVERIFY(!Form5M->PIcon->isHidden());
-        QVERIFY(sameIcon(Form5M->IIcon->pixmap(), gui::modelIcon(23)));
+        QVERIFY(!test::mainWindow()->modelInfoWindow()->iconPanel->isHidden());
+        QVERIFY(sameIcon(test::mainWindow()->modelInfoWindow()->iconPicture->pixmap(),
+                         gui::modelIcon(23)));
     }
 
     // Without an information file: stem and location, nothing else; an icon number
@@ -78,36 +87,44 @@ private slots:
         test::ProgramFixture fixture;
         fixture.start(false);
         test::writeFile(fixture.folder() / "A.ini", "[FileInfo]\nName_ENG=A\nIcon=500\n");
-        Form5M->fill("A.3dm", folderText(fixture.folder()));
-        QVERIFY(!Form5M->PIcon->isHidden());
-        QVERIFY(Form5M->IIcon->pixmap().isNull());
-        Form5M->fill("B.3dm", folderText(fixture.folder()));
-        QCOMPARE(Form5M->L3dm->text(), QStringLiteral("B"));
-        QCOMPARE(Form5M->LDIR->text(), QString::fromStdString(folderText(fixture.folder())));
-        for (QLabel* label :
-             {Form5M->LGER, Form5M->LENG, Form5M->LFRA, Form5M->LPOL, Form5M->LAUT}) {
+        test::mainWindow()->modelInfoWindow()->fill("A.3dm", folderText(fixture.folder()));
+        QVERIFY(!test::mainWindow()->modelInfoWindow()->iconPanel->isHidden());
+        QVERIFY(test::mainWindow()->modelInfoWindow()->iconPicture->pixmap().isNull());
+        test::mainWindow()->modelInfoWindow()->fill("B.3dm", folderText(fixture.folder()));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->fileNameLabel->text(), QStringLiteral("B"));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->locationLabel->text(),
+                 QString::fromStdString(folderText(fixture.folder())));
+        for (QLabel* label : {test::mainWindow()->modelInfoWindow()->germanNameLabel,
+                              test::mainWindow()->modelInfoWindow()->englishNameLabel,
+                              test::mainWindow()->modelInfoWindow()->frenchNameLabel,
+                              test::mainWindow()->modelInfoWindow()->polishNameLabel,
+                              test::mainWindow()->modelInfoWindow()->authorLabel}) {
             QCOMPARE(label->text(), QString());
         }
-        QVERIFY(Form5M->PIcon->isHidden());
-        QCOMPARE(Form5M->REIni->toPlainText(), QString());
+        QVERIFY(test::mainWindow()->modelInfoWindow()->iconPanel->isHidden());
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->contentView->toPlainText(), QString());
     }
 
     void controlsOfTheModelWindow() {
         test::ProgramFixture fixture;
         fixture.start(false);
-        QCOMPARE(Form5M->size(), QSize(695, 500));
-        QCOMPARE(Form5M->REIni->geometry(), QRect(16, 200, 609, 289));
-        QCOMPARE(Form5M->REIni->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(Form5M->PIcon->geometry(), QRect(112, 124, 23, 23));
-        QCOMPARE(Form5M->BOk->geometry(), QRect(633, 434, 55, 55));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->size(), QSize(695, 500));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->contentView->geometry(),
+                 QRect(16, 200, 609, 289));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->contentView->verticalScrollBarPolicy(),
+                 Qt::ScrollBarAlwaysOn);
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->iconPanel->geometry(),
+                 QRect(112, 124, 23, 23));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->okButton->geometry(),
+                 QRect(633, 434, 55, 55));
         const struct {
             QLabel* flag;
             QPoint at;
             const char* language;
-        } flags[] = {{Form5M->Image1, {112, 32}, "GER"},
-                     {Form5M->Image2, {112, 48}, "ENG"},
-                     {Form5M->Image3, {112, 64}, "FRA"},
-                     {Form5M->Image4, {112, 81}, "POL"}};
+        } flags[] = {{test::mainWindow()->modelInfoWindow()->germanFlag, {112, 32}, "GER"},
+                     {test::mainWindow()->modelInfoWindow()->englishFlag, {112, 48}, "ENG"},
+                     {test::mainWindow()->modelInfoWindow()->frenchFlag, {112, 64}, "FRA"},
+                     {test::mainWindow()->modelInfoWindow()->polishFlag, {112, 81}, "POL"}};
         for (const auto& f : flags) {
             QCOMPARE(f.flag->pos(), f.at);
             QVERIFY(sameIcon(f.flag->pixmap(), gui::flagPicture(f.language)));
@@ -122,14 +139,21 @@ private slots:
         const auto file = fixture.folder() / "Kistenholz.dds";
         test::writeFile(file, test::ddsBytes({.width = 600, .height = 300, .fourCC = ""},
                                              test::bgraBytes(test::rampPicture(600, 300))));
-        Form5T->fill("Kistenholz.dds", folderText(fixture.folder()), file);
-        QCOMPARE(Form5T->L3dm->text(), QStringLiteral("Kistenholz"));
-        QVERIFY(!Form5T->PImage->isHidden());
-        QCOMPARE(Form5T->IModel->pixmap().deviceIndependentSize().toSize(), QSize(412, 206));
-        gui::program::Pictures->finishPreviewFile();
+        test::mainWindow()->textureInfoWindow()->fill("Kistenholz.dds",
+                                                      folderText(fixture.folder()), file);
+        QCOMPARE(test::mainWindow()->textureInfoWindow()->fileNameLabel->text(),
+                 QStringLiteral("Kistenholz"));
+        QVERIFY(!test::mainWindow()->textureInfoWindow()->picturePanel->isHidden());
+        QCOMPARE(test::mainWindow()
+                     ->textureInfoWindow()
+                     ->texturePicture->pixmap()
+                     .deviceIndependentSize()
+                     .toSize(),
+                 QSize(412, 206));
+        test::runningProgram().pictures()->finishPreviewFile();
         QVERIFY(test::readPng(fixture.folder() / "tmp.png").has_value());
 
-        QTest::mouseDClick(Form5T->IModel, Qt::LeftButton);
+        QTest::mouseDClick(test::mainWindow()->textureInfoWindow()->texturePicture, Qt::LeftButton);
         QCOMPARE(fixture.opened.size(), std::size_t{1});
         QCOMPARE(fixture.opened[0].toLocalFile(), QString::fromStdString(file.string()));
     }
@@ -139,21 +163,25 @@ private slots:
         fixture.start(false);
         const auto good = fixture.folder() / "good.tga";
         test::writeFile(good, test::tgaBytes(test::rampPicture(30, 30)));
-        Form5T->fill("good.tga", folderText(fixture.folder()), good);
-        QVERIFY(!Form5T->IModel->pixmap().isNull());
+        test::mainWindow()->textureInfoWindow()->fill("good.tga", folderText(fixture.folder()),
+                                                      good);
+        QVERIFY(!test::mainWindow()->textureInfoWindow()->texturePicture->pixmap().isNull());
 
-        Form5T->fill("gone.dds", folderText(fixture.folder()), fixture.folder() / "gone.dds");
-        QVERIFY(Form5T->PImage->isHidden());
-        QVERIFY(Form5T->IModel->pixmap().isNull());
+        test::mainWindow()->textureInfoWindow()->fill("gone.dds", folderText(fixture.folder()),
+                                                      fixture.folder() / "gone.dds");
+        QVERIFY(test::mainWindow()->textureInfoWindow()->picturePanel->isHidden());
+        QVERIFY(test::mainWindow()->textureInfoWindow()->texturePicture->pixmap().isNull());
         QVERIFY(fixture.errors.isEmpty());
 
         const auto broken = fixture.folder() / "broken.dds";
         test::writeFile(broken, "DDS |not a texture");
-        Form5T->fill("good.tga", folderText(fixture.folder()), good);
-        QVERIFY_EXCEPTION_THROWN(Form5T->fill("broken.dds", folderText(fixture.folder()), broken),
+        test::mainWindow()->textureInfoWindow()->fill("good.tga", folderText(fixture.folder()),
+                                                      good);
+        QVERIFY_EXCEPTION_THROWN(test::mainWindow()->textureInfoWindow()->fill(
+                                     "broken.dds", folderText(fixture.folder()), broken),
                                  gui::PictureShowError);
-        QVERIFY(!Form5T->PImage->isHidden());
-        QVERIFY(Form5T->IModel->pixmap().isNull());
+        QVERIFY(!test::mainWindow()->textureInfoWindow()->picturePanel->isHidden());
+        QVERIFY(test::mainWindow()->textureInfoWindow()->texturePicture->pixmap().isNull());
     }
 };
 

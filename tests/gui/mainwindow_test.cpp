@@ -23,13 +23,12 @@
 #include <filesystem>
 
 using namespace tallyvane;
-using gui::program::Form1;
 
 namespace {
 
 template <class T = QWidget>
 T* control(const QByteArray& name) {
-    auto* found = Form1->findChild<T*>(QString::fromLatin1(name));
+    auto* found = test::mainWindow()->findChild<T*>(QString::fromLatin1(name));
     if (found == nullptr) {
         qWarning("no control %s", name.constData());
     }
@@ -42,12 +41,12 @@ std::string settingsWith(const std::string& lines) {
 
 // The text a control shows for one entry of the text tables.
 bool has(const QByteArray& name) {
-    return Form1->findChild<QWidget*>(QString::fromLatin1(name)) != nullptr;
+    return test::mainWindow()->findChild<QWidget*>(QString::fromLatin1(name)) != nullptr;
 }
 
 QString shownText(const texts::Text& text) {
     const QString name = QString::fromUtf8(text.control.data(), text.control.size());
-    auto* widget = Form1->findChild<QWidget*>(name);
+    auto* widget = test::mainWindow()->findChild<QWidget*>(name);
     if (widget == nullptr) {
         return QStringLiteral("<missing %1>").arg(name);
     }
@@ -59,7 +58,8 @@ QString shownText(const texts::Text& text) {
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             return label->text();
         }
-        return Form1->PGTabs->tabText(Form1->PGTabs->indexOf(widget));
+        return test::mainWindow()->tabWidget->tabText(
+            test::mainWindow()->tabWidget->indexOf(widget));
     case texts::What::Hint:
         return widget->toolTip();
     case texts::What::Column1:
@@ -93,19 +93,20 @@ private slots:
     void windowShapeAndProgramButtons() {
         test::ProgramFixture fixture;
         fixture.start();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Tallyvane"));
-        QCOMPARE(Form1->size(), QSize(1300, 781));
-        const Qt::WindowFlags flags = Form1->windowFlags();
+        QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
+        QCOMPARE(test::mainWindow()->windowTitle(), QStringLiteral("Tallyvane"));
+        QCOMPARE(test::mainWindow()->size(), QSize(1300, 781));
+        const Qt::WindowFlags flags = test::mainWindow()->windowFlags();
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowSystemMenuHint));
-        QCOMPARE(Form1->PGTabs->geometry(), QRect(10, 8, 1275, 673));
-        QCOMPARE(Form1->PGTabs->count(), 5);
+        QCOMPARE(test::mainWindow()->tabWidget->geometry(), QRect(10, 8, 1275, 673));
+        QCOMPARE(test::mainWindow()->tabWidget->count(), 5);
         const char* sheets[] = {"TSModels", "TSTextures", "TSDocs", "TSLUA", "TSGBS"};
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(Form1->PGTabs->widget(i)->objectName(), QString::fromLatin1(sheets[i]));
+            QCOMPARE(test::mainWindow()->tabWidget->widget(i)->objectName(),
+                     QString::fromLatin1(sheets[i]));
         }
         const struct {
             const char* name;
@@ -117,8 +118,8 @@ private slots:
         for (const auto& b : buttons) {
             QCOMPARE(control(b.name)->geometry(), QRect(b.at, QSize(55, 55)));
         }
-        QVERIFY2(Form1->BManual->isHidden(), "no manual in the folder");
-        QCOMPARE(Form1->SBar->height(), 30);
+        QVERIFY2(test::mainWindow()->manualButton->isHidden(), "no manual in the folder");
+        QCOMPARE(test::mainWindow()->statusBar->height(), 30);
         // The three panels: 940, 110 and 230 pixels, side by side from the left.
         const struct {
             const char* name;
@@ -126,25 +127,26 @@ private slots:
         } panels[] = {{"SBarPanel1", 940}, {"SBarPanel2", 110}, {"SBarPanel3", 230}};
         int right = 0;
         for (const auto& p : panels) {
-            const QWidget* panel = Form1->SBar->findChild<QWidget*>(p.name);
+            const QWidget* panel = test::mainWindow()->statusBar->findChild<QWidget*>(p.name);
             QVERIFY2(panel != nullptr, p.name);
             QCOMPARE(panel->width(), p.width);
             QVERIFY(panel->x() >= right);
             right = panel->x() + panel->width();
         }
-        QVERIFY(right <= Form1->SBar->width());
-        QCOMPARE(Form1->panelText(1), QString());
-        QVERIFY(Form1->panelText(3).endsWith(QStringLiteral(" v2.07")));
-        QVERIFY(!Form1->WebLabel->text().isEmpty());
-        QVERIFY(Form1->WebLabel->font().bold() || Form1->WebLabel->fontInfo().bold());
+        QVERIFY(right <= test::mainWindow()->statusBar->width());
+        QCOMPARE(test::mainWindow()->panelText(1), QString());
+        QVERIFY(test::mainWindow()->panelText(3).endsWith(QStringLiteral(" v2.07")));
+        QVERIFY(!test::mainWindow()->webLink->text().isEmpty());
+        QVERIFY(test::mainWindow()->webLink->font().bold() ||
+                test::mainWindow()->webLink->fontInfo().bold());
     }
 
     void aCloseFromOutsideIsRefused() {
         test::ProgramFixture fixture;
         fixture.start();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QVERIFY(!Form1->close());
-        QVERIFY(Form1->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
+        QVERIFY(!test::mainWindow()->close());
+        QVERIFY(test::mainWindow()->isVisible());
         QVERIFY(!std::filesystem::exists(fixture.settingsPath()));
     }
 
@@ -199,7 +201,7 @@ private slots:
             }
         }
         // The GBS scan button is spelt with a small s.
-        QVERIFY(Form1->findChild<QWidget*>(QStringLiteral("BGScan")) == nullptr);
+        QVERIFY(test::mainWindow()->findChild<QWidget*>(QStringLiteral("BGScan")) == nullptr);
     }
 
     void theDesignedTextsStandUntilTheFirstShowing() {
@@ -209,10 +211,10 @@ private slots:
             QCOMPARE(control<QLabel>(count)->text(), QStringLiteral("Models found :"));
         }
         QCOMPARE(control<QRadioButton>("RBLSort1")->text(), QStringLiteral("Sort on model name"));
-        QCOMPARE(Form1->BManual->toolTip(), QStringLiteral("View manual"));
-        QCOMPARE(gui::program::settings.Language, std::string("GER"));
-        Form1->show();
-        QCOMPARE(Form1->BManual->toolTip(), QStringLiteral("Handbuch öffnen"));
+        QCOMPARE(test::mainWindow()->manualButton->toolTip(), QStringLiteral("View manual"));
+        QCOMPARE(test::programState().settings.Language, std::string("GER"));
+        test::mainWindow()->show();
+        QCOMPARE(test::mainWindow()->manualButton->toolTip(), QStringLiteral("Handbuch öffnen"));
         QCOMPARE(control<QLabel>("LGCount")->text(), QStringLiteral("GBS-Dateien gefunden :"));
     }
 
@@ -233,8 +235,8 @@ private slots:
         for (const texts::Text& text : table) {
             QCOMPARE(shownText(text), QString::fromUtf8(text.value.data(), text.value.size()));
         }
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Tallyvane"));
-        QCOMPARE(Form1->BAbout->toolTip(), QStringLiteral("About..."));
+        QCOMPARE(test::mainWindow()->windowTitle(), QStringLiteral("Tallyvane"));
+        QCOMPARE(test::mainWindow()->aboutButton->toolTip(), QStringLiteral("About..."));
         QCOMPARE(control<QComboBox>("CBTFiltercategory")->itemText(6), QStringLiteral("Güter"));
     }
 
@@ -246,17 +248,17 @@ private slots:
         const QStringList expected = {"Modèles (3dm)", "Textures (bmp - dds - tga - png)",
                                       "Documentation (pdf)", "Fichiers de script (LUA)", "GBS"};
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(Form1->PGTabs->tabText(i), expected[i]);
+            QCOMPARE(test::mainWindow()->tabWidget->tabText(i), expected[i]);
         }
     }
 
     void aLanguageChangeWhileRunningChangesTheTextsAtOnce() {
         test::ProgramFixture fixture;
         fixture.start();
-        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Modelle (3dm)"));
-        gui::program::settings.Language = "FRA";
-        Form1->Languages();
-        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Modèles (3dm)"));
+        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modelle (3dm)"));
+        test::programState().settings.Language = "FRA";
+        test::mainWindow()->applyLanguage();
+        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modèles (3dm)"));
         QCOMPARE(control<QLabel>("LDFilterpath")->text(),
                  QStringLiteral("Filtrer sur le chemin du fichier du document"));
     }
@@ -280,28 +282,28 @@ private slots:
             QVERIFY(!gui::showsHint(control(name)));
             QVERIFY2(!control(name)->toolTip().isEmpty(), "the hint text is set all the same");
         }
-        QVERIFY(!gui::showsHint(Form1->WebLabel));
+        QVERIFY(!gui::showsHint(test::mainWindow()->webLink));
     }
 
     // A hint appears only on a control whose switch is on, in the balloon style.
     void aHintShowsOnlyWhenItsSwitchIsOn() {
         test::ProgramFixture fixture;
         fixture.start();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
         const auto hover = [](QWidget* w) {
             QToolTip::hideText();
             QTRY_VERIFY(!QToolTip::isVisible());
             QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(w, &event);
         };
-        hover(Form1->BClose);
+        hover(test::mainWindow()->closeButton);
         QTRY_VERIFY(QToolTip::isVisible());
         QVERIFY(QToolTip::text().contains(QStringLiteral("Programm beenden")));
         hover(control("BMErase"));
         QVERIFY(!QToolTip::isVisible());
-        gui::program::settings.UseHints = 0;
-        Form1->Showhints();
-        hover(Form1->BClose);
+        test::programState().settings.UseHints = 0;
+        test::mainWindow()->applyHints();
+        hover(test::mainWindow()->closeButton);
         QVERIFY(!QToolTip::isVisible());
     }
 
@@ -312,24 +314,27 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         for (int kind = 0; kind < 5; ++kind) {
-            auto* version = Form1->tab(kind).version;
+            auto* version = test::mainWindow()->tab(kind).versionSelector;
             QCOMPARE(version->count(), 2);
             QCOMPARE(version->itemText(0), QStringLiteral("KVZ 12"));
             QCOMPARE(version->itemText(1), QStringLiteral("KVZ 15"));
             QCOMPARE(version->currentIndex(), -1);
             QVERIFY(!version->itemIcon(0).isNull());
-            QCOMPARE(Form1->KVZPad(kind)->text(), gui::controlName("L?KVZPad", kind));
-            QVERIFY(Form1->KVZPad(kind)->isHidden());
+            QCOMPARE(test::mainWindow()->baseDirectoryHolder(kind)->text(),
+                     gui::controlName("L?KVZPad", kind));
+            QVERIFY(test::mainWindow()->baseDirectoryHolder(kind)->isHidden());
         }
-        QCOMPARE(Form1->LPad(12)->text(), QStringLiteral("/data/KVZ12"));
-        QCOMPARE(Form1->LPad(15)->text(), QStringLiteral("/data/KVZ15/"));
+        QCOMPARE(test::mainWindow()->installationHolder(12)->text(), QStringLiteral("/data/KVZ12"));
+        QCOMPARE(test::mainWindow()->installationHolder(15)->text(),
+                 QStringLiteral("/data/KVZ15/"));
         for (int v : {11, 13, 14, 16, 17}) {
-            QCOMPARE(Form1->LPad(v)->text(), QStringLiteral("LPad%1").arg(v));
+            QCOMPARE(test::mainWindow()->installationHolder(v)->text(),
+                     QStringLiteral("LPad%1").arg(v));
         }
-        QVERIFY(Form1->LPad(12)->isHidden());
-        QCOMPARE(gui::program::catalogueRoot, std::string("/data/catalogue"));
-        QVERIFY(gui::program::cataloguePresent);
-        for (bool first : gui::program::firstSelection) {
+        QVERIFY(test::mainWindow()->installationHolder(12)->isHidden());
+        QCOMPARE(test::programState().catalogueRoot, std::string("/data/catalogue"));
+        QVERIFY(test::programState().cataloguePresent);
+        for (bool first : test::programState().firstSelection) {
             QVERIFY(first);
         }
         QVERIFY(fixture.errors.isEmpty());
@@ -339,11 +344,11 @@ private slots:
         test::ProgramFixture fixture;
         fixture.start();
         for (int kind = 0; kind < 5; ++kind) {
-            QCOMPARE(Form1->tab(kind).version->count(), 0);
-            QVERIFY(!Form1->tab(kind).scan->isEnabled());
+            QCOMPARE(test::mainWindow()->tab(kind).versionSelector->count(), 0);
+            QVERIFY(!test::mainWindow()->tab(kind).scanButton->isEnabled());
         }
-        QCOMPARE(Form1->LPad(17)->text(), QStringLiteral("LPad17"));
-        QVERIFY(!gui::program::cataloguePresent);
+        QCOMPARE(test::mainWindow()->installationHolder(17)->text(), QStringLiteral("LPad17"));
+        QVERIFY(!test::programState().cataloguePresent);
         QVERIFY(fixture.errors.isEmpty());
         QVERIFY(fixture.modalWindows.isEmpty());
     }
@@ -376,9 +381,9 @@ private slots:
         setup.germanManual = german;
         test::ProgramFixture fixture(setup);
         fixture.start();
-        QCOMPARE(Form1->BManual->isVisible(), visible);
+        QCOMPARE(test::mainWindow()->manualButton->isVisible(), visible);
         if (visible) {
-            QTest::mouseClick(Form1->BManual, Qt::LeftButton);
+            QTest::mouseClick(test::mainWindow()->manualButton, Qt::LeftButton);
             QCOMPARE(fixture.opened.size(), std::size_t{1});
             const auto manual = fixture.folder() / opens.toStdString();
             QCOMPARE(fixture.opened[0],
@@ -394,15 +399,15 @@ private slots:
         setup.englishManual = true;
         test::ProgramFixture fixture(setup);
         fixture.start();
-        QVERIFY(Form1->BManual->isVisible());
-        gui::program::settings.Language = "GER";
-        Form1->Languages();
-        QVERIFY(Form1->BManual->isVisible());
-        QTest::mouseClick(Form1->BManual, Qt::LeftButton);
+        QVERIFY(test::mainWindow()->manualButton->isVisible());
+        test::programState().settings.Language = "GER";
+        test::mainWindow()->applyLanguage();
+        QVERIFY(test::mainWindow()->manualButton->isVisible());
+        QTest::mouseClick(test::mainWindow()->manualButton, Qt::LeftButton);
         QVERIFY(fixture.opened.empty());
         QVERIFY(fixture.errors.isEmpty());
-        gui::program::settings.Language = "FRA";
-        QTest::mouseClick(Form1->BManual, Qt::LeftButton);
+        test::programState().settings.Language = "FRA";
+        QTest::mouseClick(test::mainWindow()->manualButton, Qt::LeftButton);
         QCOMPARE(fixture.opened.size(), std::size_t{1});
         QVERIFY(fixture.opened[0].path().endsWith(QStringLiteral("Tallyvane_ENG.pdf")));
     }
@@ -410,7 +415,7 @@ private slots:
     void theWebsiteLinkOpensTheAddress() {
         test::ProgramFixture fixture;
         fixture.start();
-        QTest::mouseClick(Form1->WebLabel, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->webLink, Qt::LeftButton);
         QCOMPARE(fixture.opened.size(), std::size_t{1});
         QCOMPARE(fixture.opened[0].scheme(), QStringLiteral("https"));
     }
@@ -423,7 +428,7 @@ private slots:
         setup.settings = settingsWith("Language=" + language.toStdString() + "\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        for (auto* label : Form1->findChildren<QLabel*>()) {
+        for (auto* label : test::mainWindow()->findChildren<QLabel*>()) {
             if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull() ||
                 label->objectName().startsWith(QStringLiteral("LPad")) ||
                 label->objectName().endsWith(QStringLiteral("KVZPad"))) {
@@ -433,13 +438,14 @@ private slots:
             QVERIFY2(needed <= label->contentsRect().width(),
                      qPrintable(label->objectName() + ": " + label->text()));
         }
-        for (auto* radio : Form1->findChildren<gui::WrapRadioButton*>()) {
+        for (auto* radio : test::mainWindow()->findChildren<gui::WrapRadioButton*>()) {
             QVERIFY2(radio->captionFits(), qPrintable(radio->objectName() + ": " + radio->text()));
         }
         // No caption runs into another control beside it.
-        for (auto* label : Form1->findChildren<QLabel*>()) {
+        for (auto* label : test::mainWindow()->findChildren<QLabel*>()) {
             if (label->text().isEmpty() || !label->pixmap().isNull() || label->wordWrap() ||
-                label->parentWidget() == Form1 || label->parentWidget()->inherits("QStatusBar")) {
+                label->parentWidget() == test::mainWindow() ||
+                label->parentWidget()->inherits("QStatusBar")) {
                 continue;
             }
             QRect textRect(label->pos(),
@@ -457,8 +463,8 @@ private slots:
                 }
             }
         }
-        const int tabsWidth = Form1->PGTabs->tabBar()->sizeHint().width();
-        QVERIFY(tabsWidth <= Form1->PGTabs->width());
+        const int tabsWidth = test::mainWindow()->tabWidget->tabBar()->sizeHint().width();
+        QVERIFY(tabsWidth <= test::mainWindow()->tabWidget->width());
     }
 };
 

@@ -56,7 +56,7 @@ bool select(int kind, const QString& name) {
         std::fprintf(stderr, "no row %s\n", qPrintable(name));
         return false;
     }
-    gui::program::Form1->query(kind).moveTo(static_cast<std::size_t>(row) + 1);
+    test::mainWindow()->query(kind).moveTo(static_cast<std::size_t>(row) + 1);
     return true;
 }
 
@@ -70,7 +70,7 @@ bool manualShots(const QString& out, const char* language) {
     setup.germanManual = true;
     test::ProgramFixture fixture(setup);
     fixture.start();
-    auto* main = gui::program::Form1;
+    auto* main = test::mainWindow();
     const QString suffix = QStringLiteral("-%1.png").arg(language);
     const auto file = [&](const char* name) { return out + "/" + name + suffix; };
     bool ok = QTest::qWaitForWindowExposed(main);
@@ -80,28 +80,28 @@ bool manualShots(const QString& out, const char* language) {
     ok &= test::scanVersion17(gui::KindModels);
     ok &= select(gui::KindModels, QStringLiteral("Bäckerei_Brückenau.3dm"));
     ok &= test::grabWindowToFile(main, file("main-models"));
-    ok &= test::shootWindow(gui::program::Form5M, file("modelinfo"));
-    ok &= test::shootWindow(gui::program::Form4, file("rescan"));
+    ok &= test::shootWindow(test::mainWindow()->modelInfoWindow(), file("modelinfo"));
+    ok &= test::shootWindow(test::mainWindow()->rescanPrompt(), file("rescan"));
 
     // The category "Immobilien" with a name filter.
     gui::InventoryTab& models = main->tab(gui::KindModels);
-    models.category->setCurrentIndex(7);
-    test::typeText(models.filterName, QStringLiteral("haus"));
+    models.categorySelector->setCurrentIndex(7);
+    test::typeText(models.nameFilterEdit, QStringLiteral("haus"));
     ok &= test::grabWindowToFile(main, file("filter-models"));
 
     // Textures: a compressed DDS texture.
     ok &= test::scanVersion17(gui::KindTextures);
     ok &= select(gui::KindTextures, QStringLiteral("Bahnhof_Ziegel.dds"));
     ok &= test::grabWindowToFile(main, file("main-textures"));
-    ok &= test::shootWindow(gui::program::Form5T, file("textureinfo"));
+    ok &= test::shootWindow(test::mainWindow()->textureInfoWindow(), file("textureinfo"));
 
     // Documents inside the resource folders.
     ok &= test::scanVersion17(gui::KindDocs);
-    test::typeText(main->tab(gui::KindDocs).filterPath, QStringLiteral("resourcen"));
+    test::typeText(main->tab(gui::KindDocs).pathFilterEdit, QStringLiteral("resourcen"));
     ok &= test::grabWindowToFile(main, file("docs"));
 
-    ok &= test::shootWindow(gui::program::Form3, file("preferences"));
-    ok &= test::shootWindow(gui::program::Confirmit, file("confirm"));
+    ok &= test::shootWindow(test::mainWindow()->preferencesWindow(), file("preferences"));
+    ok &= test::shootWindow(test::mainWindow()->exitConfirmation(), file("confirm"));
 
     return ok && test::reportNoErrors(fixture);
 }

@@ -44,6 +44,16 @@ QString refusal(const std::filesystem::path& file) {
     }
 }
 
+// The settings the picture displays speak: English.
+const Settings& englishSettings() {
+    static const Settings settings = [] {
+        Settings s;
+        s.Language = "ENG";
+        return s;
+    }();
+    return settings;
+}
+
 QString showRefusal(gui::PictureDisplay& display, QLabel* label,
                     const std::filesystem::path& file) {
     try {
@@ -64,10 +74,7 @@ class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        gui::program::settings.Language = "ENG";
-        gui::startImaging();
-    }
+    void initTestCase() { gui::startImaging(); }
 
     // Every texture of the demo installation reads, at the size of its header, whatever
     // its layout (mip levels, cube maps, DX10 header, BC1 to BC7, RLE or grey TGA ...).
@@ -196,18 +203,18 @@ private slots:
             {"FRA", "odd.dds", "ne peut pas être affichée.",
              "La bibliothèque d'images ne peut pas lire l'image : "},
         };
-        gui::PictureDisplay display({dir.path()});
+        Settings settings;
+        gui::PictureDisplay display({dir.path()}, settings);
         QLabel label;
         label.resize(195, 142);
         for (const auto& c : cases) {
-            gui::program::settings.Language = c.language;
+            settings.Language = c.language;
             const QString message = showRefusal(display, &label, dir / c.file);
             const QStringList lines = message.split(QLatin1Char('\n'));
             QVERIFY2(lines.size() == 2, qPrintable(message));
             QVERIFY2(lines[0].endsWith(QString::fromUtf8(c.first)), qPrintable(message));
             QVERIFY2(lines[1].startsWith(QString::fromUtf8(c.reason)), qPrintable(message));
         }
-        gui::program::settings.Language = "ENG";
     }
 
     // BC1 blocks read the same through the old header and through the DX10 header.
@@ -270,7 +277,7 @@ private slots:
     // Pictures are centred and scaled down proportionally to fit, never enlarged.
     void picturesFitTheirControlWithoutEnlarging() {
         TempDir dir;
-        gui::PictureDisplay display({dir.path()});
+        gui::PictureDisplay display({dir.path()}, englishSettings());
         QLabel label;
         label.resize(195, 142);
         const struct {
@@ -298,7 +305,7 @@ private slots:
         TempDir dir;
         const auto program = dir / "program";
         std::filesystem::create_directory(program);
-        gui::PictureDisplay display({program});
+        gui::PictureDisplay display({program}, englishSettings());
         QLabel label;
         label.resize(195, 142);
         const RgbaPicture first = test::rampPicture(20, 10);
@@ -341,7 +348,7 @@ private slots:
         TempDir dir;
         std::filesystem::create_directories(dir / "first/tmp.png");
         std::filesystem::create_directories(dir / "second/tmp.png");
-        gui::PictureDisplay display({dir / "first", dir / "second"});
+        gui::PictureDisplay display({dir / "first", dir / "second"}, englishSettings());
         QLabel label;
         label.resize(195, 142);
         writeFile(dir / "good.bmp", "");

@@ -1,10 +1,10 @@
 // The preferences window: what it shows, the changes that act at once, accepting and
 // discarding, the theme, the catalogue and spreadsheet version lines, the colour pickers.
 #include "app/colorpicker.h"
-#include "app/datamodule.h"
 #include "app/hints.h"
 #include "app/mainwindow.h"
 #include "app/programstate.h"
+#include "app/programstyle.h"
 #include "app/switch.h"
 #include "app/theme.h"
 #include "app/windows/colorchoice.h"
@@ -24,8 +24,6 @@
 #include <functional>
 
 using namespace tallyvane;
-using gui::program::Form1;
-using gui::program::settings;
 
 namespace {
 
@@ -34,11 +32,11 @@ std::string settingsWith(const std::string& lines) {
 }
 
 gui::PreferencesWindow* form3() {
-    return gui::program::Form3;
+    return test::mainWindow()->preferencesWindow();
 }
 
 // Opens the preferences through the main window's settings button; the answer acts on
-// the window like a user and ends by pressing BAccept or BDiscard.
+// the window like a user and ends by pressing acceptButton or discardButton.
 void openPreferences(test::ProgramFixture& fixture,
                      const std::function<void(gui::PreferencesWindow*)>& act,
                      const std::function<void(QDialog*)>& other = {}) {
@@ -49,7 +47,7 @@ void openPreferences(test::ProgramFixture& fixture,
             other(window);
         }
     };
-    QTest::mouseClick(Form1->BSettings, Qt::LeftButton);
+    QTest::mouseClick(test::mainWindow()->settingsButton, Qt::LeftButton);
     QVERIFY(!form3()->isVisible());
 }
 
@@ -88,7 +86,7 @@ private slots:
         }
     }
 
-    // FormShow: each control shows its setting; the five switches of exactly 1, the
+    // onShown: each control shows its setting; the five switches of exactly 1, the
     // catalogue switch and the export choice of any non-zero value.
     void theWindowShowsTheSettings_data() {
         QTest::addColumn<QString>("lines");
@@ -128,26 +126,27 @@ private slots:
         setup.settings = settingsWith(lines.toStdString());
         test::ProgramFixture fixture(setup);
         fixture.start();
-        const Settings before = settings;
+        const Settings before = test::programState().settings;
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            QCOMPARE(w->CBLanguage->currentIndex(), language);
-            QCOMPARE(w->CBKatalog->isChecked(), catalogue);
-            QCOMPARE(w->RBExport2->isChecked(), simple);
-            QCOMPARE(w->RBExport1->isChecked(), !simple);
+            QCOMPARE(w->languageSelector->currentIndex(), language);
+            QCOMPARE(w->catalogueSwitch->isChecked(), catalogue);
+            QCOMPARE(w->simpleExportButton->isChecked(), simple);
+            QCOMPARE(w->formattedExportButton->isChecked(), !simple);
             for (gui::SwitchButton* s :
-                 {w->CBUseColors, w->CBUseScreenColors, w->CBLinkcol, w->CBHints, w->CBExit}) {
+                 {w->rowColorsSwitch, w->screenColorsSwitch, w->linkColorSwitch, w->hintsSwitch,
+                  w->exitConfirmationSwitch}) {
                 QVERIFY2(s->isChecked() == switchesOn, qPrintable(s->objectName()));
             }
             for (QWidget* c : std::initializer_list<QWidget*>{
-                     w->BAccept, w->BDiscard, w->BResetcolor, w->CBRowcolor1, w->CBRowcolor2,
-                     w->CBTxtcolor1, w->CBTxtcolor2}) {
+                     w->acceptButton, w->discardButton, w->resetColorsButton, w->rowColor1Picker,
+                     w->rowColor2Picker, w->textColor1Picker, w->textColor2Picker}) {
                 QVERIFY2(gui::showsHint(c) == hintSwitches, qPrintable(c->objectName()));
             }
-            QCOMPARE(w->CBSkin->currentIndex(), skin);
+            QCOMPARE(w->themeSelector->currentIndex(), skin);
             QCOMPARE(w->windowTitle(), caption);
             test::clickButton(w, "BDiscard");
         });
-        QVERIFY(settings == before);
+        QVERIFY(test::programState().settings == before);
         QCOMPARE(fixture.errors, QStringList());
     }
 
@@ -191,12 +190,12 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            QCOMPARE(w->LCBLanguage->text(), languageLabel);
-            QCOMPARE(w->RBExport2->text(), simple);
-            QCOMPARE(w->LCBKatalog->text(), catalogue);
-            QCOMPARE(w->LKatalog->text(), noPath);
-            QCOMPARE(w->CBTxtcolor2->toolTip(), pickerHint);
-            QCOMPARE(w->LExport2->text(), QStringLiteral("(Excel)"));
+            QCOMPARE(w->languageCaption->text(), languageLabel);
+            QCOMPARE(w->simpleExportButton->text(), simple);
+            QCOMPARE(w->catalogueCaption->text(), catalogue);
+            QCOMPARE(w->catalogueFolderLabel->text(), noPath);
+            QCOMPARE(w->textColor2Picker->toolTip(), pickerHint);
+            QCOMPARE(w->excelCaption->text(), QStringLiteral("(Excel)"));
             test::clickButton(w, "BAccept");
         });
     }
@@ -211,17 +210,17 @@ private slots:
         QString mainWhileOpen;
         QString ownWhileOpen;
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            w->CBLanguage->setCurrentIndex(1);
-            QCOMPARE(settings.Language, std::string("GER"));
-            mainWhileOpen = Form1->PGTabs->tabText(0);
+            w->languageSelector->setCurrentIndex(1);
+            QCOMPARE(test::programState().settings.Language, std::string("GER"));
+            mainWhileOpen = test::mainWindow()->tabWidget->tabText(0);
             ownWhileOpen = w->windowTitle();
             test::clickButton(w, "BDiscard");
             QCOMPARE(w->windowTitle(), QStringLiteral("Program settings"));
         });
         QCOMPARE(mainWhileOpen, QStringLiteral("Modelle (3dm)"));
         QCOMPARE(ownWhileOpen, QStringLiteral("Programmeinstellungen"));
-        QCOMPARE(settings.Language, std::string("ENG"));
-        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Models (3dm)"));
+        QCOMPARE(test::programState().settings.Language, std::string("ENG"));
+        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Models (3dm)"));
     }
 
     // Escape is a discard too.
@@ -231,13 +230,13 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            w->CBLanguage->setCurrentIndex(0);
-            w->CBHints->setChecked(false);
+            w->languageSelector->setCurrentIndex(0);
+            w->hintsSwitch->setChecked(false);
             QTest::keyClick(w, Qt::Key_Escape);
         });
-        QCOMPARE(settings.Language, std::string("FRA"));
-        QCOMPARE(settings.UseHints, 1);
-        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Modèles (3dm)"));
+        QCOMPARE(test::programState().settings.Language, std::string("FRA"));
+        QCOMPARE(test::programState().settings.UseHints, 1);
+        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modèles (3dm)"));
     }
 
     // Hints act at once on the window's buttons and pickers; discarding restores the
@@ -255,22 +254,23 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            const bool turnOn = !w->CBHints->isChecked();
-            QTest::mouseClick(w->CBHints, Qt::LeftButton);
-            QCOMPARE(settings.UseHints, turnOn ? 1 : 0);
+            const bool turnOn = !w->hintsSwitch->isChecked();
+            QTest::mouseClick(w->hintsSwitch, Qt::LeftButton);
+            QCOMPARE(test::programState().settings.UseHints, turnOn ? 1 : 0);
             for (QWidget* c : std::initializer_list<QWidget*>{
-                     w->BAccept, w->BDiscard, w->BResetcolor, w->CBRowcolor1, w->CBRowcolor2,
-                     w->CBTxtcolor1, w->CBTxtcolor2}) {
+                     w->acceptButton, w->discardButton, w->resetColorsButton, w->rowColor1Picker,
+                     w->rowColor2Picker, w->textColor1Picker, w->textColor2Picker}) {
                 QVERIFY2(gui::showsHint(c) == turnOn, qPrintable(c->objectName()));
             }
             test::clickButton(w, "BDiscard");
         });
-        QCOMPARE(settings.UseHints, useHints);
-        QCOMPARE(gui::showsHint(Form1->BClose), useHints != 0);
+        QCOMPARE(test::programState().settings.UseHints, useHints);
+        QCOMPARE(gui::showsHint(test::mainWindow()->closeButton), useHints != 0);
     }
 
-    // BResetcolor puts the pickers back to the defaults without touching the settings;
-    // discarding then leaves the colour texts as they were, accepting stores the defaults.
+    // resetColorsButton puts the pickers back to the defaults without touching the
+    // test::programState().settings; discarding then leaves the colour texts as they were,
+    // accepting stores the defaults.
     void resetColours_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("stored");
@@ -288,18 +288,19 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            QCOMPARE(w->CBRowcolor2->color(), 0x123456u);
-            QTest::mouseClick(w->BResetcolor, Qt::LeftButton);
-            QCOMPARE(w->CBRowcolor1->color(), 0xFFF1E6u);
-            QCOMPARE(w->CBRowcolor2->color(), 0xFFFFFFu);
-            QCOMPARE(w->CBTxtcolor1->color(), 0u);
-            QCOMPARE(w->CBTxtcolor2->color(), 0u);
-            QCOMPARE(settings.RowColor1, std::string("clRed"));
+            QCOMPARE(w->rowColor2Picker->color(), 0x123456u);
+            QTest::mouseClick(w->resetColorsButton, Qt::LeftButton);
+            QCOMPARE(w->rowColor1Picker->color(), 0xFFF1E6u);
+            QCOMPARE(w->rowColor2Picker->color(), 0xFFFFFFu);
+            QCOMPARE(w->textColor1Picker->color(), 0u);
+            QCOMPARE(w->textColor2Picker->color(), 0u);
+            QCOMPARE(test::programState().settings.RowColor1, std::string("clRed"));
             test::clickButton(w, button.toLatin1().constData());
         });
-        const QStringList now = {
-            QString::fromStdString(settings.RowColor1), QString::fromStdString(settings.RowColor2),
-            QString::fromStdString(settings.TxtColor1), QString::fromStdString(settings.TxtColor2)};
+        const QStringList now = {QString::fromStdString(test::programState().settings.RowColor1),
+                                 QString::fromStdString(test::programState().settings.RowColor2),
+                                 QString::fromStdString(test::programState().settings.TxtColor1),
+                                 QString::fromStdString(test::programState().settings.TxtColor2)};
         QCOMPARE(now, stored);
     }
 
@@ -332,7 +333,7 @@ private slots:
         fixture.start();
         openPreferences(fixture,
                         [&](gui::PreferencesWindow* w) { test::clickButton(w, "BAccept"); });
-        QCOMPARE(QString::fromStdString(settings.RowColor2), stored);
+        QCOMPARE(QString::fromStdString(test::programState().settings.RowColor2), stored);
         QCOMPARE(fixture.errors, QStringList());
     }
 
@@ -348,17 +349,17 @@ private slots:
         fixture.start();
         openPreferences(fixture,
                         [&](gui::PreferencesWindow* w) { test::clickButton(w, "BDiscard"); });
-        QCOMPARE(settings.ExportSimple, 7);
-        QCOMPARE(settings.UseLinkColor, -1);
+        QCOMPARE(test::programState().settings.ExportSimple, 7);
+        QCOMPARE(test::programState().settings.UseLinkColor, -1);
         openPreferences(fixture,
                         [&](gui::PreferencesWindow* w) { test::clickButton(w, "BAccept"); });
-        QCOMPARE(settings.UseCatalogue, 1);
-        QCOMPARE(settings.ExportSimple, 1);
-        QCOMPARE(settings.UseHints, 0);
-        QCOMPARE(settings.CloseConfirmOn, 0);
-        QCOMPARE(settings.UseRowColors, 1);
-        QCOMPARE(settings.UseRowScreenColors, 0);
-        QCOMPARE(settings.UseLinkColor, 0);
+        QCOMPARE(test::programState().settings.UseCatalogue, 1);
+        QCOMPARE(test::programState().settings.ExportSimple, 1);
+        QCOMPARE(test::programState().settings.UseHints, 0);
+        QCOMPARE(test::programState().settings.CloseConfirmOn, 0);
+        QCOMPARE(test::programState().settings.UseRowColors, 1);
+        QCOMPARE(test::programState().settings.UseRowScreenColors, 0);
+        QCOMPARE(test::programState().settings.UseLinkColor, 0);
     }
 
     // Every control reaches its setting on accept.
@@ -369,26 +370,26 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            w->CBLanguage->setCurrentIndex(2);
-            QTest::mouseClick(w->CBKatalog, Qt::LeftButton);
-            QTest::mouseClick(w->RBExport2, Qt::LeftButton);
-            QTest::mouseClick(w->CBUseColors, Qt::LeftButton);
-            QTest::mouseClick(w->LCBLInkcol, Qt::LeftButton); // the caption toggles too
-            QTest::mouseClick(w->CBExit, Qt::LeftButton);
-            QTest::mouseClick(w->CBUseScreenColors, Qt::LeftButton);
+            w->languageSelector->setCurrentIndex(2);
+            QTest::mouseClick(w->catalogueSwitch, Qt::LeftButton);
+            QTest::mouseClick(w->simpleExportButton, Qt::LeftButton);
+            QTest::mouseClick(w->rowColorsSwitch, Qt::LeftButton);
+            QTest::mouseClick(w->linkColorCaption, Qt::LeftButton); // the caption toggles too
+            QTest::mouseClick(w->exitConfirmationSwitch, Qt::LeftButton);
+            QTest::mouseClick(w->screenColorsSwitch, Qt::LeftButton);
             test::clickButton(w, "BAccept");
         });
-        QCOMPARE(settings.Language, std::string("FRA"));
-        QCOMPARE(settings.UseCatalogue, 1);
-        QCOMPARE(settings.ExportSimple, 1);
-        QCOMPARE(settings.UseRowColors, 1);
-        QCOMPARE(settings.UseLinkColor, 1);
-        QCOMPARE(settings.CloseConfirmOn, 0);
-        QCOMPARE(settings.UseRowScreenColors, 0);
-        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Modèles (3dm)"));
+        QCOMPARE(test::programState().settings.Language, std::string("FRA"));
+        QCOMPARE(test::programState().settings.UseCatalogue, 1);
+        QCOMPARE(test::programState().settings.ExportSimple, 1);
+        QCOMPARE(test::programState().settings.UseRowColors, 1);
+        QCOMPARE(test::programState().settings.UseLinkColor, 1);
+        QCOMPARE(test::programState().settings.CloseConfirmOn, 0);
+        QCOMPARE(test::programState().settings.UseRowScreenColors, 0);
+        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modèles (3dm)"));
     }
 
-    // The catalogue controls follow the present flag; LKatalog shows the root.
+    // The catalogue controls follow the present flag; catalogueFolderLabel shows the root.
     void theCatalogueLine_data() {
         QTest::addColumn<bool>("present");
         QTest::addColumn<QString>("shown");
@@ -406,13 +407,13 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            QCOMPARE(w->CBKatalog->isEnabled(), present);
-            QCOMPARE(w->LCBKatalog->isEnabled(), present);
-            QCOMPARE(w->LKatalog->isEnabled(), present);
-            QCOMPARE(w->LKatalog->text(), shown);
+            QCOMPARE(w->catalogueSwitch->isEnabled(), present);
+            QCOMPARE(w->catalogueCaption->isEnabled(), present);
+            QCOMPARE(w->catalogueFolderLabel->isEnabled(), present);
+            QCOMPARE(w->catalogueFolderLabel->text(), shown);
             // A disabled switch does not move, by click or by its caption.
-            QTest::mouseClick(w->LCBKatalog, Qt::LeftButton);
-            QCOMPARE(w->CBKatalog->isChecked(), !present);
+            QTest::mouseClick(w->catalogueCaption, Qt::LeftButton);
+            QCOMPARE(w->catalogueSwitch->isChecked(), !present);
             test::clickButton(w, "BDiscard");
         });
     }
@@ -450,13 +451,13 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            QCOMPARE(w->LExcelversion->isVisibleTo(w), !shown.isEmpty());
+            QCOMPARE(w->spreadsheetVersionLabel->isVisibleTo(w), !shown.isEmpty());
             if (!shown.isEmpty()) {
-                QCOMPARE(w->LExcelversion->text(), shown);
+                QCOMPARE(w->spreadsheetVersionLabel->text(), shown);
                 // Another language keeps the year.
-                w->CBLanguage->setCurrentIndex(language == "ENG" ? 1 : 0);
-                QVERIFY(w->LExcelversion->text().endsWith(shown.right(4)));
-                QVERIFY(w->LExcelversion->text() != shown);
+                w->languageSelector->setCurrentIndex(language == "ENG" ? 1 : 0);
+                QVERIFY(w->spreadsheetVersionLabel->text().endsWith(shown.right(4)));
+                QVERIFY(w->spreadsheetVersionLabel->text() != shown);
             }
             test::clickButton(w, "BDiscard");
         });
@@ -467,7 +468,7 @@ private slots:
                                 "\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\16.0"
                                 "\\Excel]\r\n");
             openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-                QVERIFY(w->LExcelversion->isHidden());
+                QVERIFY(w->spreadsheetVersionLabel->isHidden());
                 test::clickButton(w, "BDiscard");
             });
         }
@@ -493,15 +494,15 @@ private slots:
         QFETCH(bool, restyled);
         test::ProgramFixture fixture;
         fixture.start();
-        EventCounter restyles(Form1, QEvent::StyleChange);
+        EventCounter restyles(test::mainWindow(), QEvent::StyleChange);
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            w->CBSkin->setCurrentIndex(choice);
-            QCOMPARE(gui::program::DataModule1->SkinManager->activeTheme(),
+            w->themeSelector->setCurrentIndex(choice);
+            QCOMPARE(test::runningProgram().style()->theme->activeTheme(),
                      QStringLiteral("Windows 10"));
             test::clickButton(w, button.toLatin1().constData());
         });
-        QCOMPARE(gui::program::DataModule1->SkinManager->activeTheme(), theme);
-        QCOMPARE(settings.SelectedWinVersion, theme == "Windows 11" ? 1 : 0);
+        QCOMPARE(test::runningProgram().style()->theme->activeTheme(), theme);
+        QCOMPARE(test::programState().settings.SelectedWinVersion, theme == "Windows 11" ? 1 : 0);
         QCOMPARE(restyles.count > 0, restyled);
     }
 
@@ -509,8 +510,8 @@ private slots:
     void acceptingRepaintsTheActiveList() {
         test::ProgramFixture fixture;
         fixture.start();
-        Form1->PGTabs->setCurrentIndex(2);
-        auto* list = Form1->findChild<QAbstractItemView*>("DBGDLijst");
+        test::mainWindow()->tabWidget->setCurrentIndex(2);
+        auto* list = test::mainWindow()->findChild<QAbstractItemView*>("DBGDLijst");
         QVERIFY(list != nullptr);
         // The first showing of the window has the main window repainted after it closes;
         // let that pass before counting.
@@ -535,10 +536,10 @@ private slots:
         openPreferences(
             fixture,
             [&](gui::PreferencesWindow* w) {
-                QTest::mouseClick(w->CBRowcolor1, Qt::LeftButton); // a standard colour
-                QTest::mouseClick(w->CBRowcolor2, Qt::LeftButton); // a system colour
-                QTest::mouseClick(w->CBTxtcolor1, Qt::LeftButton); // a mixed one
-                QTest::mouseClick(w->CBTxtcolor2, Qt::LeftButton); // cancelled
+                QTest::mouseClick(w->rowColor1Picker, Qt::LeftButton);  // a standard colour
+                QTest::mouseClick(w->rowColor2Picker, Qt::LeftButton);  // a system colour
+                QTest::mouseClick(w->textColor1Picker, Qt::LeftButton); // a mixed one
+                QTest::mouseClick(w->textColor2Picker, Qt::LeftButton); // cancelled
                 test::clickButton(w, "BAccept");
             },
             [&](QDialog* window) {
@@ -555,9 +556,10 @@ private slots:
                     test::clickButton(choice, "clMaroon");
                     break;
                 case 1: {
-                    const auto items = choice->LBSystem->findItems("clBtnFace", Qt::MatchExactly);
+                    const auto items =
+                        choice->systemColorList->findItems("clBtnFace", Qt::MatchExactly);
                     QCOMPARE(items.size(), 1);
-                    choice->LBSystem->itemClicked(items.first());
+                    choice->systemColorList->itemClicked(items.first());
                     break;
                 }
                 case 2:
@@ -569,10 +571,10 @@ private slots:
             });
         QCOMPARE(choices, (QStringList{"TColorChoice", "TColorChoice", "TColorChoice",
                                        "ColorDialog", "TColorChoice"}));
-        QCOMPARE(settings.RowColor1, std::string("clMaroon"));
-        QCOMPARE(settings.RowColor2, std::string("clBtnFace"));
-        QCOMPARE(settings.TxtColor1, std::string("$00563412"));
-        QCOMPARE(settings.TxtColor2, std::string("clBlack"));
+        QCOMPARE(test::programState().settings.RowColor1, std::string("clMaroon"));
+        QCOMPARE(test::programState().settings.RowColor2, std::string("clBtnFace"));
+        QCOMPARE(test::programState().settings.TxtColor1, std::string("$00563412"));
+        QCOMPARE(test::programState().settings.TxtColor2, std::string("clBlack"));
         // The mixed colour is offered among the custom colours from now on.
         bool kept = false;
         for (int i = 0; i < QColorDialog::customCount(); ++i) {
@@ -585,10 +587,10 @@ private slots:
     void theWindowIsCentredOverTheMainWindow() {
         test::ProgramFixture fixture;
         fixture.start();
-        Form1->move(60, 40);
+        test::mainWindow()->move(60, 40);
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             QCOMPARE(w->size(), QSize(547, 483));
-            const QRect main = Form1->frameGeometry();
+            const QRect main = test::mainWindow()->frameGeometry();
             const QSize own = w->frameGeometry().size();
             QCOMPARE(w->pos(), QPoint(main.left() + main.width() / 2 - own.width() / 2,
                                       main.top() + main.height() / 2 - own.height() / 2));

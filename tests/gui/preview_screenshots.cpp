@@ -29,11 +29,11 @@ bool scanDemo(int kind) {
     if (!test::scanVersion17(kind)) {
         return false;
     }
-    auto* main = gui::program::Form1;
+    auto* main = test::mainWindow();
     const gui::InventoryTab& t = main->tab(kind);
     for (std::size_t row = 1; row <= main->query(kind).recordCount(); ++row) {
         main->query(kind).moveTo(row);
-        if (t.imagePanel->isVisibleTo(t.sheet) && !t.image->pixmap().isNull() &&
+        if (t.previewPanel->isVisibleTo(t.page) && !t.previewImage->pixmap().isNull() &&
             !t.previewName->text().isEmpty()) {
             return true;
         }
@@ -48,15 +48,16 @@ bool previewShots(const QString& out, const char* language) {
     setup.catalogueData = TALLYVANE_DEMO_DIR "/Katalog/";
     test::ProgramFixture fixture(setup);
     fixture.start();
-    auto* main = gui::program::Form1;
+    auto* main = test::mainWindow();
     bool ok = QTest::qWaitForWindowExposed(main);
     const QString suffix = QStringLiteral("%1.png").arg(language);
     for (int kind : {gui::KindModels, gui::KindTextures}) {
         ok &= scanDemo(kind);
         const QString name = kind == gui::KindModels ? "/preview-models-" : "/preview-textures-";
         ok &= test::grabWindowToFile(main, out + name + suffix);
-        QDialog* info = kind == gui::KindModels ? static_cast<QDialog*>(gui::program::Form5M)
-                                                : static_cast<QDialog*>(gui::program::Form5T);
+        QDialog* info = kind == gui::KindModels
+                            ? static_cast<QDialog*>(test::mainWindow()->modelInfoWindow())
+                            : static_cast<QDialog*>(test::mainWindow()->textureInfoWindow());
         ok &= test::shootWindow(info, out + "/" + info->objectName() + "-" + suffix);
     }
     return ok && test::reportNoErrors(fixture);

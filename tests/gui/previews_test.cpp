@@ -26,7 +26,6 @@
 
 using namespace tallyvane;
 using namespace tallyvane::test;
-using gui::program::Form1;
 
 namespace {
 
@@ -77,23 +76,23 @@ private slots:
         auto setup = modelSetup("Language=" + language.toStdString() + "\r\nUseCatalogue=1\r\n");
         setup->pickAndScan(M);
         const gui::InventoryTab& t = tabOf(M);
-        QCOMPARE(t.veld->text(), QStringLiteral("Haus_01.3dm"));
-        QVERIFY(t.imagePanel->isVisibleTo(t.sheet));
-        QCOMPARE(t.image->pixmap().deviceIndependentSize().toSize(), QSize(195, 130));
-        QCOMPARE(t.image->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(t.rowNameField->text(), QStringLiteral("Haus_01.3dm"));
+        QVERIFY(t.previewPanel->isVisibleTo(t.page));
+        QCOMPARE(t.previewImage->pixmap().deviceIndependentSize().toSize(), QSize(195, 130));
+        QCOMPARE(t.previewImage->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(t.previewName->text(), name);
-        QVERIFY(t.previewName->isVisibleTo(t.sheet));
-        QVERIFY(t.previewCaption->isVisibleTo(t.sheet));
+        QVERIFY(t.previewName->isVisibleTo(t.page));
+        QVERIFY(t.previewCaption->isVisibleTo(t.page));
         QCOMPARE(t.previewName->cursor().shape(), Qt::PointingHandCursor);
 
         // No picture and no information file: nothing beside the list.
         selectRow(M, 1);
-        QCOMPARE(t.veld->text(), QStringLiteral("Kirche.3dm"));
-        QVERIFY(!t.imagePanel->isVisibleTo(t.sheet));
-        QVERIFY(t.image->pixmap().isNull());
+        QCOMPARE(t.rowNameField->text(), QStringLiteral("Kirche.3dm"));
+        QVERIFY(!t.previewPanel->isVisibleTo(t.page));
+        QVERIFY(t.previewImage->pixmap().isNull());
         QCOMPARE(t.previewName->text(), QString());
-        QVERIFY(!t.previewName->isVisibleTo(t.sheet));
-        QVERIFY(!t.previewCaption->isVisibleTo(t.sheet));
+        QVERIFY(!t.previewName->isVisibleTo(t.page));
+        QVERIFY(!t.previewCaption->isVisibleTo(t.page));
         QCOMPARE(t.previewName->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(setup->fixture().errors.isEmpty());
     }
@@ -103,9 +102,9 @@ private slots:
         auto setup = modelSetup("Language=ENG\r\nUseCatalogue=0\r\n");
         setup->pickAndScan(M);
         const gui::InventoryTab& t = tabOf(M);
-        QVERIFY(!t.imagePanel->isVisibleTo(t.sheet));
+        QVERIFY(!t.previewPanel->isVisibleTo(t.page));
         QCOMPARE(t.previewName->text(), QStringLiteral("House"));
-        QVERIFY(t.previewName->isVisibleTo(t.sheet));
+        QVERIFY(t.previewName->isVisibleTo(t.page));
     }
 
     // Closing the preferences recomputes the model preview: a new language or the
@@ -117,14 +116,14 @@ private slots:
         setup->fixture().answer = [](QDialog* window) {
             auto* preferences = qobject_cast<gui::PreferencesWindow*>(window);
             QVERIFY(preferences != nullptr);
-            preferences->CBLanguage->setCurrentIndex(1); // Deutsch
-            preferences->CBKatalog->setChecked(false);
+            preferences->languageSelector->setCurrentIndex(1); // Deutsch
+            preferences->catalogueSwitch->setChecked(false);
             test::clickButton(window, "BAccept");
         };
-        QTest::mouseClick(Form1->BSettings, Qt::LeftButton);
-        QCOMPARE(gui::program::settings.Language, std::string("GER"));
+        QTest::mouseClick(test::mainWindow()->settingsButton, Qt::LeftButton);
+        QCOMPARE(test::programState().settings.Language, std::string("GER"));
         QCOMPARE(t.previewName->text(), QStringLiteral("Wohnhaus"));
-        QVERIFY(!t.imagePanel->isVisibleTo(t.sheet));
+        QVERIFY(!t.previewPanel->isVisibleTo(t.page));
     }
 
     // A double-click on the model picture hands the catalogue's large picture to the
@@ -132,8 +131,8 @@ private slots:
     void theModelPictureOpensTheLargePicture() {
         auto setup = modelSetup("Language=ENG\r\nUseCatalogue=1\r\n");
         setup->pickAndScan(M);
-        test::WindowWatch wait(gui::program::Form7);
-        QTest::mouseDClick(tabOf(M).image, Qt::LeftButton);
+        test::WindowWatch wait(test::mainWindow()->openWaitWindow());
+        QTest::mouseDClick(tabOf(M).previewImage, Qt::LeftButton);
         QCOMPARE(wait.shown, 1);
         QCOMPARE(wait.textsWhenHidden,
                  QStringList{"Please wait... | Opening the image in your default viewer..."});
@@ -154,12 +153,14 @@ private slots:
         setup->fixture().answer = [&](QDialog* window) {
             auto* info = qobject_cast<gui::ModelInfoWindow*>(window);
             QVERIFY(info != nullptr);
-            seen << info->windowTitle() << info->L3dm->text() << info->LDIR->text()
-                 << info->LENG->text() << info->LPOL->text() << info->LAUT->text()
-                 << (info->PIcon->isHidden() ? "no icon" : "icon")
-                 << (info->IIcon->pixmap().toImage() == gui::modelIcon(23).toImage() ? "23"
-                                                                                     : "other")
-                 << QString::number(info->REIni->toPlainText().size());
+            seen << info->windowTitle() << info->fileNameLabel->text()
+                 << info->locationLabel->text() << info->englishNameLabel->text()
+                 << info->polishNameLabel->text() << info->authorLabel->text()
+                 << (info->iconPanel->isHidden() ? "no icon" : "icon")
+                 << (info->iconPicture->pixmap().toImage() == gui::modelIcon(23).toImage()
+                         ? "23"
+                         : "other")
+                 << QString::number(info->contentView->toPlainText().size());
         };
         doubleClickRow(M, 0);
         doubleClickRow(M, 1);
@@ -206,34 +207,34 @@ private slots:
         const RgbaPicture& kept = redFirst ? red : blue;
         const QColor keptColour = redFirst ? QColor(200, 20, 20) : QColor(20, 20, 200);
         auto panelShowsPicture = [&] {
-            return t.imagePanel->isVisibleTo(t.sheet) && !t.image->pixmap().isNull();
+            return t.previewPanel->isVisibleTo(t.page) && !t.previewImage->pixmap().isNull();
         };
 
         // A damaged DDS: the panel, empty; the name.
-        QVERIFY(t.imagePanel->isVisibleTo(t.sheet));
-        QVERIFY(t.image->pixmap().isNull());
+        QVERIFY(t.previewPanel->isVisibleTo(t.page));
+        QVERIFY(t.previewImage->pixmap().isNull());
         QCOMPARE(t.previewName->text(), QStringLiteral("Kaputt.dds"));
         selectRow(T, 2);
         QVERIFY(panelShowsPicture());
-        QCOMPARE(t.image->pixmap().deviceIndependentSize().toSize(), QSize(40, 30));
+        QCOMPARE(t.previewImage->pixmap().deviceIndependentSize().toSize(), QSize(40, 30));
         selectRow(T, 1); // a damaged TGA after a good picture: nothing of it stays
-        QVERIFY(t.imagePanel->isVisibleTo(t.sheet));
-        QVERIFY(t.image->pixmap().isNull());
+        QVERIFY(t.previewPanel->isVisibleTo(t.page));
+        QVERIFY(t.previewImage->pixmap().isNull());
 
         selectRow(T, 3);
         QVERIFY(panelShowsPicture());
-        const qint64 first = t.image->pixmap().cacheKey();
-        QCOMPARE(t.image->pixmap().toImage().pixelColor(5, 5), keptColour);
-        gui::program::Pictures->finishPreviewFile();
+        const qint64 first = t.previewImage->pixmap().cacheKey();
+        QCOMPARE(t.previewImage->pixmap().toImage().pixelColor(5, 5), keptColour);
+        test::runningProgram().pictures()->finishPreviewFile();
         const auto previewFile = setup.fixture().folder() / "tmp.png";
         QCOMPARE(test::largestDifference(*test::readPng(previewFile), kept), 0);
-        const int decoded = gui::program::Pictures->decodedCount();
+        const int decoded = test::runningProgram().pictures()->decodedCount();
         selectRow(T, 4); // the same file name in another folder
-        QCOMPARE(Form1->query(T).recNo(), std::size_t{5});
-        QCOMPARE(t.image->pixmap().cacheKey(), first);
+        QCOMPARE(test::mainWindow()->query(T).recNo(), std::size_t{5});
+        QCOMPARE(t.previewImage->pixmap().cacheKey(), first);
         selectRow(T, 2);
         selectRow(T, 3);
-        QCOMPARE(gui::program::Pictures->decodedCount(), decoded);
+        QCOMPARE(test::runningProgram().pictures()->decodedCount(), decoded);
         QVERIFY(setup.fixture().errors.isEmpty());
 
         setup.fixture().stop();
@@ -246,8 +247,8 @@ private slots:
         const auto file = setup.installation(17) / "Resourcen/Wand.tga";
         test::writeFile(file, test::tgaBytes(test::rampPicture(8, 8)));
         setup.pickAndScan(T);
-        test::WindowWatch wait(gui::program::Form7);
-        QTest::mouseDClick(tabOf(T).image, Qt::LeftButton);
+        test::WindowWatch wait(test::mainWindow()->openWaitWindow());
+        QTest::mouseDClick(tabOf(T).previewImage, Qt::LeftButton);
         QCOMPARE(wait.textsWhenHidden,
                  QStringList{"Bitte warten... | Öffnen des Bildes im Standardanzeigeprogramm..."});
         QCOMPARE(setup.fixture().opened, std::vector<QUrl>{fileUrl(file)});
@@ -270,14 +271,15 @@ private slots:
         setup.fixture().answer = [&](QDialog* window) {
             auto* info = qobject_cast<gui::TextureInfoWindow*>(window);
             QVERIFY(info != nullptr);
-            seen << info->windowTitle() << info->L3dm->text()
-                 << (info->PImage->isHidden() ? "hidden" : "panel")
-                 << (info->IModel->pixmap().isNull() ? "empty"
-                                                     : QStringLiteral("%1 x %2")
-                                                           .arg(info->IModel->pixmap().width())
-                                                           .arg(info->IModel->pixmap().height()));
-            if (info->L3dm->text() == QStringLiteral("Gut")) {
-                QTest::mouseDClick(info->IModel, Qt::LeftButton);
+            seen << info->windowTitle() << info->fileNameLabel->text()
+                 << (info->picturePanel->isHidden() ? "hidden" : "panel")
+                 << (info->texturePicture->pixmap().isNull()
+                         ? "empty"
+                         : QStringLiteral("%1 x %2")
+                               .arg(info->texturePicture->pixmap().width())
+                               .arg(info->texturePicture->pixmap().height()));
+            if (info->fileNameLabel->text() == QStringLiteral("Gut")) {
+                QTest::mouseDClick(info->texturePicture, Qt::LeftButton);
             }
         };
         doubleClickRow(T, 0);

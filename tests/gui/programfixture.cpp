@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include "app/errorguard.h"
+#include "app/mainwindow.h"
 #include "app/modal.h"
 #include "app/pause.h"
 #include "app/shell.h"
@@ -18,8 +19,26 @@
 
 namespace tallyvane::test {
 
+namespace {
+// The fixture whose program the tests reach; set while a fixture exists.
+ProgramFixture* currentFixture = nullptr;
+} // namespace
+
+gui::Program& runningProgram() {
+    return currentFixture->program();
+}
+
+gui::MainWindow* mainWindow() {
+    return currentFixture->program().mainWindow();
+}
+
+gui::ProgramState& programState() {
+    return currentFixture->program().state();
+}
+
 ProgramFixture::ProgramFixture(const ProgramSetup& setup)
     : key_(QStringLiteral("tallyvane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    currentFixture = this;
     qunsetenv("TALLYVANE_REGISTRY");
     savedUserConfig_ = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(userConfig_.path().string()));
@@ -55,6 +74,7 @@ ProgramFixture::ProgramFixture(const ProgramSetup& setup)
 
 ProgramFixture::~ProgramFixture() {
     program_.reset();
+    currentFixture = nullptr;
     gui::testing::setModalAnswerer({});
     gui::testing::setShellOpener({});
     gui::testing::setErrorBoxSink({});

@@ -4,6 +4,8 @@
 // hand-overs caught instead of shown.
 #pragma once
 
+#include "app/mainwindow.h"
+#include "app/programstate.h"
 #include "app/startup.h"
 #include "support/fixture.h"
 
@@ -73,6 +75,12 @@ private:
     QString key_;
     std::unique_ptr<gui::Program> program_;
 };
+
+// The program of the fixture that exists (there is one at a time) and what tests reach
+// through it: its main window (which holds the other windows) and its program-wide state.
+gui::Program& runningProgram();
+gui::MainWindow* mainWindow();
+gui::ProgramState& programState();
 
 // The object name of the button clicked on the window; for answers.
 void clickButton(QDialog* window, const char* name);

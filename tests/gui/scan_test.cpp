@@ -21,12 +21,11 @@
 
 using namespace tallyvane;
 using namespace tallyvane::test;
-using gui::program::Form1;
 
 namespace {
 
 QList<bool> sourcesEnabled(int kind) {
-    const auto& res = tabOf(kind).res;
+    const auto& res = tabOf(kind).sourceButtons;
     return {res[0]->isEnabled(), res[1]->isEnabled(), res[2]->isEnabled()};
 }
 
@@ -65,17 +64,18 @@ private slots:
         setup.pickVersion(kind, 17);
         auto& fixture = setup.fixture();
         QVERIFY(fixture.modalWindows.isEmpty());
-        QCOMPARE(Form1->KVZPad(kind)->text(), QString::fromStdString(setup.installation(17)));
-        QVERIFY(tabOf(kind).scan->isEnabled());
+        QCOMPARE(test::mainWindow()->baseDirectoryHolder(kind)->text(),
+                 QString::fromStdString(setup.installation(17)));
+        QVERIFY(tabOf(kind).scanButton->isEnabled());
         QCOMPARE(test::listRows(kind), 0);
-        QCOMPARE(tabOf(kind).counted->text(), QStringLiteral("0"));
+        QCOMPARE(tabOf(kind).countLabel->text(), QStringLiteral("0"));
         QVERIFY(tabOf(kind).filterPanel->isHidden());
-        QVERIFY(!tabOf(kind).sort1->isEnabled());
-        QVERIFY(!tabOf(kind).exportExcel->isEnabled());
+        QVERIFY(!tabOf(kind).sortByName->isEnabled());
+        QVERIFY(!tabOf(kind).workbookButton->isEnabled());
         if (gui::hasModelShape(kind)) {
             QCOMPARE(sourcesEnabled(kind), (QList<bool>{true, true, true}));
         }
-        QVERIFY(!gui::program::firstSelection.at(static_cast<std::size_t>(kind)));
+        QVERIFY(!test::programState().firstSelection.at(static_cast<std::size_t>(kind)));
         QVERIFY(fixture.errors.isEmpty());
     }
 
@@ -92,21 +92,22 @@ private slots:
         QCOMPARE(setup.fixture().modalWindows, QStringList{"TForm4"});
         QCOMPARE(answer.requests,
                  QStringList{"Bitte scannen Sie erneut um die Modellliste zu aktualisieren"});
-        QCOMPARE(gui::program::Form4->windowTitle(),
+        QCOMPARE(test::mainWindow()->rescanPrompt()->windowTitle(),
                  QStringLiteral("Erneuter Scan erforderlich..."));
         QCOMPARE(test::listRows(M), 0);
-        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("0"));
-        QCOMPARE(Form1->KVZPad(M)->text(), QString::fromStdString(setup.installation(15)));
-        QVERIFY(tabOf(M).scan->isEnabled());
+        QCOMPARE(tabOf(M).countLabel->text(), QStringLiteral("0"));
+        QCOMPARE(test::mainWindow()->baseDirectoryHolder(M)->text(),
+                 QString::fromStdString(setup.installation(15)));
+        QVERIFY(tabOf(M).scanButton->isEnabled());
         QCOMPARE(sourcesEnabled(M), (QList<bool>{true, true, true}));
         // The found count outlives the emptied table.
-        QCOMPARE(gui::program::foundCount[M], 6);
+        QCOMPARE(test::programState().foundCount[M], 6);
 
         answer.button = "BOkrescan";
         setup.pickVersion(M, 17);
         QCOMPARE(setup.fixture().modalWindows.size(), 2);
         QCOMPARE(test::listColumn(M), kModelsByName);
-        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("6"));
+        QCOMPARE(tabOf(M).countLabel->text(), QStringLiteral("6"));
         QVERIFY(setup.fixture().errors.isEmpty());
     }
 
@@ -136,10 +137,10 @@ private slots:
         setup.pickVersion(M, 17);
         QCOMPARE(setup.fixture().modalWindows.size(), 2);
         QCOMPARE(test::listRows(M), 0);
-        QVERIFY(tabOf(M).scan->isEnabled());
+        QVERIFY(tabOf(M).scanButton->isEnabled());
 
-        tabOf(M).version->setCurrentIndex(-1);
-        tabOf(M).version->setCurrentIndex(0);
+        tabOf(M).versionSelector->setCurrentIndex(-1);
+        tabOf(M).versionSelector->setCurrentIndex(0);
         QCOMPARE(setup.fixture().modalWindows.size(), 2);
         QVERIFY(setup.fixture().errors.isEmpty());
     }
@@ -150,7 +151,7 @@ private slots:
         setup.pickVersion(D, 17);
         setup.pickVersion(D, 15);
         QCOMPARE(setup.fixture().modalWindows, QStringList{"TForm4"});
-        QVERIFY(!gui::program::rescanAnswer[D]);
+        QVERIFY(!test::mainWindow()->rescanPrompt()->rescanRequested(D));
         QCOMPARE(test::listRows(D), 0);
     }
 
@@ -191,10 +192,10 @@ private slots:
         setup.pickVersion(kind, 15);
         QCOMPARE(shownCaption, caption);
         QCOMPARE(shownRequest, request);
-        auto* prompt = gui::program::Form4;
-        QCOMPARE(prompt->BOk->toolTip(), noHint);
-        QVERIFY(!gui::showsHint(prompt->BOk));
-        QVERIFY(!gui::showsHint(prompt->BOkrescan));
+        auto* prompt = test::mainWindow()->rescanPrompt();
+        QCOMPARE(prompt->okButton->toolTip(), noHint);
+        QVERIFY(!gui::showsHint(prompt->okButton));
+        QVERIFY(!gui::showsHint(prompt->rescanButton));
         QCOMPARE(prompt->size(), QSize(356, 150));
     }
 
@@ -230,7 +231,7 @@ private slots:
         for (int kind : {M, T}) {
             setup.pickVersion(kind, 17);
             QCOMPARE(sourcesEnabled(kind), enabled);
-            QVERIFY(tabOf(kind).res[0]->isChecked());
+            QVERIFY(tabOf(kind).sourceButtons[0]->isChecked());
         }
     }
 
@@ -240,16 +241,16 @@ private slots:
         test::BrowseSetup setup;
         setup.pickAndScan(T);
         QCOMPARE(test::listRows(T), 2);
-        QTest::mouseClick(tabOf(T).res[1], Qt::LeftButton);
+        QTest::mouseClick(tabOf(T).sourceButtons[1], Qt::LeftButton);
         QCOMPARE(setup.fixture().modalWindows, QStringList{"TForm4"});
-        QVERIFY(tabOf(T).res[1]->isChecked());
+        QVERIFY(tabOf(T).sourceButtons[1]->isChecked());
         QCOMPARE(sourcesEnabled(T), (QList<bool>{false, false, false}));
-        QVERIFY(tabOf(T).scan->isEnabled());
+        QVERIFY(tabOf(T).scanButton->isEnabled());
         QCOMPARE(test::listRows(T), 0);
-        QCOMPARE(tabOf(T).counted->text(), QStringLiteral("0"));
+        QCOMPARE(tabOf(T).countLabel->text(), QStringLiteral("0"));
         QVERIFY(tabOf(T).filterPanel->isHidden());
-        QVERIFY(!tabOf(T).sort1->isEnabled());
-        QVERIFY(!tabOf(T).exportCsv->isEnabled());
+        QVERIFY(!tabOf(T).sortByName->isEnabled());
+        QVERIFY(!tabOf(T).csvButton->isEnabled());
         // The next scan reads the newly checked source and enables the buttons again.
         setup.clickScan(T);
         QCOMPARE(test::listColumn(T), QStringList{"Unp.dds"});
@@ -271,12 +272,12 @@ private slots:
         PromptAnswer answer{"BOkrescan", {}};
         setup.fixture().answer = std::ref(answer);
         setup.pickAndScan(M);
-        QTest::mouseClick(tabOf(M).res[static_cast<std::size_t>(button)], Qt::LeftButton);
+        QTest::mouseClick(tabOf(M).sourceButtons[static_cast<std::size_t>(button)], Qt::LeftButton);
         QCOMPARE(answer.requests.size(), 1);
         QCOMPARE(test::listColumn(M), models);
-        QCOMPARE(tabOf(M).counted->text(), QString::number(models.size()));
+        QCOMPARE(tabOf(M).countLabel->text(), QString::number(models.size()));
         // Clicking the checked button again changes nothing.
-        QTest::mouseClick(tabOf(M).res[static_cast<std::size_t>(button)], Qt::LeftButton);
+        QTest::mouseClick(tabOf(M).sourceButtons[static_cast<std::size_t>(button)], Qt::LeftButton);
         QCOMPARE(answer.requests.size(), 1);
     }
 
@@ -301,33 +302,33 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QString, waitText);
         test::BrowseSetup setup("Language=GER\r\n");
-        test::WindowWatch wait(gui::program::Form2);
+        test::WindowWatch wait(test::mainWindow()->scanWaitWindow());
         setup.pickAndScan(kind);
         QCOMPARE(wait.shown, 1);
         QCOMPARE(wait.textsWhenHidden, QStringList{"Bitte warten... | " + waitText});
-        QVERIFY(!gui::program::Form2->isVisible());
+        QVERIFY(!test::mainWindow()->scanWaitWindow()->isVisible());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         const gui::InventoryTab& t = tabOf(kind);
         QCOMPARE(test::listColumn(kind), names);
-        QCOMPARE(gui::program::foundCount.at(static_cast<std::size_t>(kind)),
+        QCOMPARE(test::programState().foundCount.at(static_cast<std::size_t>(kind)),
                  static_cast<int>(names.size()));
-        QCOMPARE(t.counted->text(), QString::number(names.size()));
-        QVERIFY(t.filterPanel->isVisibleTo(t.sheet));
-        QVERIFY(t.sort1->isEnabled() && t.sort2->isEnabled());
-        QVERIFY(t.exportExcel->isEnabled() && t.exportCsv->isEnabled());
+        QCOMPARE(t.countLabel->text(), QString::number(names.size()));
+        QVERIFY(t.filterPanel->isVisibleTo(t.page));
+        QVERIFY(t.sortByName->isEnabled() && t.sortByPath->isEnabled());
+        QVERIFY(t.workbookButton->isEnabled() && t.csvButton->isEnabled());
         QCOMPARE(t.list->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(t.list));
-        QCOMPARE(Form1->query(kind).recNo(), std::size_t{1});
+        QCOMPARE(test::mainWindow()->focusWidget(), static_cast<QWidget*>(t.list));
+        QCOMPARE(test::mainWindow()->query(kind).recNo(), std::size_t{1});
         QCOMPARE(t.list->currentIndex().row(), 0);
         if (gui::hasModelShape(kind)) {
             // The preview follows the first row: a texture shows its file name; a model
             // shows the name of its information file, and these models have none.
             const bool named = kind == T;
-            QCOMPARE(t.previewCaption->isVisibleTo(t.sheet), named);
+            QCOMPARE(t.previewCaption->isVisibleTo(t.page), named);
             QCOMPARE(t.previewName->cursor().shape(),
                      named ? Qt::PointingHandCursor : Qt::ArrowCursor);
-            QCOMPARE(t.veld->text(), names.first());
+            QCOMPARE(t.rowNameField->text(), names.first());
             QCOMPARE(sourcesEnabled(kind), (QList<bool>{true, true, true}));
         }
         QVERIFY(setup.fixture().errors.isEmpty());
@@ -343,7 +344,7 @@ private slots:
     void aScanThatFindsNothing() {
         QFETCH(int, kind);
         test::BrowseSetup setup;
-        test::WindowWatch wait(gui::program::Form2);
+        test::WindowWatch wait(test::mainWindow()->scanWaitWindow());
         setup.pickAndScan(kind);
         QVERIFY(test::listRows(kind) > 0);
         std::filesystem::remove_all(setup.installation(17));
@@ -352,12 +353,12 @@ private slots:
         QCOMPARE(wait.hidden, 2);
         const gui::InventoryTab& t = tabOf(kind);
         QCOMPARE(test::listRows(kind), 0);
-        QCOMPARE(t.counted->text(), QStringLiteral("0"));
-        QCOMPARE(gui::program::foundCount.at(static_cast<std::size_t>(kind)), 0);
+        QCOMPARE(t.countLabel->text(), QStringLiteral("0"));
+        QCOMPARE(test::programState().foundCount.at(static_cast<std::size_t>(kind)), 0);
         QVERIFY(t.filterPanel->isHidden());
-        QVERIFY(!t.sort1->isEnabled() && !t.sort2->isEnabled());
-        QVERIFY(!t.exportExcel->isEnabled());
-        QVERIFY(t.scan->isEnabled());
+        QVERIFY(!t.sortByName->isEnabled() && !t.sortByPath->isEnabled());
+        QVERIFY(!t.workbookButton->isEnabled());
+        QVERIFY(t.scanButton->isEnabled());
         QCOMPARE(t.list->cursor().shape(), Qt::ArrowCursor);
         if (gui::hasModelShape(kind)) {
             QCOMPARE(sourcesEnabled(kind), (QList<bool>{false, false, false}));
@@ -370,21 +371,21 @@ private slots:
     void aRescanKeepsTheSortOptionAndAVersionChangeResetsIt() {
         test::BrowseSetup setup("Language=ENG\r\n", test::standardInstallation(), true);
         setup.pickAndScan(M);
-        QTest::mouseClick(tabOf(M).sort2, Qt::LeftButton);
-        QTest::keyClicks(tabOf(M).filterName, "haus");
-        tabOf(M).category->setCurrentIndex(7);
+        QTest::mouseClick(tabOf(M).sortByPath, Qt::LeftButton);
+        QTest::keyClicks(tabOf(M).nameFilterEdit, "haus");
+        tabOf(M).categorySelector->setCurrentIndex(7);
         QCOMPARE(test::listColumn(M), QStringList{"Haus_01.3dm"});
 
         setup.clickScan(M);
-        QVERIFY(tabOf(M).sort2->isChecked());
-        QCOMPARE(tabOf(M).filterName->text(), QString());
-        QCOMPARE(tabOf(M).category->currentIndex(), 0);
+        QVERIFY(tabOf(M).sortByPath->isChecked());
+        QCOMPARE(tabOf(M).nameFilterEdit->text(), QString());
+        QCOMPARE(tabOf(M).categorySelector->currentIndex(), 0);
         QCOMPARE(test::listColumn(M, 1).first(), QStringLiteral("Resourcen"));
-        QCOMPARE(tabOf(M).counted->text(), QStringLiteral("6"));
+        QCOMPARE(tabOf(M).countLabel->text(), QStringLiteral("6"));
 
         setup.pickVersion(M, 15);
-        QVERIFY(tabOf(M).sort1->isChecked());
-        QVERIFY(!tabOf(M).sort1->isEnabled());
+        QVERIFY(tabOf(M).sortByName->isChecked());
+        QVERIFY(!tabOf(M).sortByName->isEnabled());
         // The sort reset runs no sort.
         QCOMPARE(setup.fixture().modalWindows.size(), 1);
     }
@@ -395,13 +396,13 @@ private slots:
         setup.pickAndScan(D);
         setup.pickVersion(D, 15);
         int opens = 0;
-        const auto id =
-            Form1->query(D).addListener([&](QueryEvent e) { opens += e == QueryEvent::Opened; });
-        tabOf(D).filterName->setText(QStringLiteral("HAND"));
-        tabOf(D).filterPath->setText(QStringLiteral("X"));
+        const auto id = test::mainWindow()->query(D).addListener(
+            [&](QueryEvent e) { opens += e == QueryEvent::Opened; });
+        tabOf(D).nameFilterEdit->setText(QStringLiteral("HAND"));
+        tabOf(D).pathFilterEdit->setText(QStringLiteral("X"));
         QCOMPARE(opens, 0);
-        QVERIFY(!Form1->query(D).isOpen());
-        Form1->query(D).removeListener(id);
+        QVERIFY(!test::mainWindow()->query(D).isOpen());
+        test::mainWindow()->query(D).removeListener(id);
     }
 
     // The kinds are independent: a version change on one tab leaves the others' lists.
@@ -414,14 +415,15 @@ private slots:
         QCOMPARE(test::listRows(D), 0);
         QCOMPARE(test::listColumn(L), QStringList{"Start.lua"});
         QCOMPARE(test::listColumn(G), QStringList{"Bahnhof.gbs"});
-        QCOMPARE(Form1->KVZPad(L)->text(), QString::fromStdString(setup.installation(17)));
+        QCOMPARE(test::mainWindow()->baseDirectoryHolder(L)->text(),
+                 QString::fromStdString(setup.installation(17)));
     }
 
     // A filter text that broke the statement does not break the next scan.
     void aScanAfterABrokenFilterShowsTheList() {
         test::BrowseSetup setup;
         setup.pickAndScan(M);
-        QTest::keyClicks(tabOf(M).filterName, "a\"");
+        QTest::keyClicks(tabOf(M).nameFilterEdit, "a\"");
         QCOMPARE(setup.fixture().errors.size(), 1);
         setup.clickScan(M);
         QCOMPARE(setup.fixture().errors.size(), 1);

@@ -48,17 +48,18 @@ int main(int argc, char** argv) {
             fixture.start(false);
             const QString suffix =
                 QStringLiteral("%1-win%2.png").arg(language).arg(theme ? 11 : 10);
-            ok &= QTest::qWaitForWindowExposed(gui::program::Splash);
-            ok &= test::grabWindowToFile(gui::program::Splash, out + "/splash-" + suffix);
+            ok &= QTest::qWaitForWindowExposed(test::runningProgram().splashWindow());
+            ok &= test::grabWindowToFile(test::runningProgram().splashWindow(),
+                                         out + "/splash-" + suffix);
             fixture.program().showMainWindow();
-            auto* main = gui::program::Form1;
+            auto* main = test::mainWindow();
             if (!QTest::qWaitForWindowExposed(main)) {
                 std::fprintf(stderr, "the main window was not shown\n");
                 return 2;
             }
             ok &= test::grabWindowToFile(main, out + "/main-" + suffix);
             // A hint in its balloon, over the export button of the models tab.
-            QWidget* button = main->tab(gui::KindModels).exportExcel;
+            QWidget* button = main->tab(gui::KindModels).workbookButton;
             QHelpEvent hover(QEvent::ToolTip, QPoint(20, 20), button->mapToGlobal(QPoint(20, 20)));
             button->setEnabled(true);
             QApplication::sendEvent(button, &hover);
@@ -69,27 +70,29 @@ int main(int argc, char** argv) {
             }
             button->setEnabled(false);
             // The documents tab shows the path filter's shape.
-            main->PGTabs->setCurrentIndex(gui::KindDocs);
-            for (int kind = 0; kind < gui::program::kKinds; ++kind) {
+            main->tabWidget->setCurrentIndex(gui::KindDocs);
+            for (int kind = 0; kind < gui::kKinds; ++kind) {
                 main->tab(kind).filterPanel->show();
                 if (main->tab(kind).previewCaption != nullptr) {
                     main->tab(kind).previewCaption->show();
                 }
             }
             ok &= test::grabWindowToFile(main, out + "/main-docs-filter-" + suffix);
-            main->PGTabs->setCurrentIndex(gui::KindModels);
+            main->tabWidget->setCurrentIndex(gui::KindModels);
             ok &= test::grabWindowToFile(main, out + "/main-models-filter-" + suffix);
-            for (QDialog* window : {static_cast<QDialog*>(gui::program::About),
-                                    static_cast<QDialog*>(gui::program::Confirmit)}) {
+            for (QDialog* window :
+                 {static_cast<QDialog*>(test::mainWindow()->aboutWindow()),
+                  static_cast<QDialog*>(test::mainWindow()->exitConfirmation())}) {
                 ok &= test::shootWindow(window, out + "/" + window->objectName() + "-" + suffix);
             }
-            auto* preferences = gui::program::Form3;
+            auto* preferences = test::mainWindow()->preferencesWindow();
             preferences->show();
             ok &= QTest::qWaitForWindowExposed(preferences);
             ok &= test::grabWindowToFile(preferences, out + "/TForm3-" + suffix);
             {
-                gui::ColorChoiceDialog choice(preferences->CBRowcolor1,
-                                              preferences->CBRowcolor1->color());
+                gui::ColorChoiceDialog choice(preferences->rowColor1Picker,
+                                              preferences->rowColor1Picker->color(),
+                                              test::programState().settings.Language);
                 choice.show();
                 ok &= QTest::qWaitForWindowExposed(&choice);
                 ok &= test::grabWindowToFile(&choice, out + "/TColorChoice-" + suffix);

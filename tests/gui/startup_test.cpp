@@ -1,12 +1,13 @@
 // Start-up and shut-down: the two settings reads, the language and theme rules, the
 // windows created at start-up, the exit confirmation and the settings written at exit.
-#include "app/datamodule.h"
 #include "app/instanceguard.h"
 #include "app/mainwindow.h"
 #include "app/programstate.h"
+#include "app/programstyle.h"
 #include "app/splash.h"
 #include "app/switch.h"
 #include "app/theme.h"
+#include "app/windows/confirmit.h"
 #include "app/windows/preferences.h"
 #include "app/windows/secondary.h"
 #include "programfixture.h"
@@ -26,7 +27,6 @@
 #include <filesystem>
 
 using namespace tallyvane;
-using gui::program::Form1;
 
 namespace {
 
@@ -41,7 +41,7 @@ void answerNo(QDialog* window) {
 }
 
 QString activeTheme() {
-    return gui::program::DataModule1->SkinManager->activeTheme();
+    return test::runningProgram().style()->theme->activeTheme();
 }
 
 bool contains(const std::string& text, const std::string& part) {
@@ -83,23 +83,26 @@ private slots:
     void withoutASettingsFile() {
         test::ProgramFixture fixture;
         fixture.start(false);
-        QVERIFY(gui::program::Splash != nullptr);
-        QVERIFY(gui::program::Splash->isVisible());
-        QCOMPARE(gui::program::Splash->LVersion->text(), QStringLiteral("2.07"));
-        QCOMPARE(gui::program::Splash->LAbout1->text(), QStringLiteral("Version"));
+        QVERIFY(test::runningProgram().splashWindow() != nullptr);
+        QVERIFY(test::runningProgram().splashWindow()->isVisible());
+        QCOMPARE(test::runningProgram().splashWindow()->versionNumber->text(),
+                 QStringLiteral("2.07"));
+        QCOMPARE(test::runningProgram().splashWindow()->versionCaption->text(),
+                 QStringLiteral("Version"));
         QCOMPARE(activeTheme(), gui::kThemeWindows10);
-        QCOMPARE(gui::program::settings.Language, std::string("GER"));
-        QVERIFY(!Form1->isVisible());
+        QCOMPARE(test::programState().settings.Language, std::string("GER"));
+        QVERIFY(!test::mainWindow()->isVisible());
         QVERIFY(fixture.program().showMainWindow());
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QVERIFY2(gui::program::Splash == nullptr, "the first showing destroys the splash");
-        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Modelle (3dm)"));
+        QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
+        QVERIFY2(test::runningProgram().splashWindow() == nullptr,
+                 "the first showing destroys the splash");
+        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modelle (3dm)"));
         QVERIFY(!std::filesystem::exists(fixture.settingsPath()));
 
         fixture.answer = answerYes;
-        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
         QCOMPARE(fixture.modalWindows, QStringList{"TConfirmit"});
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(!test::mainWindow()->isVisible());
         QCOMPARE(test::readFile(fixture.settingsPath()), kAllKeysFresh);
         QVERIFY(fixture.errors.isEmpty());
     }
@@ -110,10 +113,10 @@ private slots:
         setup.settings = "[User]\r\nUseHints=1\r\n";
         test::ProgramFixture fixture(setup);
         fixture.start(false);
-        QCOMPARE(gui::program::Splash->LAbout2->text(), QString());
-        QCOMPARE(gui::program::settings.Language, std::string("GER"));
-        Form1->show();
-        QCOMPARE(Form1->PGTabs->tabText(2), QStringLiteral("Dokumentation (pdf)"));
+        QCOMPARE(test::runningProgram().splashWindow()->noteLabel->text(), QString());
+        QCOMPARE(test::programState().settings.Language, std::string("GER"));
+        test::mainWindow()->show();
+        QCOMPARE(test::mainWindow()->tabWidget->tabText(2), QStringLiteral("Dokumentation (pdf)"));
     }
 
     void unknownLanguagesBecomeEnglish_data() {
@@ -147,8 +150,8 @@ private slots:
         setup.settings = "[User]\r\nLanguage=" + stored.toStdString() + "\r\nCloseConfirmOn=0\r\n";
         test::ProgramFixture fixture(setup);
         fixture.start();
-        QCOMPARE(Form1->PGTabs->tabText(0), tab);
-        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), tab);
+        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
         QVERIFY(contains(test::readFile(fixture.settingsPath()),
                          "Language=" + written.toStdString() + "\r\n"));
     }
@@ -174,7 +177,7 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         QCOMPARE(activeTheme(), theme);
-        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
         QVERIFY(contains(test::readFile(fixture.settingsPath()),
                          "SelectedWinVersion=" + std::to_string(written) + "\r\n"));
     }
@@ -209,10 +212,10 @@ private slots:
             fixture.answer = answerNo;
         }
         // An earlier answer never carries over.
-        gui::program::exitConfirmed = true;
-        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        test::mainWindow()->exitConfirmation()->setResult(QDialog::Accepted);
+        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
         QCOMPARE(fixture.modalWindows.size(), asked ? 1 : 0);
-        QCOMPARE(!Form1->isVisible(), ends);
+        QCOMPARE(!test::mainWindow()->isVisible(), ends);
         const std::string after = test::readFile(fixture.settingsPath());
         if (ends) {
             QVERIFY(contains(after, "; kept\r\n[User]\r\nCloseConfirmOn="));
@@ -229,8 +232,8 @@ private slots:
                          "TxtColor1=$00123456\r\nTxtColor2=clBlack\r\n";
         test::ProgramFixture fixture(setup);
         fixture.start();
-        QCOMPARE(gui::program::settings.RowColor1, std::string("clRed"));
-        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        QCOMPARE(test::programState().settings.RowColor1, std::string("clRed"));
+        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
         const std::string after = test::readFile(fixture.settingsPath());
         QVERIFY(contains(after, "RowColor1=$000000FF\r\n"));
         QVERIFY(contains(after, "RowColor2=$00FFFFFF\r\n"));
@@ -248,13 +251,13 @@ private slots:
         // after start-up, which chose the program's folder for the settings file.
         std::filesystem::create_directory(fixture.settingsPath());
         fixture.answer = answerYes;
-        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
         const QString path = QString::fromStdString(fixture.settingsPath().string());
         QCOMPARE(fixture.errors, QStringList{"Unable to write to " + path});
-        QVERIFY(Form1->isVisible());
+        QVERIFY(test::mainWindow()->isVisible());
         std::filesystem::remove(fixture.settingsPath());
-        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
-        QVERIFY(!Form1->isVisible());
+        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
+        QVERIFY(!test::mainWindow()->isVisible());
         QCOMPARE(fixture.errors.size(), 1);
         QCOMPARE(fixture.modalWindows.size(), 2);
     }
@@ -268,12 +271,12 @@ private slots:
             // A folder where the file would go: no user, root included, can write it.
             std::filesystem::create_directory(fixture.settingsPath());
             fixture.start();
-            QCOMPARE(gui::program::settingsPath, fixture.userSettingsPath());
-            QCOMPARE(gui::program::settings.Language, std::string("GER"));
+            QCOMPARE(test::programState().settingsPath, fixture.userSettingsPath());
+            QCOMPARE(test::programState().settings.Language, std::string("GER"));
             fixture.answer = answerYes;
-            QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+            QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
             QVERIFY(fixture.errors.isEmpty());
-            QVERIFY(!Form1->isVisible());
+            QVERIFY(!test::mainWindow()->isVisible());
             QCOMPARE(test::readFile(fixture.userSettingsPath()), kAllKeysFresh);
         }
         // The file there is read by the splash window and by the main window.
@@ -283,9 +286,9 @@ private slots:
                         "[User]\r\nLanguage=ENG\r\nSelectedWinVersion=1\r\nUseHints=0\r\n");
         fixture.start(false);
         QCOMPARE(activeTheme(), gui::kThemeWindows11);
-        QCOMPARE(gui::program::settings.UseHints, 0);
+        QCOMPARE(test::programState().settings.UseHints, 0);
         QVERIFY(fixture.program().showMainWindow());
-        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Models (3dm)"));
+        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Models (3dm)"));
     }
 
     // A settings file beside the program that the program may not write (a write-protected
@@ -300,15 +303,15 @@ private slots:
         {
             test::ProgramFixture fixture(setup);
             fixture.start();
-            QCOMPARE(gui::program::settingsPath, fixture.userSettingsPath());
-            QCOMPARE(gui::program::settings.Language, std::string("FRA"));
-            QCOMPARE(gui::program::settings.CloseConfirmOn, 0);
+            QCOMPARE(test::programState().settingsPath, fixture.userSettingsPath());
+            QCOMPARE(test::programState().settings.Language, std::string("FRA"));
+            QCOMPARE(test::programState().settings.CloseConfirmOn, 0);
             QCOMPARE(activeTheme(), gui::kThemeWindows11);
-            QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Modèles (3dm)"));
-            QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+            QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modèles (3dm)"));
+            QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
             QVERIFY(fixture.modalWindows.isEmpty()); // no exit confirmation
             QVERIFY(fixture.errors.isEmpty());
-            QVERIFY(!Form1->isVisible());
+            QVERIFY(!test::mainWindow()->isVisible());
             QCOMPARE(test::readFile(fixture.settingsPath()), protectedFile);
             const std::string written = test::readFile(fixture.userSettingsPath());
             QVERIFY(contains(written, "Language=FRA\r\nCloseConfirmOn=0\r\n"));
@@ -320,7 +323,7 @@ private slots:
         test::ProgramFixture fixture;
         fixture.start(false);
         QStringList created;
-        for (QObject* child : Form1->children()) {
+        for (QObject* child : test::mainWindow()->children()) {
             if (auto* window = qobject_cast<gui::SecondaryWindow*>(child)) {
                 created << window->objectName();
                 QVERIFY(!window->isVisible());
@@ -328,8 +331,8 @@ private slots:
         }
         QCOMPARE(created, (QStringList{"TForm2", "TForm3", "TForm4", "TForm5M", "TForm5T", "TForm6",
                                        "TForm7", "TAbout", "TConfirmit"}));
-        QVERIFY(gui::program::DataModule1 != nullptr);
-        QVERIFY(gui::program::Confirmit != nullptr);
+        QVERIFY(test::runningProgram().style() != nullptr);
+        QVERIFY(test::mainWindow()->exitConfirmation() != nullptr);
     }
 
     void theFirstShowingActivatesTheModelsTabAndSetsThePreferencesLanguage_data() {
@@ -347,15 +350,15 @@ private slots:
         setup.settings = "[User]\r\nLanguage=" + language.toStdString() + "\r\n";
         test::ProgramFixture fixture(setup);
         fixture.start(false);
-        Form1->PGTabs->setCurrentIndex(3);
-        Form1->show();
-        QCOMPARE(Form1->PGTabs->currentIndex(), 0);
-        QCOMPARE(gui::program::Form3->CBLanguage->currentIndex(), item);
+        test::mainWindow()->tabWidget->setCurrentIndex(3);
+        test::mainWindow()->show();
+        QCOMPARE(test::mainWindow()->tabWidget->currentIndex(), 0);
+        QCOMPARE(test::mainWindow()->preferencesWindow()->languageSelector->currentIndex(), item);
         // Later showings change nothing.
-        Form1->PGTabs->setCurrentIndex(2);
-        Form1->hide();
-        Form1->show();
-        QCOMPARE(Form1->PGTabs->currentIndex(), 2);
+        test::mainWindow()->tabWidget->setCurrentIndex(2);
+        test::mainWindow()->hide();
+        test::mainWindow()->show();
+        QCOMPARE(test::mainWindow()->tabWidget->currentIndex(), 2);
     }
 
     // One instance per executable file name: a second start of the same program shows no
@@ -397,14 +400,14 @@ private slots:
         fixture.start();
         fixture.answer = [](QDialog* window) {
             auto* preferences = static_cast<gui::PreferencesWindow*>(window);
-            preferences->CBLanguage->setCurrentIndex(2);
-            preferences->CBHints->setChecked(false);
+            preferences->languageSelector->setCurrentIndex(2);
+            preferences->hintsSwitch->setChecked(false);
             test::clickButton(window, "BAccept");
         };
-        QTest::mouseClick(Form1->BSettings, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->settingsButton, Qt::LeftButton);
         QCOMPARE(fixture.modalWindows, QStringList{"TForm3"});
-        QCOMPARE(Form1->PGTabs->tabText(0), QStringLiteral("Modèles (3dm)"));
-        QVERIFY(!Form1->BClose->property("ShowHint").toBool());
+        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modèles (3dm)"));
+        QVERIFY(!test::mainWindow()->closeButton->property("ShowHint").toBool());
     }
 };
 

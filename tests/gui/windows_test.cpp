@@ -28,7 +28,6 @@
 #include <stdexcept>
 
 using namespace tallyvane;
-using gui::program::Form1;
 
 namespace {
 
@@ -38,7 +37,7 @@ std::string settingsWith(const std::string& lines) {
 
 // Where a window centred over the main window must stand.
 QPoint centredOverMain(const QWidget* window) {
-    const QRect main = Form1->frameGeometry();
+    const QRect main = test::mainWindow()->frameGeometry();
     const QSize own = window->frameGeometry().size();
     return {main.left() + main.width() / 2 - own.width() / 2,
             main.top() + main.height() / 2 - own.height() / 2};
@@ -130,29 +129,29 @@ private slots:
         setup.settings = settingsWith("Language=" + language.toStdString() + "\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        gui::AboutWindow* about = gui::program::About;
+        gui::AboutWindow* about = test::mainWindow()->aboutWindow();
         QPoint shownAt;
         fixture.answer = [&](QDialog* window) {
             shownAt = window->pos();
             test::clickButton(window, "BClose");
         };
-        Form1->move(40, 30);
-        QTest::mouseClick(Form1->BAbout, Qt::LeftButton);
+        test::mainWindow()->move(40, 30);
+        QTest::mouseClick(test::mainWindow()->aboutButton, Qt::LeftButton);
         QCOMPARE(fixture.modalWindows, QStringList{"TAbout"});
         QVERIFY(!about->isVisible());
         QCOMPARE(about->result(), int(QDialog::Accepted));
         QCOMPARE(shownAt, centredOverMain(about));
         QCOMPARE(about->windowTitle(), caption);
-        QCOMPARE(about->LAbout4->text(), versions);
-        QCOMPARE(about->BClose->toolTip(), closeHint);
-        QCOMPARE(about->LVersion->text(), QStringLiteral("2.07"));
-        QVERIFY(!about->LAbout2->text().isEmpty());
-        QCOMPARE(about->LAbout3->text(), QString());
+        QCOMPARE(about->supportedVersionsLabel->text(), versions);
+        QCOMPARE(about->closeButton->toolTip(), closeHint);
+        QCOMPARE(about->versionNumber->text(), QStringLiteral("2.07"));
+        QVERIFY(!about->signatureLabel->text().isEmpty());
+        QCOMPARE(about->noteLabel->text(), QString());
         QCOMPARE(about->size(), QSize(894, 528));
 
         // Moved, it opens over the main window's new place.
-        Form1->move(200, 120);
-        QTest::mouseClick(Form1->BAbout, Qt::LeftButton);
+        test::mainWindow()->move(200, 120);
+        QTest::mouseClick(test::mainWindow()->aboutButton, Qt::LeftButton);
         QCOMPARE(shownAt, centredOverMain(about));
     }
 
@@ -171,20 +170,20 @@ private slots:
         setup.settings = settingsWith("UseHints=" + std::to_string(useHints) + "\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        QTest::mouseClick(Form1->BAbout, Qt::LeftButton);
-        QCOMPARE(gui::showsHint(gui::program::About->BClose), shown);
-        QCOMPARE(gui::showsHint(Form1->BClose), useHints != 0);
+        QTest::mouseClick(test::mainWindow()->aboutButton, Qt::LeftButton);
+        QCOMPARE(gui::showsHint(test::mainWindow()->aboutWindow()->closeButton), shown);
+        QCOMPARE(gui::showsHint(test::mainWindow()->closeButton), useHints != 0);
     }
 
     void theBannerOpensTheWebsite() {
         test::ProgramFixture fixture;
         fixture.start();
-        gui::AboutWindow* about = gui::program::About;
-        fixture.answer = [&](QDialog*) { QTest::mouseClick(about->Image5, Qt::LeftButton); };
-        QTest::mouseClick(Form1->BAbout, Qt::LeftButton);
+        gui::AboutWindow* about = test::mainWindow()->aboutWindow();
+        fixture.answer = [&](QDialog*) { QTest::mouseClick(about->websiteBanner, Qt::LeftButton); };
+        QTest::mouseClick(test::mainWindow()->aboutButton, Qt::LeftButton);
         QCOMPARE(fixture.opened.size(), std::size_t{1});
-        QCOMPARE(fixture.opened[0].toString(), about->LWeb->text());
-        QVERIFY(about->LWeb->isHidden());
+        QCOMPARE(fixture.opened[0].toString(), about->websiteLabel->text());
+        QVERIFY(about->websiteLabel->isHidden());
     }
 
     void theConfirmationWindow_data() {
@@ -204,36 +203,36 @@ private slots:
         setup.settings = settingsWith("Language=" + language.toStdString() + "\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        gui::ExitConfirmation* confirm = gui::program::Confirmit;
+        gui::ExitConfirmation* confirm = test::mainWindow()->exitConfirmation();
         QPoint shownAt;
         fixture.answer = [&](QDialog* window) {
             shownAt = window->pos();
-            QCOMPARE(confirm->LTxt->text(), question);
-            QVERIFY(!gui::showsHint(confirm->BYes));
-            QVERIFY(!gui::showsHint(confirm->BNo));
+            QCOMPARE(confirm->questionLabel->text(), question);
+            QVERIFY(!gui::showsHint(confirm->yesButton));
+            QVERIFY(!gui::showsHint(confirm->noButton));
             test::clickButton(window, "BNo");
         };
-        Form1->move(300, 10);
-        QTest::mouseClick(Form1->BClose, Qt::LeftButton);
+        test::mainWindow()->move(300, 10);
+        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
         QCOMPARE(fixture.modalWindows, QStringList{"TConfirmit"});
         QCOMPARE(shownAt, centredOverMain(confirm));
         QCOMPARE(confirm->windowTitle(), QString());
         QCOMPARE(confirm->size(), QSize(356, 144));
-        QVERIFY(!gui::program::exitConfirmed);
-        QVERIFY(Form1->isVisible());
+        QVERIFY(confirm->result() != QDialog::Accepted);
+        QVERIFY(test::mainWindow()->isVisible());
     }
 
     void theConfirmationButtonsSetTheFlag() {
         test::ProgramFixture fixture;
         fixture.start();
-        gui::ExitConfirmation* confirm = gui::program::Confirmit;
+        gui::ExitConfirmation* confirm = test::mainWindow()->exitConfirmation();
         confirm->show();
-        QTest::mouseClick(confirm->BYes, Qt::LeftButton);
-        QVERIFY(gui::program::exitConfirmed);
+        QTest::mouseClick(confirm->yesButton, Qt::LeftButton);
+        QCOMPARE(confirm->result(), int(QDialog::Accepted));
         QVERIFY(!confirm->isVisible());
         confirm->show();
-        QTest::mouseClick(confirm->BNo, Qt::LeftButton);
-        QVERIFY(!gui::program::exitConfirmed);
+        QTest::mouseClick(confirm->noButton, Qt::LeftButton);
+        QVERIFY(confirm->result() != QDialog::Accepted);
         QVERIFY(!confirm->isVisible());
     }
 
@@ -339,13 +338,13 @@ private slots:
     void aSecondStartBringsTheMainWindowBack() {
         test::ProgramFixture fixture;
         fixture.start();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        Form1->showMinimized();
-        QTRY_VERIFY(Form1->isMinimized());
+        QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
+        test::mainWindow()->showMinimized();
+        QTRY_VERIFY(test::mainWindow()->isMinimized());
         gui::SingleInstanceGuard second;
         QVERIFY(!second.claim(fixture.instanceKey(), {"tallyvane"}));
-        QTRY_VERIFY(!Form1->isMinimized());
-        QVERIFY(Form1->isVisible());
+        QTRY_VERIFY(!test::mainWindow()->isMinimized());
+        QVERIFY(test::mainWindow()->isVisible());
     }
 
     // In both themes an open drop-down list shows its highlighted entry readably: the
@@ -364,10 +363,10 @@ private slots:
         setup.versions = {{15, "/opt/kvz15"}, {17, "/opt/kvz17"}};
         test::ProgramFixture fixture(setup);
         fixture.start();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        auto* preferences = gui::program::Form3;
+        QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
+        auto* preferences = test::mainWindow()->preferencesWindow();
         preferences->show();
-        QFileDialog save(Form1, QStringLiteral("Export to CSV..."));
+        QFileDialog save(test::mainWindow(), QStringLiteral("Export to CSV..."));
         save.setOption(QFileDialog::DontUseNativeDialog);
         save.setNameFilters({QStringLiteral("CSV [*.csv]"), QStringLiteral("*.*")});
         save.show();
@@ -376,10 +375,10 @@ private slots:
         const struct {
             QComboBox* selector;
             int row;
-        } lists[] = {{Form1->tab(gui::KindModels).version, 1},
-                     {Form1->tab(gui::KindTextures).category, 2},
-                     {preferences->CBLanguage, 1},
-                     {preferences->CBSkin, 1},
+        } lists[] = {{test::mainWindow()->tab(gui::KindModels).versionSelector, 1},
+                     {test::mainWindow()->tab(gui::KindTextures).categorySelector, 2},
+                     {preferences->languageSelector, 1},
+                     {preferences->themeSelector, 1},
                      {fileTypes, 1}};
         for (const auto& l : lists) {
             const double ratio = highlightedRowContrast(l.selector, l.row);
@@ -398,19 +397,19 @@ private slots:
         setup.settings = settingsWith("Language=GER\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
         const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
         QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
-        QFileDialog save(Form1);
+        QFileDialog save(test::mainWindow());
         save.setOption(QFileDialog::DontUseNativeDialog);
         save.setAcceptMode(QFileDialog::AcceptSave);
         QCOMPARE(save.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(),
                  QStringLiteral("Suchen in:"));
-        gui::program::settings.Language = "FRA";
-        Form1->Languages();
+        test::programState().settings.Language = "FRA";
+        test::mainWindow()->applyLanguage();
         QCOMPARE(cancel(), QStringLiteral("Annuler"));
-        gui::program::settings.Language = "ENG";
-        Form1->Languages();
+        test::programState().settings.Language = "ENG";
+        test::mainWindow()->applyLanguage();
         QCOMPARE(cancel(), QStringLiteral("Cancel"));
     }
 };

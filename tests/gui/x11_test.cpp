@@ -110,20 +110,20 @@ private slots:
         setup.versions = {{17, "/opt/kvz17"}};
         test::ProgramFixture fixture(setup);
         fixture.start();
-        QVERIFY(QTest::qWaitForWindowExposed(gui::program::Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
         const xcb_atom_t netName = atom("_NET_WM_NAME");
-        QCOMPARE(QString::fromUtf8(windowProperty(gui::program::Form1, netName)),
+        QCOMPARE(QString::fromUtf8(windowProperty(test::mainWindow(), netName)),
                  QStringLiteral("Tallyvane"));
         const struct {
             QWidget* window;
             const char* caption;
         } windows[] = {
-            {gui::program::Form4, "Erneuter Scan erforderlich..."},
-            {gui::program::Form2, "Bitte warten..."},
-            {gui::program::Form7, "Bitte warten..."},
-            {gui::program::Form3, "Programmeinstellungen"},
-            {gui::program::About, "Über..."},
-            {gui::program::Confirmit, ""},
+            {test::mainWindow()->rescanPrompt(), "Erneuter Scan erforderlich..."},
+            {test::mainWindow()->scanWaitWindow(), "Bitte warten..."},
+            {test::mainWindow()->openWaitWindow(), "Bitte warten..."},
+            {test::mainWindow()->preferencesWindow(), "Programmeinstellungen"},
+            {test::mainWindow()->aboutWindow(), "Über..."},
+            {test::mainWindow()->exitConfirmation(), ""},
         };
         for (const auto& w : windows) {
             w.window->show();
@@ -143,12 +143,13 @@ private slots:
     void waitWindowsAndThePromptHaveNoButtonsAndComeOnTop() {
         test::ProgramFixture fixture;
         fixture.start();
-        auto* main = gui::program::Form1;
+        auto* main = test::mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         const xcb_atom_t motif = atom("_MOTIF_WM_HINTS");
         constexpr std::uint32_t kClose = 32, kMinimize = 8, kMaximize = 16;
         for (QWidget* window : std::initializer_list<QWidget*>{
-                 gui::program::Form2, gui::program::Form7, gui::program::Form4}) {
+                 test::mainWindow()->scanWaitWindow(), test::mainWindow()->openWaitWindow(),
+                 test::mainWindow()->rescanPrompt()}) {
             for (int round = 0; round < 2; ++round) {
                 window->show();
                 settle();

@@ -22,8 +22,9 @@ platform::ColorValue programColor(const QColor& colour) {
            static_cast<platform::ColorValue>(colour.blue()) << 16;
 }
 
-ColorPicker::ColorPicker(QWidget* parent, const QString& name, QRect geometry)
-    : QPushButton(parent) {
+ColorPicker::ColorPicker(QWidget* parent, const QString& name, QRect geometry,
+                         const Settings& settings)
+    : QPushButton(parent), settings_(settings) {
     setObjectName(name);
     setGeometry(geometry);
     setCursor(Qt::PointingHandCursor);
@@ -42,7 +43,7 @@ void ColorPicker::setColor(platform::ColorValue value) {
 
 void ColorPicker::chooseColor() {
     guarded([&] {
-        ColorChoiceDialog choice(this, color_);
+        ColorChoiceDialog choice(this, color_, settings_.Language);
         if (showModal(&choice) == QDialog::Accepted && choice.chosen()) {
             setColor(*choice.chosen());
         }

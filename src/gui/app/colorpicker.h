@@ -3,6 +3,7 @@
 // system colour), so a chosen system colour keeps its name.
 #pragma once
 
+#include "app/settings.h"
 #include "platform/colors.h"
 
 #include <QColor>
@@ -19,7 +20,8 @@ class ColorPicker : public QPushButton {
     Q_OBJECT
 
 public:
-    ColorPicker(QWidget* parent, const QString& name, QRect geometry);
+    // The colour choice speaks the language of the settings.
+    ColorPicker(QWidget* parent, const QString& name, QRect geometry, const Settings& settings);
 
     platform::ColorValue color() const { return color_; }
     // Shows the colour.
@@ -33,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const Settings& settings_;
     platform::ColorValue color_ = 0;
 };
 

@@ -2,7 +2,7 @@
 // error box (stop icon, caption "Tallyvane", the message with a full stop) and the
 // program carries on.
 //
-//     void MainWindow::BAboutClick() {
+//     void MainWindow::onAboutClicked() {
 //         guarded([&] { ... });
 //     }
 #pragma once

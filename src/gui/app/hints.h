@@ -12,7 +12,7 @@ namespace tallyvane::gui {
 void setShowHint(QWidget* control, bool on);
 bool showsHint(const QWidget* control);
 
-// The hint styling (sAlphaHints): yellow balloons at most 150 pixels wide, Tahoma 8
+// The hint styling (object name "sAlphaHints"): yellow balloons at most 150 pixels wide, Tahoma 8
 // point (or the nearest font), black text, kept on screen. It watches the whole
 // application and lets a hint through only when the control's switch is on.
 class HintStyle : public QObject {

@@ -1,4 +1,4 @@
-// The single-instance guard (OneInstance): one running instance per executable file name
+// The single-instance guard (instanceGuard): one running instance per executable file name
 // and user. A second start hands its arguments to the running instance, which comes to
 // the front; the second instance then ends without showing its main window.
 #pragma once

@@ -87,113 +87,114 @@ const char* const kSimpleTitles[5][4] = {
 
 void buildListArea(InventoryTab& tab) {
     const int k = tab.kind;
-    tab.list = new DataGrid(tab.sheet, controlName("DBG?Lijst", k), {500, 496});
+    tab.list = new DataGrid(tab.page, controlName("DBG?Lijst", k), {500, 496});
     tab.list->setGeometry(8, 10, 1020, 597);
     tab.list->setColumnTitle(0, QStringLiteral("Model filename (3dm)"));
     tab.list->setColumnTitle(1, QStringLiteral("Resource path"));
     const QList<int> simpleWidths(hasModelShape(k) ? 4 : 3, 500);
-    tab.listSimple = new DataGrid(tab.sheet, controlName("DBG?Lijstsimple", k), simpleWidths);
-    tab.listSimple->hide();
+    tab.exportList = new DataGrid(tab.page, controlName("DBG?Lijstsimple", k), simpleWidths);
+    tab.exportList->hide();
     for (int c = 0; c < simpleWidths.size(); ++c) {
-        tab.listSimple->setColumnTitle(c, QString::fromLatin1(kSimpleTitles[k][c]));
+        tab.exportList->setColumnTitle(c, QString::fromLatin1(kSimpleTitles[k][c]));
     }
-    tab.count = makeLabel(tab.sheet, controlName("L?Count", k), QStringLiteral("Models found :"),
-                          {8, 614}, 150);
-    tab.counted =
-        makeLabel(tab.sheet, controlName("L?Counted", k), QStringLiteral("0"), {160, 614}, 200);
-    setStyleRole(tab.counted, "counted");
+    tab.countCaption = makeLabel(tab.page, controlName("L?Count", k),
+                                 QStringLiteral("Models found :"), {8, 614}, 150);
+    tab.countLabel =
+        makeLabel(tab.page, controlName("L?Counted", k), QStringLiteral("0"), {160, 614}, 200);
+    setStyleRole(tab.countLabel, "counted");
 }
 
 void buildCommands(InventoryTab& tab) {
     const int k = tab.kind;
-    tab.version = new QComboBox(tab.sheet);
-    tab.version->setObjectName(controlName("CB?KVZ", k));
-    tab.version->setGeometry(kColumnLeft, 26, kColumnWidth, 24);
-    tab.version->setIconSize(QSize(16, 16));
+    tab.versionSelector = new QComboBox(tab.page);
+    tab.versionSelector->setObjectName(controlName("CB?KVZ", k));
+    tab.versionSelector->setGeometry(kColumnLeft, 26, kColumnWidth, 24);
+    tab.versionSelector->setIconSize(QSize(16, 16));
     QLabel* versionLabel =
-        makeLabel(tab.sheet, controlName("L?KVZ", k), QStringLiteral("KVZ version"),
+        makeLabel(tab.page, controlName("L?KVZ", k), QStringLiteral("KVZ version"),
                   {kColumnLeft + 1, 8}, kColumnWidth);
-    versionLabel->setBuddy(tab.version);
+    versionLabel->setBuddy(tab.versionSelector);
 
     if (hasModelShape(k)) {
         QFrame* sources =
-            makePanel(tab.sheet, controlName("P?Sources", k), {kColumnLeft, 58, kColumnWidth, 66});
+            makePanel(tab.page, controlName("P?Sources", k), {kColumnLeft, 58, kColumnWidth, 66});
         const char* const captions[] = {"Resourcen", "Resourcen.unp", "Both"};
         for (int i = 0; i < 3; ++i) {
-            tab.res[static_cast<std::size_t>(i)] =
+            tab.sourceButtons[static_cast<std::size_t>(i)] =
                 makeRadio(sources, controlName("RB?Res", k) + QString::number(i + 1),
                           QString::fromUtf8(captions[i]), {8, 5 + 19 * i, 215, 18});
         }
-        tab.res[0]->setChecked(true);
+        tab.sourceButtons[0]->setChecked(true);
     }
 
     const int buttonsTop = 134;
-    tab.scan = makeRoundButton(tab.sheet,
-                               k == KindGbs ? QStringLiteral("BGscan") : controlName("B?Scan", k),
-                               QStringLiteral("scan"), {kColumnLeft, buttonsTop, 55, 55});
-    tab.exportExcel =
-        makeRoundButton(tab.sheet, controlName("B?ExportExcel", k), QStringLiteral("excel"),
+    tab.scanButton = makeRoundButton(
+        tab.page, k == KindGbs ? QStringLiteral("BGscan") : controlName("B?Scan", k),
+        QStringLiteral("scan"), {kColumnLeft, buttonsTop, 55, 55});
+    tab.workbookButton =
+        makeRoundButton(tab.page, controlName("B?ExportExcel", k), QStringLiteral("excel"),
                         {kColumnLeft + 64, buttonsTop, 55, 55});
-    tab.exportCsv = makeRoundButton(tab.sheet, controlName("B?ExportCSV", k), QStringLiteral("csv"),
+    tab.csvButton = makeRoundButton(tab.page, controlName("B?ExportCSV", k), QStringLiteral("csv"),
                                     {kColumnLeft + 128, buttonsTop, 55, 55});
-    tab.scan->setToolTip(QStringLiteral("Scan"));
-    tab.exportExcel->setToolTip(QStringLiteral("Export to an Excel-file"));
-    tab.exportCsv->setToolTip(QStringLiteral("Export to a CSV-file"));
-    for (QPushButton* b : {tab.scan, tab.exportExcel, tab.exportCsv}) {
+    tab.scanButton->setToolTip(QStringLiteral("Scan"));
+    tab.workbookButton->setToolTip(QStringLiteral("Export to an Excel-file"));
+    tab.csvButton->setToolTip(QStringLiteral("Export to a CSV-file"));
+    for (QPushButton* b : {tab.scanButton, tab.workbookButton, tab.csvButton}) {
         b->setEnabled(false);
     }
 
     // Room for two lines per option: some captions need them.
     QFrame* sortPanel =
-        makePanel(tab.sheet, controlName("P?Sort", k), {kColumnLeft, kSortTop, kColumnWidth, 66});
-    tab.sort1 = makeRadio(sortPanel, controlName("RB?Sort1", k),
-                          QStringLiteral("Sort on model name"), {6, 3, 222, 29});
-    tab.sort2 = makeRadio(sortPanel, controlName("RB?Sort2", k),
-                          QStringLiteral("Sort on resource path"), {6, 34, 222, 29});
-    tab.sort1->setChecked(true);
+        makePanel(tab.page, controlName("P?Sort", k), {kColumnLeft, kSortTop, kColumnWidth, 66});
+    tab.sortByName = makeRadio(sortPanel, controlName("RB?Sort1", k),
+                               QStringLiteral("Sort on model name"), {6, 3, 222, 29});
+    tab.sortByPath = makeRadio(sortPanel, controlName("RB?Sort2", k),
+                               QStringLiteral("Sort on resource path"), {6, 34, 222, 29});
+    tab.sortByName->setChecked(true);
 }
 
 void buildFilter(InventoryTab& tab) {
     const int k = tab.kind;
     const bool model = hasModelShape(k);
-    tab.filterPanel = makePanel(tab.sheet, controlName("P?Filter", k),
+    tab.filterPanel = makePanel(tab.page, controlName("P?Filter", k),
                                 {kColumnLeft, kFilterTop, kColumnWidth, model ? 89 : 105});
     tab.filterPanel->hide();
     makeLabel(tab.filterPanel, controlName("L?Filtermodel", k), QStringLiteral("Filter on model"),
               {11, 4}, 218);
-    tab.filterName = makeEdit(tab.filterPanel, controlName("E?Filtermodel", k), {10, 20, 177, 21});
+    tab.nameFilterEdit =
+        makeEdit(tab.filterPanel, controlName("E?Filtermodel", k), {10, 20, 177, 21});
     if (model) {
-        tab.erase = makeRoundButton(tab.filterPanel, controlName("B?Erase", k),
-                                    QStringLiteral("erase"), kEraseName);
-        tab.category = new QComboBox(tab.filterPanel);
-        tab.category->setObjectName(controlName("CB?Filtercategory", k));
-        tab.category->setGeometry(10, 60, 209, 22);
+        tab.clearNameButton = makeRoundButton(tab.filterPanel, controlName("B?Erase", k),
+                                              QStringLiteral("erase"), kEraseName);
+        tab.categorySelector = new QComboBox(tab.filterPanel);
+        tab.categorySelector->setObjectName(controlName("CB?Filtercategory", k));
+        tab.categorySelector->setGeometry(10, 60, 209, 22);
         for (const char* item : kCategories) {
-            tab.category->addItem(QString::fromUtf8(item));
+            tab.categorySelector->addItem(QString::fromUtf8(item));
         }
-        tab.category->setCurrentIndex(0);
+        tab.categorySelector->setCurrentIndex(0);
         QLabel* categoryLabel = makeLabel(tab.filterPanel, controlName("L?Filtercategory", k),
                                           QStringLiteral("Filter on category"), {11, 44}, 218);
-        categoryLabel->setBuddy(tab.category);
+        categoryLabel->setBuddy(tab.categorySelector);
     } else {
-        tab.erase1 = makeRoundButton(tab.filterPanel, controlName("B?Erase1", k),
-                                     QStringLiteral("erase"), kEraseName);
+        tab.clearNameButton = makeRoundButton(tab.filterPanel, controlName("B?Erase1", k),
+                                              QStringLiteral("erase"), kEraseName);
         makeLabel(tab.filterPanel, controlName("L?Filterpath", k), QStringLiteral("Filter on path"),
                   {11, 52}, 218);
-        tab.filterPath =
+        tab.pathFilterEdit =
             makeEdit(tab.filterPanel, controlName("E?Filterpath", k), {10, 68, 177, 21});
-        tab.erase2 = makeRoundButton(tab.filterPanel, controlName("B?Erase2", k),
-                                     QStringLiteral("erase"), kErasePath);
+        tab.clearPathButton = makeRoundButton(tab.filterPanel, controlName("B?Erase2", k),
+                                              QStringLiteral("erase"), kErasePath);
     }
 }
 
 void buildPreview(InventoryTab& tab) {
     const int k = tab.kind;
     tab.previewCaption =
-        makeLabel(tab.sheet, controlName("L?Modelname", k), QStringLiteral("Model name (KVZ) :"),
+        makeLabel(tab.page, controlName("L?Modelname", k), QStringLiteral("Model name (KVZ) :"),
                   {kColumnLeft, kPreviewTop}, kColumnWidth);
     // The display name: bold green, wrapped, in an area of 200 x 42.
-    tab.previewName = makeLabel(tab.sheet, controlName("L?Model", k), QString(),
+    tab.previewName = makeLabel(tab.page, controlName("L?Model", k), QString(),
                                 {kColumnLeft, kPreviewTop + 18}, 200);
     tab.previewName->resize(200, 42);
     tab.previewName->setWordWrap(true);
@@ -201,22 +202,22 @@ void buildPreview(InventoryTab& tab) {
     setStyleRole(tab.previewName, "previewName");
     // The picture: 195 x 142 in a lowered panel of 200 x 145, centred and scaled down
     // proportionally, never enlarged (the picture display does the scaling).
-    tab.imagePanel = new QFrame(tab.sheet);
-    tab.imagePanel->setObjectName(controlName("P?Image", k));
-    tab.imagePanel->setGeometry(kColumnLeft, kPreviewTop + 62, 200, 145);
-    setStyleRole(tab.imagePanel, "picturePanel");
-    tab.image = new QLabel(tab.imagePanel);
-    tab.image->setObjectName(controlName("I?Model", k));
-    tab.image->setGeometry(2, 1, 195, 142);
-    tab.image->setAlignment(Qt::AlignCenter);
-    tab.image->setCursor(Qt::PointingHandCursor);
-    tab.veld = new QLineEdit(tab.sheet);
-    tab.veld->setObjectName(controlName("DB?Veld", k));
-    tab.veld->setReadOnly(true);
-    tab.veld->hide();
+    tab.previewPanel = new QFrame(tab.page);
+    tab.previewPanel->setObjectName(controlName("P?Image", k));
+    tab.previewPanel->setGeometry(kColumnLeft, kPreviewTop + 62, 200, 145);
+    setStyleRole(tab.previewPanel, "picturePanel");
+    tab.previewImage = new QLabel(tab.previewPanel);
+    tab.previewImage->setObjectName(controlName("I?Model", k));
+    tab.previewImage->setGeometry(2, 1, 195, 142);
+    tab.previewImage->setAlignment(Qt::AlignCenter);
+    tab.previewImage->setCursor(Qt::PointingHandCursor);
+    tab.rowNameField = new QLineEdit(tab.page);
+    tab.rowNameField->setObjectName(controlName("DB?Veld", k));
+    tab.rowNameField->setReadOnly(true);
+    tab.rowNameField->hide();
     for (QWidget* w :
          {static_cast<QWidget*>(tab.previewCaption), static_cast<QWidget*>(tab.previewName),
-          static_cast<QWidget*>(tab.imagePanel)}) {
+          static_cast<QWidget*>(tab.previewPanel)}) {
         w->hide();
     }
 }
@@ -233,9 +234,9 @@ InventoryTab buildInventoryTab(QTabWidget* tabs, int kind) {
     InventoryTab tab;
     tab.kind = kind;
     const SheetDesign& design = kSheets.at(static_cast<std::size_t>(kind));
-    tab.sheet = new QWidget;
-    tab.sheet->setObjectName(QString::fromLatin1(design.name));
-    tabs->addTab(tab.sheet, QString::fromUtf8(design.caption));
+    tab.page = new QWidget;
+    tab.page->setObjectName(QString::fromLatin1(design.name));
+    tabs->addTab(tab.page, QString::fromUtf8(design.caption));
     buildListArea(tab);
     buildCommands(tab);
     buildFilter(tab);

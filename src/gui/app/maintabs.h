@@ -21,7 +21,7 @@ namespace tallyvane::gui {
 
 class DataGrid;
 
-// Page index of each kind on PGTabs, and the letter its controls carry.
+// Page index of each kind on tabWidget, and the letter its controls carry.
 enum Kind { KindModels = 0, KindTextures = 1, KindDocs = 2, KindScripts = 3, KindGbs = 4 };
 inline constexpr std::array<char, 5> kKindLetters = {'M', 'T', 'D', 'L', 'G'};
 
@@ -33,30 +33,29 @@ constexpr bool hasModelShape(int kind) {
 // The controls of one tab (each also found by its name, e.g. "BTScan").
 struct InventoryTab {
     int kind = 0;
-    QWidget* sheet = nullptr;           // TSModels ...
-    DataGrid* list = nullptr;           // DBGMLijst
-    DataGrid* listSimple = nullptr;     // DBGMLijstsimple, hidden
-    QLabel* count = nullptr;            // LMCount
-    QLabel* counted = nullptr;          // LMCounted
-    QComboBox* version = nullptr;       // CBMKVZ
-    std::array<QRadioButton*, 3> res{}; // RBMRes1 ... RBMRes3
-    QPushButton* scan = nullptr;        // BMScan (BGscan on the GBS tab)
-    QPushButton* exportExcel = nullptr;
-    QPushButton* exportCsv = nullptr;
-    QRadioButton* sort1 = nullptr;
-    QRadioButton* sort2 = nullptr;
-    QFrame* filterPanel = nullptr;    // PMFilter
-    QLineEdit* filterName = nullptr;  // EMFiltermodel
-    QComboBox* category = nullptr;    // CBMFiltercategory (models, textures)
-    QPushButton* erase = nullptr;     // BMErase (models, textures)
-    QLineEdit* filterPath = nullptr;  // EDFilterpath
-    QPushButton* erase1 = nullptr;    // BDErase1
-    QPushButton* erase2 = nullptr;    // BDErase2
-    QLabel* previewCaption = nullptr; // LMModelname (models, textures)
-    QLabel* previewName = nullptr;    // LMModel
-    QFrame* imagePanel = nullptr;     // PMImage
-    QLabel* image = nullptr;          // IMModel (ITModel on the textures tab)
-    QLineEdit* veld = nullptr;        // DBMVeld, hidden: the current row's Modelname
+    QWidget* page = nullptr;                      // TSModels ...
+    DataGrid* list = nullptr;                     // DBGMLijst
+    DataGrid* exportList = nullptr;               // DBGMLijstsimple, hidden
+    QLabel* countCaption = nullptr;               // LMCount
+    QLabel* countLabel = nullptr;                 // LMCounted
+    QComboBox* versionSelector = nullptr;         // CBMKVZ
+    std::array<QRadioButton*, 3> sourceButtons{}; // RBMRes1 ... RBMRes3
+    QPushButton* scanButton = nullptr;            // BMScan (BGscan on the GBS tab)
+    QPushButton* workbookButton = nullptr;        // BMExportExcel
+    QPushButton* csvButton = nullptr;             // BMExportCSV
+    QRadioButton* sortByName = nullptr;           // RBMSort1
+    QRadioButton* sortByPath = nullptr;           // RBMSort2
+    QFrame* filterPanel = nullptr;                // PMFilter
+    QLineEdit* nameFilterEdit = nullptr;          // EMFiltermodel
+    QComboBox* categorySelector = nullptr;        // CBMFiltercategory (models, textures)
+    QPushButton* clearNameButton = nullptr;       // BMErase (models, textures), BDErase1
+    QLineEdit* pathFilterEdit = nullptr;          // EDFilterpath
+    QPushButton* clearPathButton = nullptr;       // BDErase2
+    QLabel* previewCaption = nullptr;             // LMModelname (models, textures)
+    QLabel* previewName = nullptr;                // LMModel
+    QFrame* previewPanel = nullptr;               // PMImage
+    QLabel* previewImage = nullptr;               // IMModel (ITModel on the textures tab)
+    QLineEdit* rowNameField = nullptr;            // DBMVeld, hidden: the current row's Modelname
 };
 
 // The name of a control of a kind: controlName("B?Scan", KindTextures) is "BTScan".

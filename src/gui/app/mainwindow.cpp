@@ -6,10 +6,17 @@
 #include "app/pictures.h"
 #include "app/program.h"
 #include "app/programstate.h"
-#include "app/splash.h"
 #include "app/widgets.h"
+#include "app/windows/about.h"
+#include "app/windows/confirmit.h"
 #include "app/windows/preferences.h"
+#include "browse/modelinfo.h"
+#include "browse/openwait.h"
+#include "browse/textureinfo.h"
+#include "export/errornotice.h"
 #include "export/exportcomponents.h"
+#include "inventory/rescanprompt.h"
+#include "inventory/scanwait.h"
 #include "platform/registry.h"
 
 #include <QCloseEvent>
@@ -34,103 +41,129 @@ constexpr int kStatusBarHeight = 30;
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+MainWindow::MainWindow(ProgramState& state, PictureDisplay* pictures, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
+      pictures_(pictures) {
     setObjectName("TForm1");
     setWindowTitle(qs(kProgramTitle));
     setWindowIcon(glyph(QStringLiteral("app")));
     buildWindow();
-    // The guard runs while the window's design is being loaded, before FormCreate.
-    OneInstance = new SingleInstanceGuard(this);
-    OneInstance->claim(program::instanceKey.isEmpty() ? SingleInstanceGuard::defaultKey()
-                                                      : program::instanceKey,
-                       QCoreApplication::arguments());
-    connect(OneInstance, &SingleInstanceGuard::activationRequested, this, [this] {
+    // The guard runs while the window's design is being loaded, before initialise.
+    instanceGuard = new SingleInstanceGuard(this);
+    instanceGuard->claim(state_.instanceKey.isEmpty() ? SingleInstanceGuard::defaultKey()
+                                                      : state_.instanceKey,
+                         QCoreApplication::arguments());
+    connect(instanceGuard, &SingleInstanceGuard::activationRequested, this, [this] {
         if (isMinimized()) {
             showNormal();
         }
         raise();
         activateWindow();
     });
-    guarded([&] { FormCreate(); });
+    guarded([&] { initialise(); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    delete exitConfirmation_;
+    delete about_;
+    delete openWait_;
+    delete errorNotice_;
+    delete textureInfo_;
+    delete modelInfo_;
+    delete rescanPrompt_;
+    delete preferences_;
+    delete scanWait_;
+}
+
+void MainWindow::createSecondaryWindows(ThemeManager* theme) {
+    scanWait_ = new ScanWaitWindow(state_.settings, *this);
+    preferences_ = new PreferencesWindow(state_, theme, this);
+    connect(preferences_, &PreferencesWindow::languageChanged, this, &MainWindow::applyLanguage);
+    connect(preferences_, &PreferencesWindow::rowColorsChanged, this,
+            [this] { tab(tabWidget->currentIndex()).list->viewport()->update(); });
+    rescanPrompt_ = new RescanPrompt(state_.settings, *this);
+    modelInfo_ = new ModelInfoWindow(state_.settings, *this);
+    textureInfo_ = new TextureInfoWindow(state_.settings, pictures_, *this);
+    errorNotice_ = new ExportErrorNotice(state_.settings, this);
+    openWait_ = new OpenWaitWindow(state_.settings, *this);
+    about_ = new AboutWindow(state_.settings, this);
+    exitConfirmation_ = new ExitConfirmation(state_.settings, this);
+}
 
 bool MainWindow::isSecondInstance() const {
-    return OneInstance->isSecondInstance();
+    return instanceGuard->isSecondInstance();
 }
 
 void MainWindow::buildWindow() {
     setFixedSize(kWindowWidth, kClientHeight);
-    PGTabs = new QTabWidget(this);
-    PGTabs->setObjectName("PGTabs");
-    PGTabs->setGeometry(10, 8, 1275, 673);
-    for (int kind = 0; kind < program::kKinds; ++kind) {
-        tabs_.at(static_cast<std::size_t>(kind)) = buildInventoryTab(PGTabs, kind);
+    tabWidget = new QTabWidget(this);
+    tabWidget->setObjectName("PGTabs");
+    tabWidget->setGeometry(10, 8, 1275, 673);
+    for (int kind = 0; kind < kKinds; ++kind) {
+        tabs_.at(static_cast<std::size_t>(kind)) = buildInventoryTab(tabWidget, kind);
     }
-    BSettings = makeRoundButton(this, "BSettings", "settings", {10, 690, 55, 55});
-    BAbout = makeRoundButton(this, "BAbout", "about", {74, 690, 55, 55});
-    BManual = makeRoundButton(this, "BManual", "manual", {138, 690, 55, 55});
-    BClose = makeRoundButton(this, "BClose", "close", {1232, 690, 55, 55});
-    BSettings->setToolTip(QStringLiteral("Program settings"));
-    BAbout->setToolTip(QStringLiteral("About..."));
-    BManual->setToolTip(QStringLiteral("View manual"));
-    BClose->setToolTip(QStringLiteral("End program"));
-    BManual->hide();
+    settingsButton = makeRoundButton(this, "BSettings", "settings", {10, 690, 55, 55});
+    aboutButton = makeRoundButton(this, "BAbout", "about", {74, 690, 55, 55});
+    manualButton = makeRoundButton(this, "BManual", "manual", {138, 690, 55, 55});
+    closeButton = makeRoundButton(this, "BClose", "close", {1232, 690, 55, 55});
+    settingsButton->setToolTip(QStringLiteral("Program settings"));
+    aboutButton->setToolTip(QStringLiteral("About..."));
+    manualButton->setToolTip(QStringLiteral("View manual"));
+    closeButton->setToolTip(QStringLiteral("End program"));
+    manualButton->hide();
     buildStatusBar();
     buildHolders();
-    ICounter = new QTimer(this);
-    ICounter->setObjectName("ICounter");
-    ICounter->setInterval(30000);
+    noticeTimer = new QTimer(this);
+    noticeTimer->setObjectName("ICounter");
+    noticeTimer->setInterval(30000);
     connectProgramButtons();
     buildQueries();
     connectBrowseHandlers();
     connectPreviewHandlers();
-    exports_ = std::make_unique<ExportComponents>();
+    exports_ = std::make_unique<ExportComponents>(state_.folder);
     connectExportHandlers();
 }
 
 void MainWindow::buildStatusBar() {
-    SBar = new QStatusBar(this);
-    SBar->setObjectName("SBar");
-    SBar->setSizeGripEnabled(false);
-    SBar->setGeometry(0, kClientHeight - kStatusBarHeight, kWindowWidth, kStatusBarHeight);
+    statusBar = new QStatusBar(this);
+    statusBar->setObjectName("SBar");
+    statusBar->setSizeGripEnabled(false);
+    statusBar->setGeometry(0, kClientHeight - kStatusBarHeight, kWindowWidth, kStatusBarHeight);
 
-    panels_[0] = new QLabel(SBar);
-    panels_[0]->setObjectName("SBarPanel1");
-    panels_[0]->setFixedWidth(940);
+    statusPanels_[0] = new QLabel(statusBar);
+    statusPanels_[0]->setObjectName("SBarPanel1");
+    statusPanels_[0]->setFixedWidth(940);
 
-    panels_[1] = new QLabel(SBar);
-    panels_[1]->setObjectName("SBarPanel2");
-    panels_[1]->setFixedWidth(110);
-    auto* linkRow = new QHBoxLayout(panels_[1]);
+    statusPanels_[1] = new QLabel(statusBar);
+    statusPanels_[1]->setObjectName("SBarPanel2");
+    statusPanels_[1]->setFixedWidth(110);
+    auto* linkRow = new QHBoxLayout(statusPanels_[1]);
     // The address fits the panel's 110 pixels beside its picture only in a small font.
     linkRow->setContentsMargins(2, 0, 0, 0);
     linkRow->setSpacing(2);
-    auto* webPicture = new QLabel(panels_[1]);
+    auto* webPicture = new QLabel(statusPanels_[1]);
     webPicture->setObjectName("WebPicture");
     webPicture->setPixmap(picture(QStringLiteral("web"), QSize(16, 16)));
     webPicture->setFixedSize(16, 16);
-    WebLabel = new QLabel(panels_[1]);
-    WebLabel->setObjectName("WebLabel");
+    webLink = new QLabel(statusPanels_[1]);
+    webLink->setObjectName("WebLabel");
     const QString address = qs(kWebsiteAddress);
-    WebLabel->setText(QString(address).remove(QStringLiteral("https://")));
-    WebLabel->setToolTip(address);
-    WebLabel->setCursor(Qt::PointingHandCursor);
-    WebLabel->installEventFilter(this);
+    webLink->setText(QString(address).remove(QStringLiteral("https://")));
+    webLink->setToolTip(address);
+    webLink->setCursor(Qt::PointingHandCursor);
+    webLink->installEventFilter(this);
     linkRow->addWidget(webPicture);
-    linkRow->addWidget(WebLabel, 1);
+    linkRow->addWidget(webLink, 1);
 
-    panels_[2] = new QLabel(SBar);
-    panels_[2]->setObjectName("SBarPanel3");
-    panels_[2]->setFixedWidth(230);
-    for (QLabel* panel : panels_) {
+    statusPanels_[2] = new QLabel(statusBar);
+    statusPanels_[2]->setObjectName("SBarPanel3");
+    statusPanels_[2]->setFixedWidth(230);
+    for (QLabel* panel : statusPanels_) {
         panel->setProperty("statusPanel", true);
     }
-    SBar->addWidget(panels_[0]);
-    SBar->addWidget(panels_[1]);
-    SBar->addWidget(panels_[2]);
+    statusBar->addWidget(statusPanels_[0]);
+    statusBar->addWidget(statusPanels_[1]);
+    statusBar->addWidget(statusPanels_[2]);
 }
 
 void MainWindow::buildHolders() {
@@ -139,39 +172,40 @@ void MainWindow::buildHolders() {
         auto* holder = new QLabel(name, this);
         holder->setObjectName(name);
         holder->hide();
-        lpad_.at(static_cast<std::size_t>(v - 11)) = holder;
+        installationHolders_.at(static_cast<std::size_t>(v - 11)) = holder;
     }
-    for (int kind = 0; kind < program::kKinds; ++kind) {
+    for (int kind = 0; kind < kKinds; ++kind) {
         const QString name = controlName("L?KVZPad", kind);
         auto* holder = new QLabel(name, this);
         holder->setObjectName(name);
         holder->hide();
-        kvzPad_.at(static_cast<std::size_t>(kind)) = holder;
+        baseDirectoryHolders_.at(static_cast<std::size_t>(kind)) = holder;
     }
 }
 
-QLabel* MainWindow::LPad(int version) const {
+QLabel* MainWindow::installationHolder(int version) const {
     if (version < kFirstSimulatorVersion || version > kLastSimulatorVersion) {
         return nullptr;
     }
-    return lpad_.at(static_cast<std::size_t>(version - kFirstSimulatorVersion));
+    return installationHolders_.at(static_cast<std::size_t>(version - kFirstSimulatorVersion));
 }
 
-QLabel* MainWindow::KVZPad(int kind) const {
-    return kvzPad_.at(static_cast<std::size_t>(kind));
+QLabel* MainWindow::baseDirectoryHolder(int kind) const {
+    return baseDirectoryHolders_.at(static_cast<std::size_t>(kind));
 }
 
 QString MainWindow::panelText(int panel) const {
-    return panel == 2 ? WebLabel->text() : panels_.at(static_cast<std::size_t>(panel - 1))->text();
+    return panel == 2 ? webLink->text()
+                      : statusPanels_.at(static_cast<std::size_t>(panel - 1))->text();
 }
 
 void MainWindow::setPanelText(int panel, const QString& text) {
     if (panel == 1 || panel == 3) {
-        panels_.at(static_cast<std::size_t>(panel - 1))->setText(text);
+        statusPanels_.at(static_cast<std::size_t>(panel - 1))->setText(text);
     }
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::initialise() {
     setFixedSize(kWindowWidth, kClientHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -179,59 +213,58 @@ void MainWindow::FormCreate() {
              area.top() + (area.height() - height()) / 2);
     }
     setPanelText(3, QString::fromStdString(signatureLine()));
-    program::settingsFile().readMain(program::settings);
-    normaliseLanguage(program::settings);
+    state_.settingsFile().readMain(state_.settings);
+    normaliseLanguage(state_.settings);
     fillVersionSelectors();
-    program::firstSelection.fill(true);
-    BManual->setVisible(manualAvailable(program::folder, program::settings.Language));
-    ICounter->start();
+    state_.firstSelection.fill(true);
+    manualButton->setVisible(manualAvailable(state_.folder, state_.settings.Language));
+    noticeTimer->start();
 }
 
 // Installation discovery: the catalogue root, the five version selectors and the
 // directory holders. The selectors end without a selection, and filling them runs no
 // change handler.
 void MainWindow::fillVersionSelectors() {
-    const auto registry = platform::openSystemRegistry(program::folder);
+    const auto registry = platform::openSystemRegistry(state_.folder);
     const Installation found = discoverInstallation(*registry);
-    program::catalogueRoot = found.catalogueRoot;
-    program::cataloguePresent = found.cataloguePresent;
+    state_.catalogueRoot = found.catalogueRoot;
+    state_.cataloguePresent = found.cataloguePresent;
     for (InventoryTab& tab : tabs_) {
-        const QSignalBlocker block(tab.version);
-        tab.version->clear();
+        const QSignalBlocker block(tab.versionSelector);
+        tab.versionSelector->clear();
         for (const InstalledVersion& v : found.versions) {
-            tab.version->addItem(versionPicture(tab.kind),
-                                 QString::fromStdString(versionLabel(v.number)));
+            tab.versionSelector->addItem(versionPicture(tab.kind),
+                                         QString::fromStdString(versionLabel(v.number)));
         }
-        tab.version->setCurrentIndex(-1);
+        tab.versionSelector->setCurrentIndex(-1);
     }
     for (const InstalledVersion& v : found.versions) {
-        LPad(v.number)->setText(QString::fromStdString(v.directory));
+        installationHolder(v.number)->setText(QString::fromStdString(v.directory));
     }
 }
 
-void MainWindow::FormShow() {
+void MainWindow::onFirstShown() {
     {
-        const QSignalBlocker block(PGTabs);
-        PGTabs->setCurrentIndex(KindModels);
+        const QSignalBlocker block(tabWidget);
+        tabWidget->setCurrentIndex(KindModels);
     }
-    Settings& s = program::settings;
+    Settings& s = state_.settings;
     if (s.Language != "GER" && s.Language != "FRA") {
         s.Language = "ENG";
     }
-    if (program::Form3 != nullptr) {
-        program::Form3->selectLanguage(s.Language);
+    if (preferences_ != nullptr) {
+        preferences_->selectLanguage(s.Language);
     }
-    delete program::Splash;
-    program::Splash = nullptr;
-    Showhints();
-    Languages();
+    emit splashDone();
+    applyHints();
+    applyLanguage();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        guarded([&] { FormShow(); });
+        guarded([&] { onFirstShown(); });
     }
 }
 
@@ -244,7 +277,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The program ends through BClose only.
+    // The program ends through closeButton only.
     if (!closing_) {
         event->ignore();
         return;
@@ -253,15 +286,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == WebLabel && event->type() == QEvent::MouseButtonRelease) {
-        WebLabelClick();
+    if (watched == webLink && event->type() == QEvent::MouseButtonRelease) {
+        onWebLinkClicked();
         return true;
     }
     // A double-click on a preview picture, anywhere on a list's rows area, or on the
     // model's display name.
     if (event->type() == QEvent::MouseButtonDblClick &&
-        (watched == tab(KindModels).image || watched == tab(KindTextures).image)) {
-        IMModelDblClick();
+        (watched == tab(KindModels).previewImage || watched == tab(KindTextures).previewImage)) {
+        onPreviewDoubleClicked();
         return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
@@ -271,7 +304,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             onList = onList || watched == t.list->viewport();
         }
         if (onList) {
-            DBGMLijstDblClick();
+            onListDoubleClicked();
         }
     }
     return QWidget::eventFilter(watched, event);

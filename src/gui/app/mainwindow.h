@@ -1,8 +1,8 @@
 // The main window: five inventory tabs, the program buttons below them and the status
 // bar. Its code is split by area:
-//   mainwindow.cpp         building, FormCreate, FormShow, closing
+//   mainwindow.cpp         building, initialise, onFirstShown, closing
 //   maintabs.cpp           the controls of the five tabs
-//   mainwindow_texts.cpp   Languages and Showhints
+//   mainwindow_texts.cpp   applyLanguage and applyHints
 //   mainwindow_shell.cpp   the program buttons (settings, about, manual, close), web link
 //   mainwindow_scan.cpp    version and source choice, the scans
 //   mainwindow_browse.cpp  filters, sorting, the lists, tab changes, status-bar notices,
@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/maintabs.h"
+#include "browse/currentrow.h"
 #include "browse/filter.h"
 #include "browse/query.h"
 
@@ -37,8 +38,20 @@ enum class ExportCommand;
 
 namespace tallyvane::gui {
 
+class AboutWindow;
+class ExitConfirmation;
+class ExportErrorNotice;
 class FieldLink;
+class ModelInfoWindow;
+class OpenWaitWindow;
+class PictureDisplay;
+class PreferencesWindow;
 class QueryModel;
+class RescanPrompt;
+class ScanWaitWindow;
+class TextureInfoWindow;
+class ThemeManager;
+struct ProgramState;
 class ProgressWindow;
 class SingleInstanceGuard;
 struct ExportComponents;
@@ -48,27 +61,55 @@ class MainWindow : public QWidget {
 
 public:
     // Builds the window in its design state, runs the single-instance guard, then
-    // FormCreate.
-    explicit MainWindow(QWidget* parent = nullptr);
+    // initialise. The window reads and changes the program-wide state; it shows pictures
+    // through the picture display (none: the previews stay empty).
+    MainWindow(ProgramState& state, PictureDisplay* pictures, QWidget* parent = nullptr);
+    // Destroys the other windows first.
     ~MainWindow() override;
 
+    // The other windows, hidden until needed, in their fixed order; they live as long as
+    // this window. The preferences window switches the theme.
+    void createSecondaryWindows(ThemeManager* theme);
+    ScanWaitWindow* scanWaitWindow() const { return scanWait_; }
+    PreferencesWindow* preferencesWindow() const { return preferences_; }
+    RescanPrompt* rescanPrompt() const { return rescanPrompt_; }
+    ModelInfoWindow* modelInfoWindow() const { return modelInfo_; }
+    TextureInfoWindow* textureInfoWindow() const { return textureInfo_; }
+    ExportErrorNotice* exportErrorNotice() const { return errorNotice_; }
+    OpenWaitWindow* openWaitWindow() const { return openWait_; }
+    AboutWindow* aboutWindow() const { return about_; }
+    ExitConfirmation* exitConfirmation() const { return exitConfirmation_; }
+
+    // The fields of the current row of a models or textures list, as the previews and the
+    // information windows read them.
+    CurrentRow currentRow(int kind) const;
+    // The texture file of a textures row: the textures tab's base directory (LTKVZPad),
+    // Path and Modelname joined by the separator.
+    std::filesystem::path textureFileOf(const CurrentRow& row) const;
+    // Hands a file to the system's default program after the open wait window's pause;
+    // false when the system did not take it.
+    bool handOver(const std::filesystem::path& file, int waitMilliseconds) const;
+
+    // The step (0 ... 5) of the rotating status-bar notices.
+    int noticeStep() const { return noticeStep_; }
+
     // Sets every language-dependent text for the current Language.
-    void Languages();
+    void applyLanguage();
     // Switches the hints of the 19 buttons by UseHints.
-    void Showhints();
+    void applyHints();
 
     // Whether another instance was running when this window was created.
     bool isSecondInstance() const;
 
     // The hidden text holders: installation directory per simulator version (11 ... 17)
     // and base directory per kind.
-    QLabel* LPad(int version) const;
-    QLabel* KVZPad(int kind) const;
+    QLabel* installationHolder(int version) const;
+    QLabel* baseDirectoryHolder(int kind) const;
 
     const InventoryTab& tab(int kind) const { return tabs_.at(static_cast<std::size_t>(kind)); }
     InventoryTab& tab(int kind) { return tabs_.at(static_cast<std::size_t>(kind)); }
 
-    // The kind whose tab is shown (the page index of PGTabs).
+    // The kind whose tab is shown (the page index of tabWidget).
     int activeKind() const;
 
     // The query of a kind (MMemoSQL, TMemoSQL, DMemoSQL, LMemoSQL, GMemoSQL): the lists,
@@ -90,76 +131,60 @@ public:
     void finishScan(int kind, std::shared_ptr<const InventoryTable> found);
 
     // Paints one data cell of a full list (every cell of the five lists comes here).
-    void DBGMLijstDrawColumnCell(QPainter* painter, const QStyleOptionViewItem& option,
-                                 const QModelIndex& index);
-
-    // The progress events of the delimited text writers and of the simple workbook
-    // writers: the progress window shows the number of the record being written.
-    void DBExportCSV1Progress();
-    void DBExportExcelsimple1Progress();
+    void paintListCell(QPainter* painter, const QStyleOptionViewItem& option,
+                       const QModelIndex& index);
 
     // The status bar's panels, 1 ... 3.
     QString panelText(int panel) const;
     void setPanelText(int panel, const QString& text);
 
-    QTabWidget* PGTabs = nullptr;
-    QPushButton* BSettings = nullptr;
-    QPushButton* BAbout = nullptr;
-    QPushButton* BManual = nullptr;
-    QPushButton* BClose = nullptr;
-    QStatusBar* SBar = nullptr;
-    QLabel* WebLabel = nullptr;
-    QTimer* ICounter = nullptr;
-    SingleInstanceGuard* OneInstance = nullptr;
+    QTabWidget* tabWidget = nullptr;
+    QPushButton* settingsButton = nullptr;
+    QPushButton* aboutButton = nullptr;
+    QPushButton* manualButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QStatusBar* statusBar = nullptr;
+    QLabel* webLink = nullptr;
+    QTimer* noticeTimer = nullptr;
+    SingleInstanceGuard* instanceGuard = nullptr;
 
 signals:
-    // The window has closed through BClose; the program ends.
+    // The window has closed through closeButton; the program ends.
     void closed();
     // The window has been painted for the first time.
     void firstPainted();
+    // The first showing no longer needs the splash window.
+    void splashDone();
 
 public slots:
     // Program buttons
-    void BCloseClick();
-    void BSettingsClick();
-    void BAboutClick();
-    void BManualClick();
-    void WebLabelClick();
+    void onCloseClicked();
+    void onSettingsClicked();
+    void onAboutClicked();
+    void onManualClicked();
+    void onWebLinkClicked();
 
-    // Version choice, source choice, scans (one per kind)
-    void CBMKVZChange();
-    void CBTKVZChange();
-    void CBDKVZChange();
-    void CBLKVZChange();
-    void CBGKVZChange();
-    void RBMRes1Click();
-    void RBTRes1Click();
-    void BMScanClick();
-    void BTScanClick();
-    void BDScanClick();
-    void BLScanClick();
-    void BGScanClick();
+    // Version choice, source choice, scans: the kind of the tab whose control acted.
+    void onVersionChosen(int kind);
+    void onSourceChosen(int kind);
+    void onScanClicked(int kind);
 
     // Filters and sorting
-    void EMFiltermodelChange();
-    void ETFiltermodelChange();
-    void EDFiltermodelChange();
-    void ELFiltermodelChange();
-    void EGFiltermodelChange();
-    void BMEraseClick();
-    void RBMSort1Click();
+    void onFilterChanged(int kind);
+    void onClearFilterClicked();
+    void onSortChosen();
 
     // Lists, previews, status bar
-    void PGTabsChange();
-    void DBGMLijstDblClick();
-    void DBMVeldChange();
-    void DBTVeldChange();
-    void IMModelDblClick();
-    void ICounterTimer();
+    void onTabChanged();
+    void onListDoubleClicked();
+    void onModelRowChanged();
+    void onTextureRowChanged();
+    void onPreviewDoubleClicked();
+    void onNoticeTimer();
 
     // Exports (shared by all tabs)
-    void BMExportExcelClick();
-    void BMExportCSVClick();
+    void exportWorkbook();
+    void exportCsv();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -180,7 +205,6 @@ private:
     void versionChange(int kind);
     void sourceChange(int kind);
     void scan(int kind);
-    void runScanHandler(int kind);
     void detachPreview(int kind);
     void resetFilterControls(int kind);
     void resetSortOptions(int kind);
@@ -193,8 +217,8 @@ private:
 
     // The filter handler's rerun (mainwindow_browse.cpp); a broken statement throws.
     void rerunFilter(int kind);
-    void runFilterHandler(int kind);
-    void runPreviewHandler(int kind);
+    // The preview handler of a models or textures tab; nothing on the other tabs.
+    void updatePreview(int kind);
     void openCurrentFile(int kind);
     void showNotOpened(const std::filesystem::path& file);
     void connectExportHandlers();
@@ -202,22 +226,37 @@ private:
     void exportRows(int kind, ExportWriter& writer, ExportCommand command, const QString& fileName);
     void exportFormatted(int kind, const QString& fileName);
     void setExportProgressTexts(int kind, bool csv, ProgressWindow& progress) const;
+    // The progress event of the delimited text and simple workbook writers: the progress
+    // window shows the number of the record being written.
     void showRecordInProgress();
-    void FormCreate();
-    void FormShow();
+    void initialise();
+    void onFirstShown();
     void fillVersionSelectors();
+
+    ProgramState& state_;
+    PictureDisplay* pictures_ = nullptr;
+    ScanWaitWindow* scanWait_ = nullptr;
+    PreferencesWindow* preferences_ = nullptr;
+    RescanPrompt* rescanPrompt_ = nullptr;
+    ModelInfoWindow* modelInfo_ = nullptr;
+    TextureInfoWindow* textureInfo_ = nullptr;
+    ExportErrorNotice* errorNotice_ = nullptr;
+    OpenWaitWindow* openWait_ = nullptr;
+    AboutWindow* about_ = nullptr;
+    ExitConfirmation* exitConfirmation_ = nullptr;
+    int noticeStep_ = 0;
 
     std::array<InventoryTab, 5> tabs_{};
     std::array<std::shared_ptr<Query>, 5> queries_{};
-    std::array<QueryModel*, 5> simpleModels_{};
+    std::array<QueryModel*, 5> exportRowSources_{};
     std::unique_ptr<ExportComponents> exports_;
-    std::array<FieldLink*, 5> veldLinks_{}; // models and textures
+    std::array<FieldLink*, 5> rowNameLinks_{}; // models and textures
     // Whether the filter controls' changes run the filter handler: not from a version or
     // source change or the start of a scan until the end of the next scan.
     std::array<bool, 5> filterAttached_{};
-    std::array<QLabel*, 7> lpad_{};
-    std::array<QLabel*, 5> kvzPad_{};
-    std::array<QLabel*, 3> panels_{};
+    std::array<QLabel*, 7> installationHolders_{};
+    std::array<QLabel*, 5> baseDirectoryHolders_{};
+    std::array<QLabel*, 3> statusPanels_{};
     bool shown_ = false;
     bool painted_ = false;
     bool closing_ = false;

@@ -34,17 +34,6 @@
 
 namespace tallyvane::gui {
 
-namespace {
-
-using Handler = void (MainWindow::*)();
-
-constexpr std::array<Handler, 5> kFilterHandlers = {
-    &MainWindow::EMFiltermodelChange, &MainWindow::ETFiltermodelChange,
-    &MainWindow::EDFiltermodelChange, &MainWindow::ELFiltermodelChange,
-    &MainWindow::EGFiltermodelChange};
-
-} // namespace
-
 // The five queries, the models of the ten lists and the two model-name edits.
 void MainWindow::buildQueries() {
     for (InventoryTab& t : tabs_) {
@@ -54,88 +43,82 @@ void MainWindow::buildQueries() {
         showQueryInGrid(t.list, new QueryModel(queries_.at(k), 2, t.list));
         t.list->setItemDelegate(new CellPainter(
             [this](QPainter* painter, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) { DBGMLijstDrawColumnCell(painter, option, index); },
+                   const QModelIndex& index) { paintListCell(painter, option, index); },
             t.list));
         t.list->viewport()->installEventFilter(this);
         // The hidden simple grid keeps the export titles; its rows are read through this
         // model, which no view shows (a hidden view would only redo its row bookkeeping
         // on every keystroke).
-        auto* rows = new QueryModel(queries_.at(k), t.listSimple->columnCount(), t.listSimple);
+        auto* rows = new QueryModel(queries_.at(k), t.exportList->columnCount(), t.exportList);
         for (int c = 0; c < rows->columnCount(); ++c) {
-            rows->setHeaderData(c, Qt::Horizontal, t.listSimple->columnTitle(c));
+            rows->setHeaderData(c, Qt::Horizontal, t.exportList->columnTitle(c));
         }
-        simpleModels_.at(k) = rows;
-        if (t.veld != nullptr) {
-            veldLinks_.at(k) = new FieldLink(t.veld, "Modelname", t.veld);
+        exportRowSources_.at(k) = rows;
+        if (t.rowNameField != nullptr) {
+            rowNameLinks_.at(k) = new FieldLink(t.rowNameField, "Modelname", t.rowNameField);
         }
     }
     tab(KindModels).previewName->installEventFilter(this);
 }
 
 void MainWindow::connectBrowseHandlers() {
-    const std::array<Handler, 5> versionChange = {
-        &MainWindow::CBMKVZChange, &MainWindow::CBTKVZChange, &MainWindow::CBDKVZChange,
-        &MainWindow::CBLKVZChange, &MainWindow::CBGKVZChange};
-    const std::array<Handler, 5> scan = {&MainWindow::BMScanClick, &MainWindow::BTScanClick,
-                                         &MainWindow::BDScanClick, &MainWindow::BLScanClick,
-                                         &MainWindow::BGScanClick};
     for (const InventoryTab& tab : tabs_) {
-        const auto k = static_cast<std::size_t>(tab.kind);
+        const int kind = tab.kind;
+        const auto k = static_cast<std::size_t>(kind);
         // Every pick in the version selector is a choice, also of the entry already shown
         // (a version that scanned empty can be chosen again); changes the program makes
         // itself run nothing.
-        connect(tab.version, &QComboBox::activated, this, versionChange.at(k));
-        connect(tab.scan, &QPushButton::clicked, this, scan.at(k));
+        connect(tab.versionSelector, &QComboBox::activated, this,
+                [this, kind] { onVersionChosen(kind); });
+        connect(tab.scanButton, &QPushButton::clicked, this, [this, kind] { onScanClicked(kind); });
         // The filter controls run the handler only while it is attached to them.
-        const auto filterChange = [this, k] {
+        const auto filterChange = [this, kind, k] {
             if (filterAttached_.at(k)) {
-                (this->*kFilterHandlers.at(k))();
+                onFilterChanged(kind);
             }
         };
-        connect(tab.filterName, &QLineEdit::textChanged, this, filterChange);
-        if (tab.filterPath != nullptr) {
-            connect(tab.filterPath, &QLineEdit::textChanged, this, filterChange);
+        connect(tab.nameFilterEdit, &QLineEdit::textChanged, this, filterChange);
+        if (tab.pathFilterEdit != nullptr) {
+            connect(tab.pathFilterEdit, &QLineEdit::textChanged, this, filterChange);
         }
-        if (tab.category != nullptr) {
-            connect(tab.category, &QComboBox::currentIndexChanged, this, filterChange);
+        if (tab.categorySelector != nullptr) {
+            connect(tab.categorySelector, &QComboBox::currentIndexChanged, this, filterChange);
         }
-        for (QPushButton* erase : {tab.erase, tab.erase1, tab.erase2}) {
+        for (QPushButton* erase : {tab.clearNameButton, tab.clearPathButton}) {
             if (erase != nullptr) {
-                connect(erase, &QPushButton::clicked, this, &MainWindow::BMEraseClick);
+                connect(erase, &QPushButton::clicked, this, &MainWindow::onClearFilterClicked);
             }
         }
         // Option buttons act when they become checked; checking the checked one does
         // nothing.
-        for (QRadioButton* sort : {tab.sort1, tab.sort2}) {
+        for (QRadioButton* sort : {tab.sortByName, tab.sortByPath}) {
             connect(sort, &QRadioButton::toggled, this, [this](bool checked) {
                 if (checked) {
-                    RBMSort1Click();
+                    onSortChosen();
                 }
             });
         }
-        const Handler sourceClick =
-            tab.kind == KindModels ? &MainWindow::RBMRes1Click : &MainWindow::RBTRes1Click;
-        for (QRadioButton* source : tab.res) {
+        for (QRadioButton* source : tab.sourceButtons) {
             if (source != nullptr) {
-                connect(source, &QRadioButton::toggled, this, [this, sourceClick](bool checked) {
+                connect(source, &QRadioButton::toggled, this, [this, kind](bool checked) {
                     if (checked) {
-                        (this->*sourceClick)();
+                        onSourceChosen(kind);
                     }
                 });
             }
         }
-        if (tab.veld != nullptr) {
-            connect(tab.veld, &QLineEdit::textChanged, this,
-                    tab.kind == KindModels ? &MainWindow::DBMVeldChange
-                                           : &MainWindow::DBTVeldChange);
+        if (tab.rowNameField != nullptr) {
+            connect(tab.rowNameField, &QLineEdit::textChanged, this,
+                    tab.kind == KindModels ? &MainWindow::onModelRowChanged
+                                           : &MainWindow::onTextureRowChanged);
         }
     }
-    connect(PGTabs, &QTabWidget::currentChanged, this, &MainWindow::PGTabsChange);
-    connect(ICounter, &QTimer::timeout, this, &MainWindow::ICounterTimer);
+    connect(tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
+    connect(noticeTimer, &QTimer::timeout, this, &MainWindow::onNoticeTimer);
 }
 
 int MainWindow::activeKind() const {
-    return PGTabs->currentIndex();
+    return tabWidget->currentIndex();
 }
 
 std::size_t MainWindow::tableRowCount(int kind) const {
@@ -143,20 +126,20 @@ std::size_t MainWindow::tableRowCount(int kind) const {
 }
 
 QueryModel* MainWindow::rowSource(int kind) const {
-    return simpleModels_.at(static_cast<std::size_t>(kind));
+    return exportRowSources_.at(static_cast<std::size_t>(kind));
 }
 
 FilterState MainWindow::filterState(int kind) const {
     const InventoryTab& t = tab(kind);
     FilterState state;
-    state.nameFilter = t.filterName->text().toStdString();
-    if (t.filterPath != nullptr) {
-        state.pathFilter = t.filterPath->text().toStdString();
+    state.nameFilter = t.nameFilterEdit->text().toStdString();
+    if (t.pathFilterEdit != nullptr) {
+        state.pathFilter = t.pathFilterEdit->text().toStdString();
     }
-    if (t.category != nullptr) {
-        state.category = std::max(0, t.category->currentIndex());
+    if (t.categorySelector != nullptr) {
+        state.category = std::max(0, t.categorySelector->currentIndex());
     }
-    state.sort = t.sort2->isChecked() ? SortOption::Path : SortOption::Name;
+    state.sort = t.sortByPath->isChecked() ? SortOption::Path : SortOption::Name;
     return state;
 }
 
@@ -175,59 +158,43 @@ void MainWindow::rerunFilter(int kind) {
     const auto inventoryKind = static_cast<InventoryKind>(kind);
     const FilterState state = filterState(kind);
     Query& q = query(kind);
-    FieldLink* veld = veldLinks_.at(k);
+    FieldLink* veld = rowNameLinks_.at(k);
     if (veld != nullptr) {
-        const QSignalBlocker quiet(t.veld);
+        const QSignalBlocker quiet(t.rowNameField);
         veld->detach();
     }
     q.setStatement(buildStatement(inventoryKind, state));
     if (veld != nullptr) {
         veld->attach(queries_.at(k));
-        runPreviewHandler(kind);
+        updatePreview(kind);
     }
     q.open();
-    t.counted->setText(QString::fromStdString(
-        countText(q.recordCount(), static_cast<std::size_t>(program::foundCount.at(k)),
+    t.countLabel->setText(QString::fromStdString(
+        countText(q.recordCount(), static_cast<std::size_t>(state_.foundCount.at(k)),
                   filterActive(inventoryKind, state))));
 }
 
-void MainWindow::runFilterHandler(int kind) {
-    (this->*kFilterHandlers.at(static_cast<std::size_t>(kind)))();
-}
-
-void MainWindow::runPreviewHandler(int kind) {
+void MainWindow::updatePreview(int kind) {
     if (kind == KindModels) {
-        DBMVeldChange();
+        onModelRowChanged();
     } else if (kind == KindTextures) {
-        DBTVeldChange();
+        onTextureRowChanged();
     }
 }
 
-void MainWindow::EMFiltermodelChange() {
-    guarded([&] { rerunFilter(KindModels); });
-}
-void MainWindow::ETFiltermodelChange() {
-    guarded([&] { rerunFilter(KindTextures); });
-}
-void MainWindow::EDFiltermodelChange() {
-    guarded([&] { rerunFilter(KindDocs); });
-}
-void MainWindow::ELFiltermodelChange() {
-    guarded([&] { rerunFilter(KindScripts); });
-}
-void MainWindow::EGFiltermodelChange() {
-    guarded([&] { rerunFilter(KindGbs); });
+void MainWindow::onFilterChanged(int kind) {
+    guarded([&] { rerunFilter(kind); });
 }
 
 // The clear buttons: the name filter of the active tab, or its path filter for the
 // second button of the documents, scripts and GBS tabs. The category stays.
-void MainWindow::BMEraseClick() {
+void MainWindow::onClearFilterClicked() {
     guarded([&] {
         InventoryTab& t = tab(activeKind());
-        if (sender() != nullptr && sender() == t.erase2) {
-            t.filterPath->clear();
+        if (sender() != nullptr && sender() == t.clearPathButton) {
+            t.pathFilterEdit->clear();
         } else {
-            t.filterName->clear();
+            t.nameFilterEdit->clear();
         }
     });
 }
@@ -235,13 +202,13 @@ void MainWindow::BMEraseClick() {
 // A sort option became checked: the active tab's list is rebuilt in the new order while
 // the wait window says so, and the window stays for the fixed two seconds. When the
 // rerun fails the window goes at once and the error is shown.
-void MainWindow::RBMSort1Click() {
+void MainWindow::onSortChosen() {
     guarded([&] {
-        ScanWaitWindow* wait = program::Form2;
+        ScanWaitWindow* wait = scanWait_;
         HideWhenDone hideWait(wait);
         if (wait != nullptr) {
             wait->show();
-            wait->LText->setText(qs(texts::sortingText(program::settings.Language)));
+            wait->messageLabel->setText(qs(texts::sortingText(state_.settings.Language)));
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         rerunFilter(activeKind());
@@ -250,59 +217,59 @@ void MainWindow::RBMSort1Click() {
 }
 
 // The list of the tab now shown takes the keyboard focus; nothing is rerun.
-void MainWindow::PGTabsChange() {
+void MainWindow::onTabChanged() {
     guarded([&] {
         const int kind = activeKind();
-        if (kind >= 0 && kind < program::kKinds) {
+        if (kind >= 0 && kind < kKinds) {
             tab(kind).list->setFocus();
         }
     });
 }
 
-void MainWindow::DBGMLijstDrawColumnCell(QPainter* painter, const QStyleOptionViewItem& option,
-                                         const QModelIndex& index) {
+void MainWindow::paintListCell(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) {
     const auto* model = qobject_cast<const QueryModel*>(index.model());
     if (model == nullptr) {
         return;
     }
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const RowLook look = rowLook(static_cast<std::size_t>(index.row()) + 1, selected,
-                                 program::settings.UseRowScreenColors);
+                                 state_.settings.UseRowScreenColors);
     drawCell(painter, option.rect, model->text(index.row(), index.column()), look, option.font);
 }
 
 // Every 30 seconds: the next of the six notice steps in the first status-bar panel
 // (English and German; in French the panel is left as it is). With ShowInfo 0 nothing
 // happens, not even the step.
-void MainWindow::ICounterTimer() {
+void MainWindow::onNoticeTimer() {
     guarded([&] {
-        if (program::settings.ShowInfo == 0) {
+        if (state_.settings.ShowInfo == 0) {
             return;
         }
-        const auto notice = texts::statusNotice(program::settings.Language, program::noticeStep);
+        const auto notice = texts::statusNotice(state_.settings.Language, noticeStep_);
         if (notice) {
             setPanelText(1, QString::fromStdString(*notice));
         }
-        program::noticeStep = (program::noticeStep + 1) % texts::kNoticeSteps;
+        noticeStep_ = (noticeStep_ + 1) % texts::kNoticeSteps;
     });
 }
 
 // A double-click on a list (or on the model's display name) opens the current item: the
 // information window on the models and textures tabs, the file itself on the others.
 // An empty table does nothing.
-void MainWindow::DBGMLijstDblClick() {
+void MainWindow::onListDoubleClicked() {
     guarded([&] {
         const int kind = activeKind();
-        if (kind < 0 || kind >= program::kKinds || tableRowCount(kind) == 0) {
+        if (kind < 0 || kind >= kKinds || tableRowCount(kind) == 0) {
             return;
         }
         if (kind == KindModels) {
-            if (program::Form5M != nullptr) {
-                showModal(program::Form5M);
+            if (modelInfo_ != nullptr) {
+                showModal(modelInfo_);
             }
         } else if (kind == KindTextures) {
-            if (program::Form5T != nullptr) {
-                showModal(program::Form5T);
+            if (textureInfo_ != nullptr) {
+                showModal(textureInfo_);
             }
         } else {
             openCurrentFile(kind);
@@ -333,7 +300,7 @@ void MainWindow::openCurrentFile(int kind) {
 // "The file "..." could not be opened." in the interface language, over the main window.
 void MainWindow::showNotOpened(const std::filesystem::path& file) {
     QString text =
-        textOf("OpenMessages", program::settings.Language, "NotOpened", texts::What::Caption);
+        textOf("OpenMessages", state_.settings.Language, "NotOpened", texts::What::Caption);
     if (text.isEmpty()) {
         text = QStringLiteral("The file \"%1\" could not be opened.");
     }

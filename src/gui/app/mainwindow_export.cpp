@@ -137,8 +137,8 @@ int progressMaximum(const Query& query) {
 
 void MainWindow::connectExportHandlers() {
     for (const InventoryTab& tab : tabs_) {
-        connect(tab.exportExcel, &QPushButton::clicked, this, &MainWindow::BMExportExcelClick);
-        connect(tab.exportCsv, &QPushButton::clicked, this, &MainWindow::BMExportCSVClick);
+        connect(tab.workbookButton, &QPushButton::clicked, this, &MainWindow::exportWorkbook);
+        connect(tab.csvButton, &QPushButton::clicked, this, &MainWindow::exportCsv);
     }
 }
 
@@ -152,43 +152,35 @@ void MainWindow::showRecordInProgress() {
     x.progress->setPosition(row ? static_cast<int>(*row) + 1 : 0);
 }
 
-void MainWindow::DBExportCSV1Progress() {
-    showRecordInProgress();
-}
-
-void MainWindow::DBExportExcelsimple1Progress() {
-    showRecordInProgress();
-}
-
 void MainWindow::setExportProgressTexts(int kind, bool csv, ProgressWindow& progress) const {
-    const std::string& language = program::settings.Language;
+    const std::string& language = state_.settings.Language;
     progress.setCaption(qs(texts::progressCaption(language, csv ? texts::ExportKind::Csv
                                                                 : texts::ExportKind::Workbook)));
-    progress.setText(qs(texts::progressText(language, tab(kind).counted->text().toStdString())));
+    progress.setText(qs(texts::progressText(language, tab(kind).countLabel->text().toStdString())));
 }
 
-void MainWindow::BMExportCSVClick() {
+void MainWindow::exportCsv() {
     guarded([&] {
         ExportComponents& x = *exports_;
         aloneIfIdle(x.running, [&] {
             const int kind = activeKind();
-            SaveDialog& dialog = x.SaveDialog;
+            SaveDialog& dialog = x.saveDialog;
             if (!askFileName(dialog, this, kCsvTitle, true, kCsvFilter, kCsvExtension)) {
                 return;
             }
-            exportRows(kind, hasModelShape(kind) ? x.DBExportCSV1 : x.DBExportCSV2,
+            exportRows(kind, hasModelShape(kind) ? x.modelCsvWriter : x.documentCsvWriter,
                        ExportCommand::Csv, dialog.FileName);
         });
     });
 }
 
-void MainWindow::BMExportExcelClick() {
+void MainWindow::exportWorkbook() {
     guarded([&] {
         ExportComponents& x = *exports_;
         aloneIfIdle(x.running, [&] {
             const int kind = activeKind();
-            const int exportSimple = program::settings.ExportSimple;
-            SaveDialog& dialog = x.SaveDialog;
+            const int exportSimple = state_.settings.ExportSimple;
+            SaveDialog& dialog = x.saveDialog;
             // With neither layout chosen the filter list stays as the last command set it.
             if (!askFileName(dialog, this, kWorkbookTitle, exportSimple == 0 || exportSimple == 1,
                              kWorkbookFilter, kWorkbookExtension)) {
@@ -205,7 +197,7 @@ void MainWindow::BMExportExcelClick() {
 
 void MainWindow::exportSimpleWorkbook(int kind, const QString& fileName) {
     ExportComponents& x = *exports_;
-    exportRows(kind, hasModelShape(kind) ? x.DBExportExcelsimple1 : x.DBExportExcelsimple2,
+    exportRows(kind, hasModelShape(kind) ? x.modelWorkbookWriter : x.documentWorkbookWriter,
                ExportCommand::Workbook, fileName);
 }
 
@@ -222,16 +214,10 @@ void MainWindow::exportRows(int kind, ExportWriter& writer, ExportCommand comman
     progress.window().setMaximum(progressMaximum(query(kind)));
     writer.setFileName(pathOf(fileName));
     applyExportCaptions(writer.columns(), static_cast<InventoryKind>(kind),
-                        program::settings.Language, command, program::settings.UseCatalogue == 1);
+                        state_.settings.Language, command, state_.settings.UseCatalogue == 1);
     setExportProgressTexts(kind, csv, progress.window());
     progress.window().showProgress();
-    writer.setProgressHandler([this, csv](std::size_t, std::size_t, bool&) {
-        if (csv) {
-            DBExportCSV1Progress();
-        } else {
-            DBExportExcelsimple1Progress();
-        }
-    });
+    writer.setProgressHandler([this](std::size_t, std::size_t, bool&) { showRecordInProgress(); });
     runShowingBusy(writer);
     progress.window().setPosition(100);
     progress.window().closeProgress();
@@ -245,10 +231,10 @@ void MainWindow::exportFormatted(int kind, const QString& fileName) {
     try {
         FormattedExportRequest request = formattedRequest(static_cast<InventoryKind>(kind));
         request.query = &query(kind);
-        request.worksheetName = tab(kind).version->currentText().toStdString();
+        request.worksheetName = tab(kind).versionSelector->currentText().toStdString();
         request.fileName = fileName.toStdString();
         request.filter = filterState(kind);
-        request.settings = program::settings;
+        request.settings = state_.settings;
 
         progress.emplace(x, this);
         ProgressWindow& window = progress->window();
@@ -272,8 +258,8 @@ void MainWindow::exportFormatted(int kind, const QString& fileName) {
         window.closeProgress();
     } catch (...) {
         progress.reset();
-        if (program::Form6 != nullptr) {
-            showModal(program::Form6);
+        if (errorNotice_ != nullptr) {
+            showModal(errorNotice_);
         }
     }
 }

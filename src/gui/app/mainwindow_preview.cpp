@@ -22,29 +22,30 @@ namespace {
 
 // Shows a picture file in a preview: the panel is shown, and a picture that cannot be
 // shown leaves it empty (no message: the user only moved through the list).
-void showPreviewPicture(InventoryTab& tab, const std::filesystem::path& file) {
-    tab.imagePanel->show();
-    if (program::Pictures == nullptr) {
+void showPreviewPicture(PictureDisplay* pictures, InventoryTab& tab,
+                        const std::filesystem::path& file) {
+    tab.previewPanel->show();
+    if (pictures == nullptr) {
         return;
     }
     try {
-        program::Pictures->show(tab.image, file);
+        pictures->show(tab.previewImage, file);
     } catch (const PictureShowError&) {
-        tab.image->clear();
+        tab.previewImage->clear();
     }
 }
 
 void hidePreviewPicture(InventoryTab& tab) {
-    tab.image->clear();
-    tab.imagePanel->hide();
+    tab.previewImage->clear();
+    tab.previewPanel->hide();
 }
 
 // The display name of a model in the current language, from its information file; empty
 // without a file (or with one that cannot be read).
-std::string displayName(const CurrentRow& row) {
+std::string displayName(const CurrentRow& row, const std::string& language) {
     try {
         const auto info = readModelInfo(modelInfoPath(row.directory, row.modelname));
-        return info ? info->displayName(program::settings.Language) : std::string();
+        return info ? info->displayName(language) : std::string();
     } catch (const std::runtime_error&) {
         return {};
     }
@@ -52,46 +53,45 @@ std::string displayName(const CurrentRow& row) {
 
 } // namespace
 
-CurrentRow currentRow(int kind) {
+CurrentRow MainWindow::currentRow(int kind) const {
     CurrentRow row;
-    if (program::Form1 == nullptr) {
-        return row;
-    }
-    const Query& q = program::Form1->query(kind);
+    const Query& q = query(kind);
     row.modelname = q.fieldValue("Modelname");
     row.path = q.fieldValue("Path");
     row.directory = q.fieldValue("Directory");
     return row;
 }
 
-std::filesystem::path textureFileOf(const CurrentRow& row) {
-    if (program::Form1 == nullptr) {
-        return {};
-    }
-    const std::string base = program::Form1->KVZPad(KindTextures)->text().toStdString();
+std::filesystem::path MainWindow::textureFileOf(const CurrentRow& row) const {
+    const std::string base = baseDirectoryHolder(KindTextures)->text().toStdString();
     return platform::pathFromUtf8(textureFile(base, row.path, row.modelname));
 }
 
+bool MainWindow::handOver(const std::filesystem::path& file, int waitMilliseconds) const {
+    return gui::handOver(openWait_, file, waitMilliseconds);
+}
+
 void MainWindow::connectPreviewHandlers() {
-    tab(KindModels).image->installEventFilter(this);
-    tab(KindTextures).image->installEventFilter(this);
+    tab(KindModels).previewImage->installEventFilter(this);
+    tab(KindTextures).previewImage->installEventFilter(this);
 }
 
 // The model preview: the catalogue's small picture (when the catalogue is used) and the
 // display name in the current language.
-void MainWindow::DBMVeldChange() {
+void MainWindow::onModelRowChanged() {
     guarded([&] {
         InventoryTab& t = tab(KindModels);
         const CurrentRow row = currentRow(KindModels);
         const auto picture = platform::pathFromUtf8(
-            smallCataloguePicture(program::catalogueRoot, row.path, row.modelname));
-        if (program::settings.UseCatalogue == 1 && !row.modelname.empty() &&
+            smallCataloguePicture(state_.catalogueRoot, row.path, row.modelname));
+        if (state_.settings.UseCatalogue == 1 && !row.modelname.empty() &&
             platform::fileExists(picture)) {
-            showPreviewPicture(t, picture);
+            showPreviewPicture(pictures_, t, picture);
         } else {
             hidePreviewPicture(t);
         }
-        const std::string name = row.modelname.empty() ? std::string() : displayName(row);
+        const std::string name =
+            row.modelname.empty() ? std::string() : displayName(row, state_.settings.Language);
         t.previewName->setText(qs(name));
         const bool named = !name.empty();
         t.previewCaption->setVisible(named);
@@ -101,13 +101,13 @@ void MainWindow::DBMVeldChange() {
 }
 
 // The texture preview: the texture itself and its file name.
-void MainWindow::DBTVeldChange() {
+void MainWindow::onTextureRowChanged() {
     guarded([&] {
         InventoryTab& t = tab(KindTextures);
         const CurrentRow row = currentRow(KindTextures);
         const std::filesystem::path file = textureFileOf(row);
         if (!row.modelname.empty() && platform::fileExists(file)) {
-            showPreviewPicture(t, file);
+            showPreviewPicture(pictures_, t, file);
         } else {
             hidePreviewPicture(t);
         }
@@ -121,14 +121,14 @@ void MainWindow::DBTVeldChange() {
 // The full-size picture in the default viewer, after the open wait window's second: the
 // catalogue's large picture of the model (whether or not it exists: the viewer then says
 // so), or the texture file.
-void MainWindow::IMModelDblClick() {
+void MainWindow::onPreviewDoubleClicked() {
     guarded([&] {
         const int kind = activeKind();
         std::filesystem::path file;
         if (kind == KindModels) {
             const CurrentRow row = currentRow(KindModels);
             file = platform::pathFromUtf8(
-                largeCataloguePicture(program::catalogueRoot, row.path, row.modelname));
+                largeCataloguePicture(state_.catalogueRoot, row.path, row.modelname));
         } else if (kind == KindTextures) {
             file = textureFileOf(currentRow(KindTextures));
         } else {

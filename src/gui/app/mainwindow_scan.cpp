@@ -33,57 +33,25 @@ namespace tallyvane::gui {
 namespace {
 
 ResourceSource checkedSource(const InventoryTab& tab) {
-    if (tab.res[2]->isChecked()) {
+    if (tab.sourceButtons[2]->isChecked()) {
         return ResourceSource::Both;
     }
-    return tab.res[1]->isChecked() ? ResourceSource::ResourcenUnp : ResourceSource::Resourcen;
+    return tab.sourceButtons[1]->isChecked() ? ResourceSource::ResourcenUnp
+                                             : ResourceSource::Resourcen;
 }
 
 } // namespace
 
-void MainWindow::CBMKVZChange() {
-    guarded([&] { versionChange(KindModels); });
-}
-void MainWindow::CBTKVZChange() {
-    guarded([&] { versionChange(KindTextures); });
-}
-void MainWindow::CBDKVZChange() {
-    guarded([&] { versionChange(KindDocs); });
-}
-void MainWindow::CBLKVZChange() {
-    guarded([&] { versionChange(KindScripts); });
-}
-void MainWindow::CBGKVZChange() {
-    guarded([&] { versionChange(KindGbs); });
-}
-void MainWindow::RBMRes1Click() {
-    guarded([&] { sourceChange(KindModels); });
-}
-void MainWindow::RBTRes1Click() {
-    guarded([&] { sourceChange(KindTextures); });
-}
-void MainWindow::BMScanClick() {
-    guarded([&] { scan(KindModels); });
-}
-void MainWindow::BTScanClick() {
-    guarded([&] { scan(KindTextures); });
-}
-void MainWindow::BDScanClick() {
-    guarded([&] { scan(KindDocs); });
-}
-void MainWindow::BLScanClick() {
-    guarded([&] { scan(KindScripts); });
-}
-void MainWindow::BGScanClick() {
-    guarded([&] { scan(KindGbs); });
+void MainWindow::onVersionChosen(int kind) {
+    guarded([&] { versionChange(kind); });
 }
 
-void MainWindow::runScanHandler(int kind) {
-    using Handler = void (MainWindow::*)();
-    static constexpr std::array<Handler, 5> handlers = {
-        &MainWindow::BMScanClick, &MainWindow::BTScanClick, &MainWindow::BDScanClick,
-        &MainWindow::BLScanClick, &MainWindow::BGScanClick};
-    (this->*handlers.at(static_cast<std::size_t>(kind)))();
+void MainWindow::onSourceChosen(int kind) {
+    guarded([&] { sourceChange(kind); });
+}
+
+void MainWindow::onScanClicked(int kind) {
+    guarded([&] { scan(kind); });
 }
 
 // The preview stops following the list and its name and picture are hidden.
@@ -92,11 +60,11 @@ void MainWindow::detachPreview(int kind) {
     if (!hasModelShape(kind)) {
         return;
     }
-    veldLinks_.at(static_cast<std::size_t>(kind))->detach();
+    rowNameLinks_.at(static_cast<std::size_t>(kind))->detach();
     t.previewCaption->hide();
     t.previewName->hide();
     t.previewName->setCursor(Qt::ArrowCursor);
-    t.imagePanel->hide();
+    t.previewPanel->hide();
 }
 
 // The filter edits emptied and category item 0 selected, without running the filter
@@ -104,29 +72,29 @@ void MainWindow::detachPreview(int kind) {
 void MainWindow::resetFilterControls(int kind) {
     InventoryTab& t = tab(kind);
     filterAttached_.at(static_cast<std::size_t>(kind)) = false;
-    t.filterName->clear();
-    if (t.filterPath != nullptr) {
-        t.filterPath->clear();
+    t.nameFilterEdit->clear();
+    if (t.pathFilterEdit != nullptr) {
+        t.pathFilterEdit->clear();
     }
-    if (t.category != nullptr) {
-        t.category->setCurrentIndex(0);
+    if (t.categorySelector != nullptr) {
+        t.categorySelector->setCurrentIndex(0);
     }
 }
 
 // Both sort options disabled, the first one checked without running the sort handler.
 void MainWindow::resetSortOptions(int kind) {
     InventoryTab& t = tab(kind);
-    t.sort1->setEnabled(false);
-    t.sort2->setEnabled(false);
-    const QSignalBlocker block1(t.sort1);
-    const QSignalBlocker block2(t.sort2);
-    t.sort1->setChecked(true);
+    t.sortByName->setEnabled(false);
+    t.sortByPath->setEnabled(false);
+    const QSignalBlocker block1(t.sortByName);
+    const QSignalBlocker block2(t.sortByPath);
+    t.sortByName->setChecked(true);
 }
 
 // Disabled buttons show their glyphs grey.
 void MainWindow::setExportsEnabled(int kind, bool on) {
-    tab(kind).exportExcel->setEnabled(on);
-    tab(kind).exportCsv->setEnabled(on);
+    tab(kind).workbookButton->setEnabled(on);
+    tab(kind).csvButton->setEnabled(on);
 }
 
 void MainWindow::emptyTable(int kind) {
@@ -138,7 +106,7 @@ void MainWindow::emptyTable(int kind) {
 // when the other two are enabled.
 void MainWindow::applySourceRule(int kind) {
     InventoryTab& t = tab(kind);
-    const std::string base = KVZPad(kind)->text().toStdString();
+    const std::string base = baseDirectoryHolder(kind)->text().toStdString();
     const auto exists = [&](const char* folder) {
         if (base.empty()) {
             return false;
@@ -148,19 +116,20 @@ void MainWindow::applySourceRule(int kind) {
         path += folder;
         return platform::directoryExists(path);
     };
-    t.res[0]->setEnabled(exists("Resourcen"));
-    t.res[1]->setEnabled(exists("Resourcen.unp"));
-    t.res[2]->setEnabled(t.res[0]->isEnabled() && t.res[1]->isEnabled());
+    t.sourceButtons[0]->setEnabled(exists("Resourcen"));
+    t.sourceButtons[1]->setEnabled(exists("Resourcen.unp"));
+    t.sourceButtons[2]->setEnabled(t.sourceButtons[0]->isEnabled() &&
+                                   t.sourceButtons[1]->isEnabled());
 }
 
 // Shows the rescan prompt; whether the user asked for a scan at once.
 bool MainWindow::askForRescan(int kind) {
-    bool& answer = program::rescanAnswer.at(static_cast<std::size_t>(kind));
-    answer = false;
-    if (program::Form4 != nullptr) {
-        showModal(program::Form4);
+    if (rescanPrompt_ == nullptr) {
+        return false;
     }
-    return answer;
+    rescanPrompt_->clearAnswer();
+    showModal(rescanPrompt_);
+    return rescanPrompt_->rescanRequested(kind);
 }
 
 // What a version or source change does first: the preview detached, the filter, source,
@@ -171,14 +140,14 @@ void MainWindow::emptyList(int kind) {
     resetFilterControls(kind);
     t.filterPanel->hide();
     if (hasModelShape(kind)) {
-        for (QRadioButton* source : t.res) {
+        for (QRadioButton* source : t.sourceButtons) {
             source->setEnabled(false);
         }
     }
     resetSortOptions(kind);
     setExportsEnabled(kind, false);
     emptyTable(kind);
-    t.counted->setText(QStringLiteral("0"));
+    t.countLabel->setText(QStringLiteral("0"));
     query(kind).close();
 }
 
@@ -188,42 +157,42 @@ void MainWindow::versionChange(int kind) {
     const bool modelShape = hasModelShape(kind);
     emptyList(kind);
     if (modelShape) {
-        const QSignalBlocker block1(t.res[0]);
-        const QSignalBlocker block2(t.res[1]);
-        const QSignalBlocker block3(t.res[2]);
-        t.res[0]->setChecked(true);
+        const QSignalBlocker block1(t.sourceButtons[0]);
+        const QSignalBlocker block2(t.sourceButtons[1]);
+        const QSignalBlocker block3(t.sourceButtons[2]);
+        t.sourceButtons[0]->setChecked(true);
     }
 
-    if (t.version->currentIndex() >= 0) {
-        const std::string chosen = t.version->currentText().toStdString();
+    if (t.versionSelector->currentIndex() >= 0) {
+        const std::string chosen = t.versionSelector->currentText().toStdString();
         for (int v = kFirstSimulatorVersion; v <= kLastSimulatorVersion; ++v) {
             if (chosen == versionLabel(v)) {
-                KVZPad(kind)->setText(LPad(v)->text());
+                baseDirectoryHolder(kind)->setText(installationHolder(v)->text());
             }
         }
-        t.scan->setEnabled(true);
+        t.scanButton->setEnabled(true);
         if (modelShape) {
             applySourceRule(kind);
         }
     }
 
-    if (!program::firstSelection.at(k)) {
+    if (!state_.firstSelection.at(k)) {
         if (askForRescan(kind)) {
-            runScanHandler(kind);
+            onScanClicked(kind);
         } else if (modelShape) {
             applySourceRule(kind);
         }
     }
-    program::firstSelection.at(k) = false;
+    state_.firstSelection.at(k) = false;
 }
 
 // A source button was checked by the user: the list is emptied and the source buttons
 // stay disabled until a scan finds files or the version changes.
 void MainWindow::sourceChange(int kind) {
     emptyList(kind);
-    tab(kind).scan->setEnabled(true);
+    tab(kind).scanButton->setEnabled(true);
     if (askForRescan(kind)) {
-        runScanHandler(kind);
+        onScanClicked(kind);
     }
 }
 
@@ -232,35 +201,35 @@ void MainWindow::scan(int kind) {
     const auto k = static_cast<std::size_t>(kind);
     const bool modelShape = hasModelShape(kind);
 
-    ScanWaitWindow* wait = program::Form2;
+    ScanWaitWindow* wait = scanWait_;
     if (wait != nullptr) {
         wait->show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     HideWhenDone hideWait(wait);
-    program::foundCount.at(k) = 0;
+    state_.foundCount.at(k) = 0;
     detachPreview(kind);
     resetFilterControls(kind);
     if (modelShape) {
-        for (QRadioButton* source : t.res) {
+        for (QRadioButton* source : t.sourceButtons) {
             source->setEnabled(false);
         }
     }
-    t.sort1->setEnabled(false);
-    t.sort2->setEnabled(false);
+    t.sortByName->setEnabled(false);
+    t.sortByPath->setEnabled(false);
     t.filterPanel->hide();
-    t.counted->setText(QStringLiteral("0"));
+    t.countLabel->setText(QStringLiteral("0"));
     setExportsEnabled(kind, false);
     query(kind).close();
     emptyTable(kind);
 
     ScanOptions options;
-    options.baseDirectory = KVZPad(kind)->text().toStdString();
+    options.baseDirectory = baseDirectoryHolder(kind)->text().toStdString();
     if (modelShape) {
         options.source = checkedSource(t);
     }
-    options.useCatalogue = program::settings.UseCatalogue == 1;
-    options.catalogueRoot = program::catalogueRoot;
+    options.useCatalogue = state_.settings.UseCatalogue == 1;
+    options.catalogueRoot = state_.catalogueRoot;
     std::shared_ptr<const InventoryTable> found;
     {
         const BusyCursor busy;
@@ -297,28 +266,28 @@ void MainWindow::finishScan(int kind, std::shared_ptr<const InventoryTable> foun
 void MainWindow::showScanResult(int kind) {
     InventoryTab& t = tab(kind);
     const auto k = static_cast<std::size_t>(kind);
-    program::foundCount.at(k) = static_cast<int>(tableRowCount(kind));
+    state_.foundCount.at(k) = static_cast<int>(tableRowCount(kind));
     setExportsEnabled(kind, true);
     if (hasModelShape(kind)) {
         t.previewCaption->show();
         t.previewName->show();
         t.previewName->setCursor(Qt::PointingHandCursor);
     }
-    t.sort1->setEnabled(true);
-    t.sort2->setEnabled(true);
+    t.sortByName->setEnabled(true);
+    t.sortByPath->setEnabled(true);
     if (hasModelShape(kind)) {
-        veldLinks_.at(k)->attach(queries_.at(k));
+        rowNameLinks_.at(k)->attach(queries_.at(k));
     }
-    t.counted->setText(QString::number(program::foundCount.at(k)));
+    t.countLabel->setText(QString::number(state_.foundCount.at(k)));
     if (hasModelShape(kind)) {
         applySourceRule(kind);
     }
     t.filterPanel->show();
-    if (t.category != nullptr) {
-        const QSignalBlocker block(t.category);
-        t.category->setCurrentIndex(0);
+    if (t.categorySelector != nullptr) {
+        const QSignalBlocker block(t.categorySelector);
+        t.categorySelector->setCurrentIndex(0);
     }
-    runFilterHandler(kind);
+    onFilterChanged(kind);
     t.list->setCursor(Qt::PointingHandCursor);
 }
 

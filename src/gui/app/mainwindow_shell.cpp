@@ -11,70 +11,69 @@
 #include "app/windows/preferences.h"
 #include "platform/files.h"
 
+#include <QDialog>
 #include <QPushButton>
 
 namespace tallyvane::gui {
 
 void MainWindow::connectProgramButtons() {
-    connect(BClose, &QPushButton::clicked, this, &MainWindow::BCloseClick);
-    connect(BSettings, &QPushButton::clicked, this, &MainWindow::BSettingsClick);
-    connect(BAbout, &QPushButton::clicked, this, &MainWindow::BAboutClick);
-    connect(BManual, &QPushButton::clicked, this, &MainWindow::BManualClick);
+    connect(closeButton, &QPushButton::clicked, this, &MainWindow::onCloseClicked);
+    connect(settingsButton, &QPushButton::clicked, this, &MainWindow::onSettingsClicked);
+    connect(aboutButton, &QPushButton::clicked, this, &MainWindow::onAboutClicked);
+    connect(manualButton, &QPushButton::clicked, this, &MainWindow::onManualClicked);
 }
 
 // Shut-down: the optional confirmation, colour names to their hexadecimal form, the
 // settings written, the window closed. A settings file that cannot be written shows the
 // error box and the program goes on.
-void MainWindow::BCloseClick() {
+void MainWindow::onCloseClicked() {
     guarded([&] {
-        Settings& s = program::settings;
+        Settings& s = state_.settings;
         if (s.CloseConfirmOn == 1) {
-            program::exitConfirmed = false;
-            if (program::Confirmit != nullptr) {
-                showModal(program::Confirmit);
-            }
-            if (!program::exitConfirmed) {
+            const bool confirmed =
+                exitConfirmation_ != nullptr && showModal(exitConfirmation_) == QDialog::Accepted;
+            if (!confirmed) {
                 return;
             }
         }
         colourNamesToHex(s);
-        program::settingsFile().write(s);
+        state_.settingsFile().write(s);
         closing_ = true;
         close();
         emit closed();
     });
 }
 
-void MainWindow::BSettingsClick() {
+void MainWindow::onSettingsClicked() {
     guarded([&] {
-        if (program::Form3 != nullptr) {
-            showModal(program::Form3);
+        if (preferences_ != nullptr) {
+            showModal(preferences_);
         }
-        DBMVeldChange();
-        Showhints();
-        Languages();
+        onModelRowChanged();
+        applyHints();
+        applyLanguage();
     });
 }
 
-void MainWindow::BAboutClick() {
+void MainWindow::onAboutClicked() {
     guarded([&] {
-        if (program::About != nullptr) {
-            showModal(program::About);
+        if (about_ != nullptr) {
+            showModal(about_);
         }
     });
 }
 
 // Opens the manual of the current language; a missing manual is silently ignored.
-void MainWindow::BManualClick() {
+void MainWindow::onManualClicked() {
     guarded([&] {
-        const auto file = manualPath(program::folder, program::settings.Language);
+        const auto file = manualPath(state_.folder, state_.settings.Language);
         if (platform::fileExists(file)) {
             openFileWithShell(file);
         }
     });
 }
 
-void MainWindow::WebLabelClick() {
+void MainWindow::onWebLinkClicked() {
     guarded([&] {
         openWithShell(QUrl(QString::fromUtf8(kWebsiteAddress.data(),
                                              static_cast<qsizetype>(kWebsiteAddress.size()))));

@@ -8,18 +8,18 @@
 
 namespace tallyvane::gui {
 
-void MainWindow::Languages() {
-    applyTexts(this, "TForm1", program::settings.Language);
-    followLanguageInQtTexts(program::settings.Language);
+void MainWindow::applyLanguage() {
+    applyTexts(this, "TForm1", state_.settings.Language);
+    followLanguageInQtTexts(state_.settings.Language);
 }
 
-void MainWindow::Showhints() {
-    const bool on = program::settings.UseHints != 0;
-    for (QPushButton* button : {BSettings, BAbout, BManual, BClose}) {
+void MainWindow::applyHints() {
+    const bool on = state_.settings.UseHints != 0;
+    for (QPushButton* button : {settingsButton, aboutButton, manualButton, closeButton}) {
         setShowHint(button, on);
     }
     for (const InventoryTab& tab : tabs_) {
-        for (QPushButton* button : {tab.scan, tab.exportExcel, tab.exportCsv}) {
+        for (QPushButton* button : {tab.scanButton, tab.workbookButton, tab.csvButton}) {
             setShowHint(button, on);
         }
     }

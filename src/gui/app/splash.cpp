@@ -1,6 +1,5 @@
 #include "app/splash.h"
 
-#include "app/datamodule.h"
 #include "app/pictures.h"
 #include "app/program.h"
 #include "app/programstate.h"
@@ -41,57 +40,56 @@ void ArcPreloader::paintEvent(QPaintEvent*) {
     painter.drawArc(ring, -angle_ * 16, 270 * 16);
 }
 
-SplashWindow::SplashWindow(QWidget* parent)
+SplashWindow::SplashWindow(ProgramState& state, ThemeManager* theme, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("TSplash");
     setWindowTitle(QStringLiteral("Init"));
     setFixedSize(499, 448);
     setAutoFillBackground(true);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(18, 10, 463, 250);
-    Image1->setPixmap(picture(QStringLiteral("splash"), QSize(463, 250)));
-    sLabelFX3 = makeProgramTitle(this, "sLabelFX3", QColor(0x60, 0x60, 0x60), {20, 266, 463, 48},
-                                 Qt::AlignCenter);
-    sLabelFX2 = makeProgramTitle(this, "sLabelFX2", QColor(0xA8, 0xA8, 0xA8), {18, 264, 463, 48},
-                                 Qt::AlignCenter);
-    sPanel2 = new QWidget(this);
-    sPanel2->setObjectName("sPanel2");
-    sPanel2->setGeometry(9, 318, 481, 17);
-    sPanel2->setStyleSheet(QStringLiteral("background: black;"));
+    splashPicture = new QLabel(this);
+    splashPicture->setObjectName("Image1");
+    splashPicture->setGeometry(18, 10, 463, 250);
+    splashPicture->setPixmap(picture(QStringLiteral("splash"), QSize(463, 250)));
+    titleShadow = makeProgramTitle(this, "sLabelFX3", QColor(0x60, 0x60, 0x60), {20, 266, 463, 48},
+                                   Qt::AlignCenter);
+    title = makeProgramTitle(this, "sLabelFX2", QColor(0xA8, 0xA8, 0xA8), {18, 264, 463, 48},
+                             Qt::AlignCenter);
+    blackBand = new QWidget(this);
+    blackBand->setObjectName("sPanel2");
+    blackBand->setGeometry(9, 318, 481, 17);
+    blackBand->setStyleSheet(QStringLiteral("background: black;"));
 
-    sGroupBox1 = new QGroupBox(this);
-    sGroupBox1->setObjectName("sGroupBox1");
-    sGroupBox1->setGeometry(9, 342, 481, 98);
-    LAbout1 = makeLabel(sGroupBox1, "LAbout1", QStringLiteral("Version"), {16, 18});
-    LVersion = makeLabel(sGroupBox1, "LVersion", QStringLiteral("0.00"), {80, 18}, 80);
-    LAbout3 = makeLabel(sGroupBox1, "LAbout3", qs(kProgramSignature), {16, 40}, 380);
-    LAbout2 = makeLabel(sGroupBox1, "LAbout2", QString(), {16, 62}, 380);
-    PBar = new QProgressBar(sGroupBox1);
-    PBar->setObjectName("PBar");
-    PBar->setGeometry(400, 20, 41, 41);
-    PBar->hide();
-    Preloader = new ArcPreloader(sGroupBox1);
-    Preloader->move(420, 30);
+    infoFrame = new QGroupBox(this);
+    infoFrame->setObjectName("sGroupBox1");
+    infoFrame->setGeometry(9, 342, 481, 98);
+    versionCaption = makeLabel(infoFrame, "LAbout1", QStringLiteral("Version"), {16, 18});
+    versionNumber = makeLabel(infoFrame, "LVersion", QStringLiteral("0.00"), {80, 18}, 80);
+    signatureLabel = makeLabel(infoFrame, "LAbout3", qs(kProgramSignature), {16, 40}, 380);
+    noteLabel = makeLabel(infoFrame, "LAbout2", QString(), {16, 62}, 380);
+    progressBar = new QProgressBar(infoFrame);
+    progressBar->setObjectName("PBar");
+    progressBar->setGeometry(400, 20, 41, 41);
+    progressBar->hide();
+    preloader = new ArcPreloader(infoFrame);
+    preloader->move(420, 30);
 
-    FormCreate();
+    initialise(state, theme);
 }
 
 // Reads the language and the theme (only when the settings file exists) and sets the
 // texts for a known language; any other value keeps the designed English texts.
-void SplashWindow::FormCreate() {
-    LVersion->setText(qs(kProgramVersion));
-    PBar->setValue(0);
-    Settings& s = program::settings;
+void SplashWindow::initialise(ProgramState& state, ThemeManager* theme) {
+    versionNumber->setText(qs(kProgramVersion));
+    progressBar->setValue(0);
+    Settings& s = state.settings;
     s.SelectedWinVersion = 0;
-    program::settingsFile().readSplash(s);
+    state.settingsFile().readSplash(s);
     if (s.SelectedWinVersion != 1) {
         s.SelectedWinVersion = 0;
     }
-    if (program::DataModule1 != nullptr) {
-        program::DataModule1->SkinManager->setActiveTheme(
-            ThemeManager::themeForSetting(s.SelectedWinVersion));
+    if (theme != nullptr) {
+        theme->setActiveTheme(ThemeManager::themeForSetting(s.SelectedWinVersion));
     }
     applyTexts(this, "TSplash", s.Language);
 }

@@ -11,7 +11,10 @@ class QTimer;
 
 namespace tallyvane::gui {
 
-// The turning arc progress indicator (Preloader).
+class ThemeManager;
+struct ProgramState;
+
+// The turning arc progress indicator (preloader).
 class ArcPreloader : public QWidget {
     Q_OBJECT
 
@@ -31,26 +34,27 @@ class SplashWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Builds the window and runs FormCreate.
-    explicit SplashWindow(QWidget* parent = nullptr);
+    // Builds the window and runs initialise, which reads the language and the theme into
+    // the program-wide settings record and puts the theme in force (none: no theme).
+    SplashWindow(ProgramState& state, ThemeManager* theme, QWidget* parent = nullptr);
 
     // Shows the window centred on the screen.
     void showCentred();
 
-    QLabel* Image1 = nullptr;
-    QLabel* sLabelFX3 = nullptr;
-    QLabel* sLabelFX2 = nullptr;
-    QWidget* sPanel2 = nullptr;
-    QGroupBox* sGroupBox1 = nullptr;
-    QLabel* LAbout1 = nullptr;
-    QLabel* LVersion = nullptr;
-    QLabel* LAbout3 = nullptr;
-    QLabel* LAbout2 = nullptr;
-    QProgressBar* PBar = nullptr;
-    ArcPreloader* Preloader = nullptr;
+    QLabel* splashPicture = nullptr;
+    QLabel* titleShadow = nullptr;
+    QLabel* title = nullptr;
+    QWidget* blackBand = nullptr;
+    QGroupBox* infoFrame = nullptr;
+    QLabel* versionCaption = nullptr;
+    QLabel* versionNumber = nullptr;
+    QLabel* signatureLabel = nullptr;
+    QLabel* noteLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+    ArcPreloader* preloader = nullptr;
 
 private:
-    void FormCreate();
+    void initialise(ProgramState& state, ThemeManager* theme);
 };
 
 } // namespace tallyvane::gui

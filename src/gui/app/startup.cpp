@@ -1,11 +1,10 @@
 #include "app/startup.h"
 
-#include "app/datamodule.h"
 #include "app/mainwindow.h"
 #include "app/pause.h"
 #include "app/pictures.h"
 #include "app/program.h"
-#include "app/programstate.h"
+#include "app/programstyle.h"
 #include "app/splash.h"
 #include "app/windows/about.h"
 #include "app/windows/confirmit.h"
@@ -34,32 +33,22 @@ Program::Program(StartOptions options) : options_(std::move(options)) {
 }
 
 Program::~Program() {
-    // Secondary windows first: they are children of the main window.
-    delete program::Confirmit;
-    delete program::About;
-    delete program::Form7;
-    delete program::Form6;
-    delete program::Form5T;
-    delete program::Form5M;
-    delete program::Form4;
-    delete program::Form3;
-    delete program::Form2;
-    delete program::Form1;
-    delete program::Splash;
-    delete program::DataModule1;
-    delete program::Pictures; // waits for the preview file
-    program::reset();
+    // The main window destroys the other windows first.
+    mainWindow_.reset();
+    splash_.reset();
+    style_.reset();
+    pictures_.reset(); // waits for the preview file
 }
 
 void Program::start() {
-    program::reset();
-    program::folder = options_.folder.empty() ? platform::executableDirectory() : options_.folder;
+    state_ = ProgramState();
+    state_.folder = options_.folder.empty() ? platform::executableDirectory() : options_.folder;
     const SettingsFile settings =
-        locateSettingsFile(program::folder, platform::userConfigDirectory(),
+        locateSettingsFile(state_.folder, platform::userConfigDirectory(),
                            options_.canWriteFile ? options_.canWriteFile : platform::canWriteFile);
-    program::settingsPath = settings.path();
-    program::settingsReadPath = settings.readPath();
-    program::instanceKey = options_.instanceKey;
+    state_.settingsPath = settings.path();
+    state_.settingsReadPath = settings.readPath();
+    state_.instanceKey = options_.instanceKey;
 
     const QString title =
         QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()));
@@ -71,28 +60,21 @@ void Program::start() {
     QApplication::setWindowIcon(glyph(QStringLiteral("app")));
 
     mark("application");
-    program::DataModule1 = new ProgramStyle;
+    style_ = std::make_unique<ProgramStyle>();
     mark("data module");
-    program::Splash = new SplashWindow;
-    program::Splash->showCentred();
+    splash_ = std::make_unique<SplashWindow>(state_, style_->theme);
+    splash_->showCentred();
     mark("splash window");
     pauseMs_ = startupPause();
     mark("pause");
 
     startImaging();
-    program::Pictures = new PictureDisplay(previewFolders(program::folder));
-    program::Form1 = new MainWindow;
+    pictures_ = std::make_unique<PictureDisplay>(previewFolders(state_.folder), state_.settings);
+    mainWindow_ = std::make_unique<MainWindow>(state_, pictures_.get());
+    // The first showing of the main window ends the splash window.
+    connect(mainWindow_.get(), &MainWindow::splashDone, this, [this] { splash_.reset(); });
     mark("main window");
-    QWidget* main = program::Form1;
-    program::Form2 = new ScanWaitWindow(main);
-    program::Form3 = new PreferencesWindow(main);
-    program::Form4 = new RescanPrompt(main);
-    program::Form5M = new ModelInfoWindow(main);
-    program::Form5T = new TextureInfoWindow(main);
-    program::Form6 = new ExportErrorNotice(main);
-    program::Form7 = new OpenWaitWindow(main);
-    program::About = new AboutWindow(main);
-    program::Confirmit = new ExitConfirmation(main);
+    mainWindow_->createSecondaryWindows(style_->theme);
     mark("other windows");
 }
 
@@ -103,16 +85,16 @@ void Program::mark(const char* step) {
 }
 
 bool Program::showMainWindow() {
-    if (program::Form1 == nullptr || program::Form1->isSecondInstance()) {
+    MainWindow* main = mainWindow_.get();
+    if (main == nullptr || main->isSecondInstance()) {
         return false;
     }
     if (options_.timingLog || options_.quitAfterFirstPaint) {
-        connect(program::Form1, &MainWindow::firstPainted, this, &Program::reportFirstPaint,
+        connect(main, &MainWindow::firstPainted, this, &Program::reportFirstPaint,
                 Qt::QueuedConnection);
     }
-    connect(program::Form1, &MainWindow::closed, qApp, &QCoreApplication::quit,
-            Qt::QueuedConnection);
-    program::Form1->show();
+    connect(main, &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    main->show();
     return true;
 }
 

@@ -1,12 +1,14 @@
 // The program's start-up and its windows' lifetime.
 //
 //   1. program-wide state takes its initial values;   6. the start-up pause;
-//   2. the application title;                          7. the main window (guard, FormCreate);
+//   2. the application title;                          7. the main window (guard, initialise);
 //   3. the data module ("Windows 10");                 8. the other windows, hidden;
 //   4. the splash window (reads language and theme;    9. the main window shown, the loop runs.
 //      theme 0 without a settings file);
 //   5. the splash window shown;
 #pragma once
+
+#include "app/programstate.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -14,10 +16,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace tallyvane::gui {
+
+class MainWindow;
+class PictureDisplay;
+class ProgramStyle;
+class SplashWindow;
 
 struct StartOptions {
     // The program's folder (settings file, manuals, registry file); empty: the
@@ -36,12 +44,14 @@ struct StartOptions {
     std::function<bool(const std::filesystem::path&)> canWriteFile;
 };
 
+// The running program: it owns the program-wide state, the styling, the splash window,
+// the picture display and the main window (which owns the other windows).
 class Program : public QObject {
     Q_OBJECT
 
 public:
     explicit Program(StartOptions options = {});
-    // Destroys the windows that are left, then clears the program-wide window references.
+    // Destroys the windows that are left.
     ~Program() override;
 
     // Steps 1 to 8.
@@ -52,6 +62,14 @@ public:
     // The whole start-up and the message loop; returns the program's exit code.
     int exec();
 
+    ProgramState& state() { return state_; }
+    // Each null before start(); the splash window also once the main window has been
+    // shown.
+    MainWindow* mainWindow() const { return mainWindow_.get(); }
+    SplashWindow* splashWindow() const { return splash_.get(); }
+    ProgramStyle* style() const { return style_.get(); }
+    PictureDisplay* pictures() const { return pictures_.get(); }
+
 private:
     void reportFirstPaint();
     void mark(const char* step);
@@ -59,6 +77,12 @@ private:
     StartOptions options_;
     double pauseMs_ = 0;
     std::vector<std::pair<const char*, double>> steps_;
+
+    ProgramState state_;
+    std::unique_ptr<ProgramStyle> style_;
+    std::unique_ptr<SplashWindow> splash_;
+    std::unique_ptr<PictureDisplay> pictures_;
+    std::unique_ptr<MainWindow> mainWindow_;
 };
 
 } // namespace tallyvane::gui

@@ -1,4 +1,4 @@
-// The visual themes (SkinManager): "Windows 10", square and flat, and "Windows 11",
+// The visual themes (object name "SkinManager"): "Windows 10", square and flat, and "Windows 11",
 // rounded and lighter. Both are our own looks on Qt's Fusion style.
 #pragma once
 

@@ -3,7 +3,6 @@
 // query is closed or has no rows).
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 namespace tallyvane::gui {
@@ -13,11 +12,5 @@ struct CurrentRow {
     std::string path;
     std::string directory;
 };
-
-CurrentRow currentRow(int kind);
-
-// The texture file of a textures row: the textures tab's base directory (LTKVZPad), Path
-// and Modelname joined by the separator.
-std::filesystem::path textureFileOf(const CurrentRow& row);
 
 } // namespace tallyvane::gui

@@ -2,14 +2,12 @@
 
 #include "app/busy.h"
 #include "app/pause.h"
-#include "app/programstate.h"
 #include "app/shell.h"
 #include "browse/openwait.h"
 
 namespace tallyvane::gui {
 
-bool handOver(const std::filesystem::path& file, int waitMilliseconds) {
-    OpenWaitWindow* wait = program::Form7;
+bool handOver(OpenWaitWindow* wait, const std::filesystem::path& file, int waitMilliseconds) {
     HideWhenDone hide(wait);
     if (wait != nullptr) {
         wait->show();

@@ -8,6 +8,9 @@
 
 namespace tallyvane::gui {
 
-bool handOver(const std::filesystem::path& file, int waitMilliseconds);
+class OpenWaitWindow;
+
+// wait: the open wait window (none: nothing is shown during the wait).
+bool handOver(OpenWaitWindow* wait, const std::filesystem::path& file, int waitMilliseconds);
 
 } // namespace tallyvane::gui

@@ -25,7 +25,7 @@ QColor oddRowColour();
 QColor selectedRowColour();
 
 // Paints the data cells of a list by handing each one to a painting function (the main
-// window's DBGMLijstDrawColumnCell) with the cell's place, font and state (selected or
+// window's paintListCell) with the cell's place, font and state (selected or
 // not). Nothing can be edited through it.
 class CellPainter : public QStyledItemDelegate {
     Q_OBJECT

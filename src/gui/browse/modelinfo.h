@@ -2,6 +2,8 @@
 // beside their flags, its author and icon, its folder, and the whole information file.
 #pragma once
 
+#include "app/settings.h"
+
 #include "app/windows/secondary.h"
 
 #include <string_view>
@@ -13,49 +15,54 @@ class QTextEdit;
 
 namespace tallyvane::gui {
 
+class MainWindow;
+class PictureDisplay;
+
 class ModelInfoWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit ModelInfoWindow(QWidget* parent = nullptr);
+    ModelInfoWindow(const Settings& settings, MainWindow& main);
 
-    void Languages();
+    void applyLanguage();
 
     // Fills the window for a model row: its Modelname and Directory. A missing
     // information file leaves names, author, icon and content empty; one that cannot be
     // read does the same and then throws an error naming it.
     void fill(std::string_view modelname, std::string_view directory);
 
-    QLabel* LModelname = nullptr;
-    QLabel* L3dm = nullptr;
-    QLabel* LName = nullptr;
-    QLabel* Image1 = nullptr; // Germany
-    QLabel* Image2 = nullptr; // the United Kingdom
-    QLabel* Image3 = nullptr; // France
-    QLabel* Image4 = nullptr; // Poland
-    QLabel* LGER = nullptr;
-    QLabel* LENG = nullptr;
-    QLabel* LFRA = nullptr;
-    QLabel* LPOL = nullptr;
-    QLabel* LAuthor = nullptr;
-    QLabel* LAUT = nullptr;
-    QLabel* LIcon = nullptr;
-    QFrame* PIcon = nullptr;
-    QLabel* IIcon = nullptr;
-    QLabel* LLocation = nullptr;
-    QLabel* LDIR = nullptr;
-    QLabel* LContent = nullptr;
-    QTextEdit* REIni = nullptr;
-    QPushButton* BOk = nullptr;
+    QLabel* nameCaption = nullptr;
+    QLabel* fileNameLabel = nullptr;
+    QLabel* namesCaption = nullptr;
+    QLabel* germanFlag = nullptr;  // Germany
+    QLabel* englishFlag = nullptr; // the United Kingdom
+    QLabel* frenchFlag = nullptr;  // France
+    QLabel* polishFlag = nullptr;  // Poland
+    QLabel* germanNameLabel = nullptr;
+    QLabel* englishNameLabel = nullptr;
+    QLabel* frenchNameLabel = nullptr;
+    QLabel* polishNameLabel = nullptr;
+    QLabel* authorCaption = nullptr;
+    QLabel* authorLabel = nullptr;
+    QLabel* iconCaption = nullptr;
+    QFrame* iconPanel = nullptr;
+    QLabel* iconPicture = nullptr;
+    QLabel* locationCaption = nullptr;
+    QLabel* locationLabel = nullptr;
+    QLabel* contentCaption = nullptr;
+    QTextEdit* contentView = nullptr;
+    QPushButton* okButton = nullptr;
 
 public slots:
-    void BOkClick();
+    void onOkClicked();
 
 protected:
-    void FormShow() override;
+    void onShown() override;
 
 private:
     void clearInformation();
+    const Settings& settings_;
+    const MainWindow& main_;
 };
 
 } // namespace tallyvane::gui

@@ -10,20 +10,18 @@
 
 namespace tallyvane::gui {
 
-OpenWaitWindow::OpenWaitWindow(QWidget* parent)
-    : WaitWindow(parent, "TForm7", {522, 72}, {16, 10}, {80, 28}, 433) {}
+OpenWaitWindow::OpenWaitWindow(const Settings& settings, MainWindow& main)
+    : WaitWindow(&main, "TForm7", {522, 72}, {16, 10}, {80, 28}, 433), settings_(settings),
+      main_(main) {}
 
-void OpenWaitWindow::FormShow() {
-    Languages();
+void OpenWaitWindow::onShown() {
+    applyLanguage();
 }
 
-void OpenWaitWindow::Languages() {
-    const std::string& language = program::settings.Language;
+void OpenWaitWindow::applyLanguage() {
+    const std::string& language = settings_.Language;
     applyTexts(this, "TForm7", language);
-    if (program::Form1 == nullptr) {
-        return;
-    }
-    LText->setText(qs(texts::openingText(language, program::Form1->activeKind())));
+    messageLabel->setText(qs(texts::openingText(language, main_.activeKind())));
 }
 
 } // namespace tallyvane::gui

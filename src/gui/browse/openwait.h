@@ -4,19 +4,27 @@
 
 #include "app/windows/waitwindow.h"
 
+#include "app/settings.h"
+
 namespace tallyvane::gui {
+
+class MainWindow;
 
 class OpenWaitWindow : public WaitWindow {
     Q_OBJECT
 
 public:
-    explicit OpenWaitWindow(QWidget* parent = nullptr);
+    OpenWaitWindow(const Settings& settings, MainWindow& main);
 
     // Caption, and the text of the main window's active tab.
-    void Languages();
+    void applyLanguage();
 
 protected:
-    void FormShow() override;
+    void onShown() override;
+
+private:
+    const Settings& settings_;
+    const MainWindow& main_;
 };
 
 } // namespace tallyvane::gui

@@ -1,6 +1,5 @@
 #include "browse/picturedisplay.h"
 
-#include "app/programstate.h"
 #include "app/textsapply.h"
 #include "browse/imaging.h"
 #include "platform/files.h"
@@ -32,12 +31,13 @@ QString fileKey(const std::filesystem::path& file) {
            QString::number(time.time_since_epoch().count());
 }
 
-QString message(const char* control) {
-    return textOf("PictureMessages", program::settings.Language, control, texts::What::Caption);
+QString message(const std::string& language, const char* control) {
+    return textOf("PictureMessages", language, control, texts::What::Caption);
 }
 
-PictureShowError notShown(const std::filesystem::path& file, const QString& reason) {
-    QString text = message("NotShown").arg(pathString(file));
+PictureShowError notShown(const std::string& language, const std::filesystem::path& file,
+                          const QString& reason) {
+    QString text = message(language, "NotShown").arg(pathString(file));
     if (text.isEmpty()) {
         text = QStringLiteral("The picture \"%1\" cannot be shown.").arg(pathString(file));
     }
@@ -55,8 +55,10 @@ std::vector<std::filesystem::path> previewFolders(const std::filesystem::path& p
     return folders;
 }
 
-PictureDisplay::PictureDisplay(std::vector<std::filesystem::path> previewFolders)
-    : folders_(std::move(previewFolders)), shown_(kCacheBytes), textures_(kTextureBytes) {}
+PictureDisplay::PictureDisplay(std::vector<std::filesystem::path> previewFolders,
+                               const Settings& settings)
+    : folders_(std::move(previewFolders)), settings_(settings), shown_(kCacheBytes),
+      textures_(kTextureBytes) {}
 
 QImage PictureDisplay::fitted(const QImage& picture, QSize box) {
     if (picture.width() <= box.width() && picture.height() <= box.height()) {
@@ -84,7 +86,7 @@ void PictureDisplay::show(QLabel* target, const std::filesystem::path& file) {
                 try {
                     picture = readPicture(file, box * ratio);
                 } catch (const PictureError& e) {
-                    throw notShown(file, QString::fromStdString(e.what()));
+                    throw notShown(settings_.Language, file, QString::fromStdString(e.what()));
                 }
                 ++decoded_;
             }
@@ -106,11 +108,11 @@ void PictureDisplay::keepAsLastTexture(const std::filesystem::path& file, const 
     lastPicture_ = QImage();
     previewFile_ = writer_.start(folders_, picture);
     if (previewFile_.empty()) {
-        QString reason = message("PreviewFile");
+        QString reason = message(settings_.Language, "PreviewFile");
         if (reason.isEmpty()) {
             reason = QStringLiteral("The preview file \"tmp.png\" cannot be written.");
         }
-        throw notShown(file, reason);
+        throw notShown(settings_.Language, file, reason);
     }
     lastKey_ = fileId;
     lastPicture_ = picture;
@@ -128,8 +130,9 @@ QPixmap PictureDisplay::decode(const std::filesystem::path& file, const QString&
         try {
             picture = readPicture(file, devicePixels);
         } catch (const PictureError& e) {
-            throw notShown(file, QString::fromStdString(
-                                     pictureReasonText(e.reason(), program::settings.Language)));
+            throw notShown(
+                settings_.Language, file,
+                QString::fromStdString(pictureReasonText(e.reason(), settings_.Language)));
         }
         ++decoded_;
         if (texture) {

@@ -10,6 +10,7 @@
 // decode them again.
 #pragma once
 
+#include "app/settings.h"
 #include "browse/previewfile.h"
 
 #include <QCache>
@@ -36,8 +37,9 @@ std::vector<std::filesystem::path> previewFolders(const std::filesystem::path& p
 
 class PictureDisplay {
 public:
-    // previewFolders: where "tmp.png" may go, in order of preference.
-    explicit PictureDisplay(std::vector<std::filesystem::path> previewFolders);
+    // previewFolders: where "tmp.png" may go, in order of preference; the messages speak
+    // the language of the settings.
+    PictureDisplay(std::vector<std::filesystem::path> previewFolders, const Settings& settings);
 
     // Shows the picture file in the control. On failure the control is left empty and
     // PictureShowError says why.
@@ -65,6 +67,7 @@ private:
                    qreal ratio);
 
     std::vector<std::filesystem::path> folders_;
+    const Settings& settings_;
     QCache<QString, QPixmap> shown_;
     // Textures decoded lately, kept whole: showing one again from the cache writes it to
     // the preview file without decoding it.

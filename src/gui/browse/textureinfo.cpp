@@ -3,7 +3,7 @@
 #include "app/errorguard.h"
 #include "app/hints.h"
 #include "app/maintabs.h"
-#include "app/programstate.h"
+#include "app/mainwindow.h"
 #include "app/textsapply.h"
 #include "app/widgets.h"
 #include "browse/catalogue.h"
@@ -19,69 +19,71 @@
 
 namespace tallyvane::gui {
 
-TextureInfoWindow::TextureInfoWindow(QWidget* parent)
-    : SecondaryWindow(parent, "TForm5T", {505, 500}, QStringLiteral("Tallyvane")) {
-    LModelname = makeLabel(this, "LModelname", QStringLiteral("Texture name"), {16, 8}, 92);
-    L3dm = makeValueLabel(this, "L3dm", {112, 8}, 377);
-    LLocation = makeLabel(this, "LLocation", QStringLiteral("Location"), {16, 32}, 92);
-    LDIR = makeValueLabel(this, "LDIR", {112, 32}, 377);
-    LContent = makeLabel(this, "LContent", QStringLiteral("Image"), {16, 54}, 200);
-    PImage = new QFrame(this);
-    PImage->setObjectName("PImage");
-    PImage->setGeometry(15, 75, 418, 418);
-    setStyleRole(PImage, "picturePanel");
-    IModel = new QLabel(PImage);
-    IModel->setObjectName("IModel");
-    IModel->setGeometry(3, 3, 412, 412);
-    IModel->setAlignment(Qt::AlignCenter);
-    IModel->setCursor(Qt::PointingHandCursor);
-    IModel->installEventFilter(this);
-    BOk = makeRoundButton(this, "BOk", "yes", {443, 436, 55, 55});
-    BOk->setToolTip(QStringLiteral("Close"));
-    connect(BOk, &QPushButton::clicked, this, &TextureInfoWindow::BOkClick);
+TextureInfoWindow::TextureInfoWindow(const Settings& settings, PictureDisplay* pictures,
+                                     MainWindow& main)
+    : SecondaryWindow(&main, "TForm5T", {505, 500}, QStringLiteral("Tallyvane")),
+      settings_(settings), pictures_(pictures), main_(main) {
+    nameCaption = makeLabel(this, "LModelname", QStringLiteral("Texture name"), {16, 8}, 92);
+    fileNameLabel = makeValueLabel(this, "L3dm", {112, 8}, 377);
+    locationCaption = makeLabel(this, "LLocation", QStringLiteral("Location"), {16, 32}, 92);
+    locationLabel = makeValueLabel(this, "LDIR", {112, 32}, 377);
+    contentCaption = makeLabel(this, "LContent", QStringLiteral("Image"), {16, 54}, 200);
+    picturePanel = new QFrame(this);
+    picturePanel->setObjectName("PImage");
+    picturePanel->setGeometry(15, 75, 418, 418);
+    setStyleRole(picturePanel, "picturePanel");
+    texturePicture = new QLabel(picturePanel);
+    texturePicture->setObjectName("IModel");
+    texturePicture->setGeometry(3, 3, 412, 412);
+    texturePicture->setAlignment(Qt::AlignCenter);
+    texturePicture->setCursor(Qt::PointingHandCursor);
+    texturePicture->installEventFilter(this);
+    okButton = makeRoundButton(this, "BOk", "yes", {443, 436, 55, 55});
+    okButton->setToolTip(QStringLiteral("Close"));
+    connect(okButton, &QPushButton::clicked, this, &TextureInfoWindow::onOkClicked);
 }
 
-void TextureInfoWindow::FormShow() {
+void TextureInfoWindow::onShown() {
     guarded([&] {
-        setShowHint(BOk, program::settings.UseHints != 0);
-        Languages();
-        const CurrentRow row = currentRow(KindTextures);
-        fill(row.modelname, row.directory, textureFileOf(row));
+        setShowHint(okButton, settings_.UseHints != 0);
+        applyLanguage();
+        const CurrentRow row = main_.currentRow(KindTextures);
+        fill(row.modelname, row.directory, main_.textureFileOf(row));
     });
 }
 
-void TextureInfoWindow::Languages() {
-    applyTexts(this, "TForm5T", program::settings.Language);
+void TextureInfoWindow::applyLanguage() {
+    applyTexts(this, "TForm5T", settings_.Language);
 }
 
 void TextureInfoWindow::fill(std::string_view modelname, std::string_view directory,
                              const std::filesystem::path& textureFile) {
-    L3dm->setText(qs(modelStem(modelname)));
-    LDIR->setText(qs(directory));
+    fileNameLabel->setText(qs(modelStem(modelname)));
+    locationLabel->setText(qs(directory));
     textureFile_ = textureFile;
-    IModel->clear();
+    texturePicture->clear();
     if (modelname.empty() || !platform::fileExists(textureFile)) {
-        PImage->hide();
+        picturePanel->hide();
         return;
     }
-    PImage->show();
-    if (program::Pictures != nullptr) {
-        program::Pictures->show(IModel, textureFile);
+    picturePanel->show();
+    if (pictures_ != nullptr) {
+        pictures_->show(texturePicture, textureFile);
     }
 }
 
-void TextureInfoWindow::BOkClick() {
+void TextureInfoWindow::onOkClicked() {
     guarded([&] { accept(); });
 }
 
 // The texture in the default viewer, after the open wait window's two seconds.
-void TextureInfoWindow::IModelDblClick() {
-    guarded([&] { handOver(textureFile_, 2000); });
+void TextureInfoWindow::onPictureDoubleClicked() {
+    guarded([&] { main_.handOver(textureFile_, 2000); });
 }
 
 bool TextureInfoWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == IModel && event->type() == QEvent::MouseButtonDblClick) {
-        IModelDblClick();
+    if (watched == texturePicture && event->type() == QEvent::MouseButtonDblClick) {
+        onPictureDoubleClicked();
         return true;
     }
     return SecondaryWindow::eventFilter(watched, event);

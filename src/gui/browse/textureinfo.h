@@ -2,6 +2,8 @@
 // view of it; a double-click on the picture opens the texture in the default viewer.
 #pragma once
 
+#include "app/settings.h"
+
 #include "app/windows/secondary.h"
 
 #include <filesystem>
@@ -13,13 +15,16 @@ class QPushButton;
 
 namespace tallyvane::gui {
 
+class MainWindow;
+class PictureDisplay;
+
 class TextureInfoWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit TextureInfoWindow(QWidget* parent = nullptr);
+    TextureInfoWindow(const Settings& settings, PictureDisplay* pictures, MainWindow& main);
 
-    void Languages();
+    void applyLanguage();
 
     // Fills the window for a texture row: its Modelname and Directory, and its texture
     // file. A missing file hides the picture panel; one that cannot be shown leaves the
@@ -27,26 +32,29 @@ public:
     void fill(std::string_view modelname, std::string_view directory,
               const std::filesystem::path& textureFile);
 
-    QLabel* LModelname = nullptr;
-    QLabel* L3dm = nullptr;
-    QLabel* LLocation = nullptr;
-    QLabel* LDIR = nullptr;
-    QLabel* LContent = nullptr;
-    QFrame* PImage = nullptr;
-    QLabel* IModel = nullptr;
-    QPushButton* BOk = nullptr;
+    QLabel* nameCaption = nullptr;
+    QLabel* fileNameLabel = nullptr;
+    QLabel* locationCaption = nullptr;
+    QLabel* locationLabel = nullptr;
+    QLabel* contentCaption = nullptr;
+    QFrame* picturePanel = nullptr;
+    QLabel* texturePicture = nullptr;
+    QPushButton* okButton = nullptr;
 
 public slots:
-    void BOkClick();
-    void IModelDblClick();
+    void onOkClicked();
+    void onPictureDoubleClicked();
 
 protected:
-    void FormShow() override;
+    void onShown() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The texture file of the row shown, kept for the double-click.
     std::filesystem::path textureFile_;
+    const Settings& settings_;
+    PictureDisplay* pictures_;
+    const MainWindow& main_;
 };
 
 } // namespace tallyvane::gui

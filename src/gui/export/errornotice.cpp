@@ -10,26 +10,27 @@
 
 namespace tallyvane::gui {
 
-ExportErrorNotice::ExportErrorNotice(QWidget* parent)
-    : SecondaryWindow(parent, "TForm6", {489, 200}, QStringLiteral("Tallyvane")) {
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(14, 12, 48, 48);
-    Image1->setPixmap(picture(QStringLiteral("error"), QSize(48, 48)));
-    LText = new QLabel(this);
-    LText->setObjectName("LText");
-    LText->setGeometry(80, 20, 393, 101);
-    LText->setAlignment(Qt::AlignCenter);
-    LText->setWordWrap(true);
-    BOk = makeRoundButton(this, "BOk", "yes", {216, 132, 55, 55});
-    connect(BOk, &QPushButton::clicked, this, &ExportErrorNotice::BOkClick);
+ExportErrorNotice::ExportErrorNotice(const Settings& settings, QWidget* parent)
+    : SecondaryWindow(parent, "TForm6", {489, 200}, QStringLiteral("Tallyvane")),
+      settings_(settings) {
+    errorPicture = new QLabel(this);
+    errorPicture->setObjectName("Image1");
+    errorPicture->setGeometry(14, 12, 48, 48);
+    errorPicture->setPixmap(picture(QStringLiteral("error"), QSize(48, 48)));
+    messageLabel = new QLabel(this);
+    messageLabel->setObjectName("LText");
+    messageLabel->setGeometry(80, 20, 393, 101);
+    messageLabel->setAlignment(Qt::AlignCenter);
+    messageLabel->setWordWrap(true);
+    okButton = makeRoundButton(this, "BOk", "yes", {216, 132, 55, 55});
+    connect(okButton, &QPushButton::clicked, this, &ExportErrorNotice::onOkClicked);
 }
 
-void ExportErrorNotice::FormShow() {
-    applyTexts(this, "TForm6", program::settings.Language);
+void ExportErrorNotice::onShown() {
+    applyTexts(this, "TForm6", settings_.Language);
 }
 
-void ExportErrorNotice::BOkClick() {
+void ExportErrorNotice::onOkClicked() {
     guarded([&] { accept(); });
 }
 

@@ -3,6 +3,8 @@
 // setting should be changed in the program settings.
 #pragma once
 
+#include "app/settings.h"
+
 #include "app/windows/secondary.h"
 
 class QLabel;
@@ -14,17 +16,20 @@ class ExportErrorNotice : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit ExportErrorNotice(QWidget* parent = nullptr);
+    ExportErrorNotice(const Settings& settings, QWidget* parent);
 
-    QLabel* Image1 = nullptr;
-    QLabel* LText = nullptr;
-    QPushButton* BOk = nullptr;
+    QLabel* errorPicture = nullptr;
+    QLabel* messageLabel = nullptr;
+    QPushButton* okButton = nullptr;
 
 public slots:
-    void BOkClick();
+    void onOkClicked();
 
 protected:
-    void FormShow() override;
+    void onShown() override;
+
+private:
+    const Settings& settings_;
 };
 
 } // namespace tallyvane::gui

@@ -1,6 +1,5 @@
 #include "export/exportcomponents.h"
 
-#include "app/programstate.h"
 #include "export/captions.h"
 #include "export/spreadsheet_version.h"
 #include "platform/registry.h"
@@ -8,22 +7,23 @@
 namespace tallyvane::gui {
 
 namespace {
-int installedSpreadsheetVersion() {
-    const auto registry = platform::openSystemRegistry(program::folder);
+int installedSpreadsheetVersion(const std::filesystem::path& folder) {
+    const auto registry = platform::openSystemRegistry(folder);
     return probeSpreadsheetVersion(*registry);
 }
 } // namespace
 
-ExportComponents::ExportComponents()
-    : DBExportCSV1(initialExportColumns(ExportCommand::Csv, RecordLayout::Model)),
-      DBExportCSV2(initialExportColumns(ExportCommand::Csv, RecordLayout::Document)),
-      DBExportExcelsimple1(initialExportColumns(ExportCommand::Workbook, RecordLayout::Model)),
-      DBExportExcelsimple2(initialExportColumns(ExportCommand::Workbook, RecordLayout::Document)) {}
+ExportComponents::ExportComponents(std::filesystem::path folder)
+    : modelCsvWriter(initialExportColumns(ExportCommand::Csv, RecordLayout::Model)),
+      documentCsvWriter(initialExportColumns(ExportCommand::Csv, RecordLayout::Document)),
+      modelWorkbookWriter(initialExportColumns(ExportCommand::Workbook, RecordLayout::Model)),
+      documentWorkbookWriter(initialExportColumns(ExportCommand::Workbook, RecordLayout::Document)),
+      folder_(std::move(folder)) {}
 
 tallyvane::FormattedWorkbookBuilder& ExportComponents::formattedBuilder() {
     if (!formatted_) {
-        formatted_ =
-            std::make_unique<tallyvane::FormattedWorkbookBuilder>(installedSpreadsheetVersion());
+        formatted_ = std::make_unique<tallyvane::FormattedWorkbookBuilder>(
+            installedSpreadsheetVersion(folder_));
     }
     return *formatted_;
 }

@@ -9,6 +9,7 @@
 #include "export/workbook_builder.h"
 #include "export/xlsxexport.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace tallyvane {
@@ -20,20 +21,21 @@ namespace tallyvane::gui {
 class ProgressWindow;
 
 struct ExportComponents {
-    ExportComponents();
+    // folder: the program's folder, whose registry the formatted workbook's builder reads.
+    explicit ExportComponents(std::filesystem::path folder);
 
     // The delimited text writers: models and textures (four columns), the other tabs
     // (three columns).
-    CsvWriter DBExportCSV1;
-    CsvWriter DBExportCSV2;
+    CsvWriter modelCsvWriter;
+    CsvWriter documentCsvWriter;
     // The simple workbook writers, likewise.
-    SimpleWorkbookWriter DBExportExcelsimple1;
-    SimpleWorkbookWriter DBExportExcelsimple2;
+    SimpleWorkbookWriter modelWorkbookWriter;
+    SimpleWorkbookWriter documentWorkbookWriter;
     // The formatted workbook's builder, made for the first formatted export: it learns the
     // spreadsheet application's version from the registry of the program's folder then,
     // so starting the program reads no registry for it.
     tallyvane::FormattedWorkbookBuilder& formattedBuilder();
-    gui::SaveDialog SaveDialog;
+    gui::SaveDialog saveDialog;
 
     // While an export runs: its progress window and the rows its writer reads.
     ProgressWindow* progress = nullptr;
@@ -41,6 +43,7 @@ struct ExportComponents {
     bool running = false;
 
 private:
+    std::filesystem::path folder_;
     std::unique_ptr<tallyvane::FormattedWorkbookBuilder> formatted_;
 };
 

@@ -21,19 +21,19 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow)
     setObjectName("ProgressDialog");
     setModal(false);
     setFixedSize(360, 96);
-    LText = new QLabel(this);
-    LText->setObjectName("LText");
-    LText->setGeometry(12, 12, 336, 20);
-    Bar = new QProgressBar(this);
-    Bar->setObjectName("Bar");
-    Bar->setGeometry(12, 40, 336, 18);
-    Bar->setRange(0, 100);
-    Bar->setValue(0);
-    Bar->setTextVisible(false);
-    BCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    BCancel->setObjectName("BCancel");
-    BCancel->setGeometry(274, 64, 74, 24);
-    BCancel->hide();
+    messageLabel = new QLabel(this);
+    messageLabel->setObjectName("LText");
+    messageLabel->setGeometry(12, 12, 336, 20);
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName("Bar");
+    progressBar->setGeometry(12, 40, 336, 18);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName("BCancel");
+    cancelButton->setGeometry(274, 64, 74, 24);
+    cancelButton->hide();
 }
 
 ProgressWindow::~ProgressWindow() {
@@ -41,15 +41,15 @@ ProgressWindow::~ProgressWindow() {
 }
 
 void ProgressWindow::setMaximum(int maximum) {
-    Bar->setMaximum(std::max(maximum, 0));
+    progressBar->setMaximum(std::max(maximum, 0));
 }
 
 void ProgressWindow::setPosition(int position) {
-    const int shown = std::clamp(position, Bar->minimum(), Bar->maximum());
-    if (shown == Bar->value()) {
+    const int shown = std::clamp(position, progressBar->minimum(), progressBar->maximum());
+    if (shown == progressBar->value()) {
         return;
     }
-    Bar->setValue(shown);
+    progressBar->setValue(shown);
     report();
 }
 
@@ -58,7 +58,7 @@ void ProgressWindow::setCaption(const QString& caption) {
 }
 
 void ProgressWindow::setText(const QString& text) {
-    LText->setText(text);
+    messageLabel->setText(text);
 }
 
 void ProgressWindow::showProgress() {
@@ -87,7 +87,8 @@ void ProgressWindow::closeProgress() {
 
 void ProgressWindow::report() {
     if (observer()) {
-        observer()({windowTitle(), LText->text(), Bar->value(), Bar->maximum(), isVisible()});
+        observer()({windowTitle(), messageLabel->text(), progressBar->value(),
+                    progressBar->maximum(), isVisible()});
     }
 }
 

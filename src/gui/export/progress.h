@@ -34,9 +34,9 @@ public:
     // Hides the window; once closed it stays closed.
     void closeProgress();
 
-    QLabel* LText = nullptr;
-    QProgressBar* Bar = nullptr;
-    QPushButton* BCancel = nullptr;
+    QLabel* messageLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
     void report();

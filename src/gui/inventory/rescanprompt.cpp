@@ -12,56 +12,48 @@
 
 namespace tallyvane::gui {
 
-namespace {
-
-// The kind whose tab the main window shows.
-int activeKind() {
-    return program::Form1 != nullptr ? program::Form1->activeKind() : -1;
-}
-
-} // namespace
-
-RescanPrompt::RescanPrompt(QWidget* parent)
-    : SecondaryWindow(parent, "TForm4", {356, 150}, QStringLiteral("Rescan needed")) {
+RescanPrompt::RescanPrompt(const Settings& settings, MainWindow& main)
+    : SecondaryWindow(&main, "TForm4", {356, 150}, QStringLiteral("Rescan needed")),
+      settings_(settings), main_(main) {
     setWithoutBorderIcons();
-    LText = makeLabel(this, "LText", QStringLiteral("Text"), {10, 14}, 337);
-    LText->resize(337, 53);
-    LText->setAlignment(Qt::AlignCenter);
-    LText->setWordWrap(true);
-    BOk = makeRoundButton(this, "BOk", "yes", {110, 80, 55, 55});
-    BOk->setToolTip(QStringLiteral("Ok but no rescan"));
-    BOkrescan = makeRoundButton(this, "BOkrescan", "scan", {191, 80, 55, 55});
-    BOkrescan->setToolTip(QStringLiteral("Ok and rescan"));
-    connect(BOk, &QPushButton::clicked, this, &RescanPrompt::BOkClick);
-    connect(BOkrescan, &QPushButton::clicked, this, &RescanPrompt::BOkrescanClick);
+    messageLabel = makeLabel(this, "LText", QStringLiteral("Text"), {10, 14}, 337);
+    messageLabel->resize(337, 53);
+    messageLabel->setAlignment(Qt::AlignCenter);
+    messageLabel->setWordWrap(true);
+    okButton = makeRoundButton(this, "BOk", "yes", {110, 80, 55, 55});
+    okButton->setToolTip(QStringLiteral("Ok but no rescan"));
+    rescanButton = makeRoundButton(this, "BOkrescan", "scan", {191, 80, 55, 55});
+    rescanButton->setToolTip(QStringLiteral("Ok and rescan"));
+    connect(okButton, &QPushButton::clicked, this, &RescanPrompt::onOkClicked);
+    connect(rescanButton, &QPushButton::clicked, this, &RescanPrompt::onOkRescanClicked);
 }
 
-void RescanPrompt::FormShow() {
-    const bool hints = program::settings.UseHints != 0;
-    setShowHint(BOk, hints);
-    setShowHint(BOkrescan, hints);
-    Languages();
+void RescanPrompt::onShown() {
+    const bool hints = settings_.UseHints != 0;
+    setShowHint(okButton, hints);
+    setShowHint(rescanButton, hints);
+    applyLanguage();
 }
 
-void RescanPrompt::Languages() {
-    const std::string& language = program::settings.Language;
+void RescanPrompt::applyLanguage() {
+    const std::string& language = settings_.Language;
     applyTexts(this, "TForm4", language);
-    LText->setText(qs(texts::rescanRequest(language, activeKind())));
+    messageLabel->setText(qs(texts::rescanRequest(language, main_.activeKind())));
 }
 
 void RescanPrompt::answer(bool rescan) {
-    const int kind = activeKind();
-    if (kind >= 0 && kind < program::kKinds) {
-        program::rescanAnswer.at(static_cast<std::size_t>(kind)) = rescan;
+    const int kind = main_.activeKind();
+    if (kind >= 0 && kind < kKinds) {
+        answer_ = {kind, rescan};
     }
     accept();
 }
 
-void RescanPrompt::BOkClick() {
+void RescanPrompt::onOkClicked() {
     guarded([&] { answer(false); });
 }
 
-void RescanPrompt::BOkrescanClick() {
+void RescanPrompt::onOkRescanClicked() {
     guarded([&] { answer(true); });
 }
 

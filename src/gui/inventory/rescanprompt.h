@@ -1,6 +1,6 @@
 // The rescan prompt ("TForm4"), shown when a tab's simulator version or source changes: it
-// asks whether to scan again at once and writes the answer into the rescan answer of the
-// kind whose tab is active.
+// asks whether to scan again at once. Its answer belongs to the kind whose tab is active
+// when a button is pressed.
 #pragma once
 
 #include "app/windows/secondary.h"
@@ -8,30 +8,47 @@
 class QLabel;
 class QPushButton;
 
+#include "app/settings.h"
+
 namespace tallyvane::gui {
+
+class MainWindow;
 
 class RescanPrompt : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit RescanPrompt(QWidget* parent = nullptr);
+    RescanPrompt(const Settings& settings, MainWindow& main);
+
+    // Forgets the last answer; to be called before each showing.
+    void clearAnswer() { answer_ = {}; }
+    // Whether the last answer, given on the kind's tab, was "Ok and rescan".
+    bool rescanRequested(int kind) const { return answer_.kind == kind && answer_.rescan; }
 
     // Caption, request (by the main window's active tab) and hints for the language.
-    void Languages();
+    void applyLanguage();
 
-    QLabel* LText = nullptr;
-    QPushButton* BOk = nullptr;
-    QPushButton* BOkrescan = nullptr;
+    QLabel* messageLabel = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* rescanButton = nullptr;
 
 public slots:
-    void BOkClick();
-    void BOkrescanClick();
+    void onOkClicked();
+    void onOkRescanClicked();
 
 protected:
-    void FormShow() override;
+    void onShown() override;
 
 private:
     void answer(bool rescan);
+
+    struct Answer {
+        int kind = -1;
+        bool rescan = false;
+    };
+    const Settings& settings_;
+    const MainWindow& main_;
+    Answer answer_;
 };
 
 } // namespace tallyvane::gui

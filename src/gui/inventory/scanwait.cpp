@@ -11,26 +11,23 @@
 
 namespace tallyvane::gui {
 
-ScanWaitWindow::ScanWaitWindow(QWidget* parent)
-    : WaitWindow(parent, "TForm2", {422, 76}, {16, 14}, {80, 30}, 329) {}
+ScanWaitWindow::ScanWaitWindow(const Settings& settings, MainWindow& main)
+    : WaitWindow(&main, "TForm2", {422, 76}, {16, 14}, {80, 30}, 329), settings_(settings),
+      main_(main) {}
 
-void ScanWaitWindow::FormShow() {
-    Languages();
+void ScanWaitWindow::onShown() {
+    applyLanguage();
 }
 
-void ScanWaitWindow::Languages() {
-    const std::string& language = program::settings.Language;
+void ScanWaitWindow::applyLanguage() {
+    const std::string& language = settings_.Language;
     applyTexts(this, "TForm2", language);
-    const MainWindow* main = program::Form1;
-    if (main == nullptr) {
+    const int page = main_.activeKind();
+    if (page < 0 || page >= kKinds) {
         return;
     }
-    const int page = main->activeKind();
-    if (page < 0 || page >= program::kKinds) {
-        return;
-    }
-    const std::string version = main->tab(page).version->currentText().toStdString();
-    LText->setText(QString::fromStdString(texts::scanningText(language, page, version)));
+    const std::string version = main_.tab(page).versionSelector->currentText().toStdString();
+    messageLabel->setText(QString::fromStdString(texts::scanningText(language, page, version)));
 }
 
 } // namespace tallyvane::gui

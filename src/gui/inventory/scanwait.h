@@ -4,20 +4,28 @@
 
 #include "app/windows/waitwindow.h"
 
+#include "app/settings.h"
+
 namespace tallyvane::gui {
+
+class MainWindow;
 
 class ScanWaitWindow : public WaitWindow {
     Q_OBJECT
 
 public:
-    explicit ScanWaitWindow(QWidget* parent = nullptr);
+    ScanWaitWindow(const Settings& settings, MainWindow& main);
 
     // Caption, and the scanning text of the main window's active tab with the version
     // chosen there joined in.
-    void Languages();
+    void applyLanguage();
 
 protected:
-    void FormShow() override;
+    void onShown() override;
+
+private:
+    const Settings& settings_;
+    const MainWindow& main_;
 };
 
 } // namespace tallyvane::gui

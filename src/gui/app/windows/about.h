@@ -2,6 +2,8 @@
 // a banner that opens the author's website.
 #pragma once
 
+#include "app/settings.h"
+
 #include "app/windows/secondary.h"
 
 class QGroupBox;
@@ -14,32 +16,35 @@ class AboutWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit AboutWindow(QWidget* parent = nullptr);
+    AboutWindow(const Settings& settings, QWidget* parent);
 
-    void Languages();
+    void applyLanguage();
 
-    QGroupBox* GBSettings = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* sLabelFX5 = nullptr;
-    QLabel* sLabelFX4 = nullptr;
-    QLabel* LAbout1 = nullptr;
-    QLabel* LVersion = nullptr;
-    QLabel* LAbout2 = nullptr;
-    QLabel* LAbout3 = nullptr;
-    QLabel* LAbout4 = nullptr;
-    QLabel* LAbout5 = nullptr;
-    QLabel* Image5 = nullptr;
-    QLabel* LWeb = nullptr;
-    QLabel* Image8 = nullptr;
-    QPushButton* BClose = nullptr;
+    QGroupBox* frame = nullptr;
+    QLabel* splashPicture = nullptr;
+    QLabel* darkTitle = nullptr;
+    QLabel* lightTitle = nullptr;
+    QLabel* versionCaption = nullptr;
+    QLabel* versionNumber = nullptr;
+    QLabel* signatureLabel = nullptr;
+    QLabel* noteLabel = nullptr;
+    QLabel* supportedVersionsLabel = nullptr;
+    QLabel* websiteCaption = nullptr;
+    QLabel* websiteBanner = nullptr;
+    QLabel* websiteLabel = nullptr;
+    QLabel* landscapePicture = nullptr;
+    QPushButton* closeButton = nullptr;
 
 public slots:
-    void BCloseClick();
-    void Image5Click();
+    void onCloseClicked();
+    void onBannerClicked();
 
 protected:
-    void FormShow() override;
+    void onShown() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const Settings& settings_;
 };
 
 } // namespace tallyvane::gui

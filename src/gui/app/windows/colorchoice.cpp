@@ -3,9 +3,9 @@
 #include "app/colorpicker.h"
 #include "app/errorguard.h"
 #include "app/modal.h"
-#include "app/programstate.h"
 #include "app/textsapply.h"
 #include "app/widgets.h"
+#include <utility>
 
 #include <QColorDialog>
 #include <QLabel>
@@ -37,68 +37,72 @@ QIcon swatchIcon(platform::ColorValue value) {
 
 } // namespace
 
-ColorChoiceDialog::ColorChoiceDialog(QWidget* picker, platform::ColorValue current)
+ColorChoiceDialog::ColorChoiceDialog(QWidget* picker, platform::ColorValue current,
+                                     std::string language)
     : QDialog(picker, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      current_(current) {
+      current_(current), language_(std::move(language)) {
     setObjectName("TColorChoice");
     setWindowTitle(QStringLiteral("Select color"));
     setModal(true);
     const auto& named = platform::namedColors();
 
     int y = kMargin;
-    LStandard = makeLabel(this, "LStandard", QStringLiteral("Standard colors"), {kMargin, y}, 200);
+    standardCaption =
+        makeLabel(this, "LStandard", QStringLiteral("Standard colors"), {kMargin, y}, 200);
     y += 18;
     for (int i = 0; i < kStandardCount; ++i) {
         const auto& c = named.at(static_cast<std::size_t>(i));
         swatch(qs(c.name), c.value, {kMargin + (i % 8) * kStep, y + (i / 8) * kStep});
     }
     y += 2 * kStep + 6;
-    LExtended = makeLabel(this, "LExtended", QStringLiteral("Extended colors"), {kMargin, y}, 200);
+    extendedCaption =
+        makeLabel(this, "LExtended", QStringLiteral("Extended colors"), {kMargin, y}, 200);
     y += 18;
     for (int i = 0; i < kExtendedCount; ++i) {
         const auto& c = named.at(static_cast<std::size_t>(kStandardCount + i));
         swatch(qs(c.name), c.value, {kMargin + i * kStep, y});
     }
     y += kStep + 6;
-    LCustom = makeLabel(this, "LCustom", QStringLiteral("Custom colors"), {kMargin, y}, 200);
+    customCaption = makeLabel(this, "LCustom", QStringLiteral("Custom colors"), {kMargin, y}, 200);
     y += 18;
     for (int i = 0; i < QColorDialog::customCount(); ++i) {
         swatch(QStringLiteral("Custom%1").arg(i), programColor(QColorDialog::customColor(i)),
                {kMargin + (i % 8) * kStep, y + (i / 8) * kStep});
     }
     y += 2 * kStep + 4;
-    BDefine = new QPushButton(QStringLiteral("Define custom color..."), this);
-    BDefine->setObjectName("BDefine");
-    BDefine->setGeometry(kMargin, y, 8 * kStep - 4, 24);
-    connect(BDefine, &QPushButton::clicked, this, &ColorChoiceDialog::BDefineClick);
+    defineButton = new QPushButton(QStringLiteral("Define custom color..."), this);
+    defineButton->setObjectName("BDefine");
+    defineButton->setGeometry(kMargin, y, 8 * kStep - 4, 24);
+    connect(defineButton, &QPushButton::clicked, this, &ColorChoiceDialog::onDefineClicked);
 
     const int right = kMargin + 8 * kStep + 10;
-    LSystem = makeLabel(this, "LSystem", QStringLiteral("System colors"), {right, kMargin}, 200);
-    LBSystem = new QListWidget(this);
-    LBSystem->setObjectName("LBSystem");
-    LBSystem->setGeometry(right, kMargin + 18, 200, y + 24 - kMargin - 18);
+    systemCaption =
+        makeLabel(this, "LSystem", QStringLiteral("System colors"), {right, kMargin}, 200);
+    systemColorList = new QListWidget(this);
+    systemColorList->setObjectName("LBSystem");
+    systemColorList->setGeometry(right, kMargin + 18, 200, y + 24 - kMargin - 18);
     for (const auto& c : named) {
         if (!isSystemColor(c.value)) {
             continue;
         }
-        auto* item = new QListWidgetItem(swatchIcon(c.value), qs(c.name), LBSystem);
+        auto* item = new QListWidgetItem(swatchIcon(c.value), qs(c.name), systemColorList);
         item->setData(Qt::UserRole, static_cast<uint>(c.value));
         if (c.value == current_) {
-            LBSystem->setCurrentItem(item);
+            systemColorList->setCurrentItem(item);
         }
     }
-    connect(LBSystem, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    connect(systemColorList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         choose(static_cast<platform::ColorValue>(item->data(Qt::UserRole).toUInt()));
     });
 
     y += 24 + 8;
-    BCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    BCancel->setObjectName("BCancel");
-    BCancel->setGeometry(right + 200 - 90, y, 90, 24);
-    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName("BCancel");
+    cancelButton->setGeometry(right + 200 - 90, y, 90, 24);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(right + 200 + kMargin, y + 24 + kMargin);
 
-    Languages();
+    applyLanguage();
     const QPoint below = picker->mapToGlobal(QPoint(0, picker->height()));
     move(below);
 }
@@ -116,8 +120,8 @@ QPushButton* ColorChoiceDialog::swatch(const QString& name, platform::ColorValue
     return button;
 }
 
-void ColorChoiceDialog::Languages() {
-    applyTexts(this, "TColorChoice", program::settings.Language);
+void ColorChoiceDialog::applyLanguage() {
+    applyTexts(this, "TColorChoice", language_);
 }
 
 void ColorChoiceDialog::choose(platform::ColorValue value) {
@@ -125,7 +129,7 @@ void ColorChoiceDialog::choose(platform::ColorValue value) {
     accept();
 }
 
-void ColorChoiceDialog::BDefineClick() {
+void ColorChoiceDialog::onDefineClicked() {
     guarded([&] {
         QColorDialog dialog(screenColor(current_), this);
         dialog.setObjectName("ColorDialog");

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <optional>
+#include <string>
 
 class QLabel;
 class QListWidget;
@@ -21,31 +22,33 @@ class ColorChoiceDialog : public QDialog {
 
 public:
     // Placed below the picker; the current colour is marked where it is listed.
-    ColorChoiceDialog(QWidget* picker, platform::ColorValue current);
+    // Its texts in the language given.
+    ColorChoiceDialog(QWidget* picker, platform::ColorValue current, std::string language);
 
     // The colour chosen; nothing until one is.
     const std::optional<platform::ColorValue>& chosen() const { return chosen_; }
 
-    void Languages();
+    void applyLanguage();
 
-    QLabel* LStandard = nullptr;
-    QLabel* LExtended = nullptr;
-    QLabel* LSystem = nullptr;
-    QLabel* LCustom = nullptr;
-    QListWidget* LBSystem = nullptr;
-    QPushButton* BDefine = nullptr;
-    QPushButton* BCancel = nullptr;
+    QLabel* standardCaption = nullptr;
+    QLabel* extendedCaption = nullptr;
+    QLabel* systemCaption = nullptr;
+    QLabel* customCaption = nullptr;
+    QListWidget* systemColorList = nullptr;
+    QPushButton* defineButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 public slots:
     void choose(platform::ColorValue value);
     // The colour dialog with the current colour; the colour mixed there is chosen and
     // kept among the custom colours.
-    void BDefineClick();
+    void onDefineClicked();
 
 private:
     QPushButton* swatch(const QString& name, platform::ColorValue value, QPoint at);
 
     platform::ColorValue current_;
+    std::string language_;
     std::optional<platform::ColorValue> chosen_;
 };
 

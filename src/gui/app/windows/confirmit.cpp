@@ -10,41 +10,35 @@
 
 namespace tallyvane::gui {
 
-ExitConfirmation::ExitConfirmation(QWidget* parent)
-    : SecondaryWindow(parent, "TConfirmit", {356, 144}, QString()) {
-    Image = new QLabel(this);
-    Image->setObjectName("Image");
-    Image->setGeometry(16, 16, 64, 64);
-    Image->setPixmap(picture(QStringLiteral("question"), QSize(64, 64)));
-    LTxt = makeLabel(this, "LTxt", QStringLiteral("Would you like to exit the program ?"), {90, 36},
-                     239);
-    LTxt->setAlignment(Qt::AlignCenter);
-    BYes = makeRoundButton(this, "BYes", "yes", {125, 73, 55, 55});
-    BNo = makeRoundButton(this, "BNo", "no", {189, 73, 55, 55});
-    connect(BYes, &QPushButton::clicked, this, &ExitConfirmation::BYesClick);
-    connect(BNo, &QPushButton::clicked, this, &ExitConfirmation::BNoClick);
+ExitConfirmation::ExitConfirmation(const Settings& settings, QWidget* parent)
+    : SecondaryWindow(parent, "TConfirmit", {356, 144}, QString()), settings_(settings) {
+    questionPicture = new QLabel(this);
+    questionPicture->setObjectName("Image");
+    questionPicture->setGeometry(16, 16, 64, 64);
+    questionPicture->setPixmap(picture(QStringLiteral("question"), QSize(64, 64)));
+    questionLabel = makeLabel(this, "LTxt", QStringLiteral("Would you like to exit the program ?"),
+                              {90, 36}, 239);
+    questionLabel->setAlignment(Qt::AlignCenter);
+    yesButton = makeRoundButton(this, "BYes", "yes", {125, 73, 55, 55});
+    noButton = makeRoundButton(this, "BNo", "no", {189, 73, 55, 55});
+    connect(yesButton, &QPushButton::clicked, this, &ExitConfirmation::onYesClicked);
+    connect(noButton, &QPushButton::clicked, this, &ExitConfirmation::onNoClicked);
 }
 
-void ExitConfirmation::FormShow() {
-    Languages();
+void ExitConfirmation::onShown() {
+    applyLanguage();
 }
 
-void ExitConfirmation::Languages() {
-    applyTexts(this, "TConfirmit", program::settings.Language);
+void ExitConfirmation::applyLanguage() {
+    applyTexts(this, "TConfirmit", settings_.Language);
 }
 
-void ExitConfirmation::BYesClick() {
-    guarded([&] {
-        program::exitConfirmed = true;
-        accept();
-    });
+void ExitConfirmation::onYesClicked() {
+    guarded([&] { accept(); });
 }
 
-void ExitConfirmation::BNoClick() {
-    guarded([&] {
-        program::exitConfirmed = false;
-        reject();
-    });
+void ExitConfirmation::onNoClicked() {
+    guarded([&] { reject(); });
 }
 
 } // namespace tallyvane::gui

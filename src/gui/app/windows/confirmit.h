@@ -1,6 +1,8 @@
 // The exit confirmation window: "Would you like to exit the program ?" with Yes and No.
-// The answer goes to the program-wide exit confirmed flag.
+// The answer is the result of the modal showing: accepted for Yes, rejected otherwise.
 #pragma once
+
+#include "app/settings.h"
 
 #include "app/windows/secondary.h"
 
@@ -13,21 +15,24 @@ class ExitConfirmation : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit ExitConfirmation(QWidget* parent = nullptr);
+    ExitConfirmation(const Settings& settings, QWidget* parent);
 
-    void Languages();
+    void applyLanguage();
 
-    QLabel* Image = nullptr;
-    QLabel* LTxt = nullptr;
-    QPushButton* BYes = nullptr;
-    QPushButton* BNo = nullptr;
+    QLabel* questionPicture = nullptr;
+    QLabel* questionLabel = nullptr;
+    QPushButton* yesButton = nullptr;
+    QPushButton* noButton = nullptr;
 
 public slots:
-    void BYesClick();
-    void BNoClick();
+    void onYesClicked();
+    void onNoClicked();
 
 protected:
-    void FormShow() override;
+    void onShown() override;
+
+private:
+    const Settings& settings_;
 };
 
 } // namespace tallyvane::gui

@@ -1,7 +1,5 @@
 #include "app/windows/secondary.h"
 
-#include "app/mainwindow.h"
-#include "app/programstate.h"
 #include "app/windowsystem.h"
 
 namespace tallyvane::gui {
@@ -16,7 +14,8 @@ SecondaryWindow::SecondaryWindow(QWidget* parent, const QString& name, QSize cli
 }
 
 void SecondaryWindow::centreOverMainWindow() {
-    const QWidget* main = program::Form1;
+    // The windows are children of the main window.
+    const QWidget* main = parentWidget();
     if (main == nullptr) {
         return;
     }
@@ -29,7 +28,7 @@ void SecondaryWindow::centreOverMainWindow() {
 void SecondaryWindow::showEvent(QShowEvent* event) {
     centreOverMainWindow();
     QDialog::showEvent(event);
-    FormShow();
+    onShown();
     // The native window exists here and is mapped after this returns.
     keepCaptionExact(this);
     if (withoutBorderIcons_) {

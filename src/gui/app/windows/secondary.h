@@ -1,6 +1,6 @@
 // The base of every secondary window: created once at start-up, hidden, and shown
 // (mostly modally) when needed. Each showing centres it over the main window and then
-// runs the window's FormShow, where it sets its texts and hint switches.
+// runs the window's onShown, where it sets its texts and hint switches.
 #pragma once
 
 #include <QDialog>
@@ -14,12 +14,13 @@ public:
     // A window without title-bar buttons with the given client size and designed caption.
     SecondaryWindow(QWidget* parent, const QString& name, QSize clientSize, const QString& caption);
 
+    // The parent is the main window.
     // left = main window left + main window width div 2 - own width div 2; top likewise.
     void centreOverMainWindow();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    virtual void FormShow() {}
+    virtual void onShown() {}
 
     // For windows "without border icons" (the wait windows, the rescan prompt): a title
     // bar without buttons, and the window raised above the main window each time it is

@@ -13,12 +13,12 @@ WaitWindow::WaitWindow(QWidget* parent, const QString& name, QSize clientSize, Q
     : SecondaryWindow(parent, name, clientSize, QStringLiteral("Please wait...")) {
     setModal(false);
     setWithoutBorderIcons();
-    Image = new QLabel(this);
-    Image->setObjectName("Image");
-    Image->setGeometry(QRect(picture, QSize(48, 48)));
-    Image->setPixmap(gui::picture(QStringLiteral("hourglass"), QSize(48, 48)));
-    LText = makeLabel(this, "LText", QStringLiteral("Text"), textAt, textWidth);
-    LText->setAlignment(Qt::AlignCenter);
+    hourglassPicture = new QLabel(this);
+    hourglassPicture->setObjectName("Image");
+    hourglassPicture->setGeometry(QRect(picture, QSize(48, 48)));
+    hourglassPicture->setPixmap(gui::picture(QStringLiteral("hourglass"), QSize(48, 48)));
+    messageLabel = makeLabel(this, "LText", QStringLiteral("Text"), textAt, textWidth);
+    messageLabel->setAlignment(Qt::AlignCenter);
 }
 
 // The window manager's close request is refused: the window goes when the work is done.

@@ -17,8 +17,8 @@ public:
     WaitWindow(QWidget* parent, const QString& name, QSize clientSize, QPoint picture,
                QPoint textAt, int textWidth);
 
-    QLabel* Image = nullptr;
-    QLabel* LText = nullptr;
+    QLabel* hourglassPicture = nullptr;
+    QLabel* messageLabel = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

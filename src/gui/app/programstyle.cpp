@@ -1,4 +1,4 @@
-#include "app/datamodule.h"
+#include "app/programstyle.h"
 
 #include "app/hints.h"
 #include "app/theme.h"
@@ -19,14 +19,14 @@ ProgramStyle::ProgramStyle(QObject* parent) : QObject(parent) {
                                     QStringLiteral("Liberation Sans Narrow"),
                                     QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     }
-    SkinManager = new ThemeManager(this);
-    SkinManager->setActiveTheme(kThemeWindows10);
-    sAlphaHints = new HintStyle(this);
-    qApp->installEventFilter(sAlphaHints);
+    theme = new ThemeManager(this);
+    theme->setActiveTheme(kThemeWindows10);
+    hints = new HintStyle(this);
+    qApp->installEventFilter(hints);
 }
 
 ProgramStyle::~ProgramStyle() {
-    qApp->removeEventFilter(sAlphaHints);
+    qApp->removeEventFilter(hints);
 }
 
 } // namespace tallyvane::gui

@@ -1,5 +1,5 @@
-// The data module: no window, only the components that style every window, the visual
-// theme manager (SkinManager) and the hint styling (sAlphaHints).
+// The styling of every window (object name "DataModule1"): no window, only the visual
+// theme manager and the hint styling.
 #pragma once
 
 #include <QObject>
@@ -17,8 +17,8 @@ public:
     explicit ProgramStyle(QObject* parent = nullptr);
     ~ProgramStyle() override;
 
-    ThemeManager* SkinManager = nullptr;
-    HintStyle* sAlphaHints = nullptr;
+    ThemeManager* theme = nullptr;
+    HintStyle* hints = nullptr;
 };
 
 } // namespace tallyvane::gui
