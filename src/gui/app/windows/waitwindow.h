@@ -1,6 +1,6 @@
-// The base of the two wait windows (scan wait ScanWaitWindow, open wait OpenWaitWindow): an
-// hourglass picture on the left and one centred line of text. They are not modal: they are shown
-// while a handler works, and the program takes no input meanwhile.
+// The base of the two wait windows (ScanWaitWindow, OpenWaitWindow): an hourglass picture
+// on the left and one centred line of text. They are not modal: they are shown while a
+// handler works, and the program takes no input meanwhile.
 #pragma once
 
 #include "app/windows/secondary.h"
