@@ -42,6 +42,14 @@ void appendCharacter(std::string& out, char32_t cp) {
     }
 }
 
+// Whether the len-byte character at pos is U+FFFE or U+FFFF, which XML may not hold: a
+// reader would refuse the whole workbook.
+bool isNonCharacter(std::string_view value, std::size_t pos, std::size_t len) {
+    return len == 3 && static_cast<unsigned char>(value[pos]) == 0xEF &&
+           static_cast<unsigned char>(value[pos + 1]) == 0xBF &&
+           (static_cast<unsigned char>(value[pos + 2]) & 0xFE) == 0xBE;
+}
+
 } // namespace
 
 void appendEscapedXml(std::string& out, std::string_view value) {
@@ -78,10 +86,7 @@ void appendEscapedXml(std::string& out, std::string_view value) {
             appendCharacter(out, platform::westernCharacter(b));
         } else if (len == 2 && b == 0xC2 && static_cast<unsigned char>(value[pos + 1]) == 0xB0) {
             out.append("&#176;");
-        } else if (len == 3 && b == 0xEF && static_cast<unsigned char>(value[pos + 1]) == 0xBF &&
-                   (static_cast<unsigned char>(value[pos + 2]) & 0xFE) == 0xBE) {
-            // U+FFFE and U+FFFF are not characters XML may hold: a reader would refuse the
-            // whole workbook.
+        } else if (isNonCharacter(value, pos, len)) {
             out.append(kReplacementCharacter);
         } else {
             out.append(value.substr(pos, len));
@@ -129,8 +134,7 @@ std::string workbookCellText(std::string_view value, bool escapeHexSequences) {
         const std::size_t len = platform::sequenceLength(value, pos);
         if (len == 1) {
             platform::appendUtf8(out, platform::westernCharacter(b));
-        } else if (len == 3 && b == 0xEF && static_cast<unsigned char>(value[pos + 1]) == 0xBF &&
-                   (static_cast<unsigned char>(value[pos + 2]) & 0xFE) == 0xBE) {
+        } else if (isNonCharacter(value, pos, len)) {
             out.append(kReplacementCharacter);
         } else {
             out.append(value.substr(pos, len));

@@ -54,6 +54,17 @@ bool ReplacementFile::commit() {
     return true;
 }
 
+bool ReplacementFile::flushTemporary() {
+    if (handedOver_) {
+        return flushHandedOver();
+    }
+    if (!file_.syncToDisk() || !file_.close()) {
+        error_ = file_.errorText();
+        return false;
+    }
+    return true;
+}
+
 void ReplacementFile::discard() {
     file_.close();
     if (!temporary_.empty()) {

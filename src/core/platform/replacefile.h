@@ -61,9 +61,10 @@ public:
 private:
     // A temporary file's name: the prefix, six letters or digits, ".tmp".
     static std::string temporaryName();
+    bool flushTemporary();
     // The per-system steps (replacefile_posix.cpp, replacefile_win.cpp).
     bool prepare(const std::filesystem::path& target);
-    bool flushTemporary();
+    bool flushHandedOver(); // a temporary file that another writer filled by its name
     bool moveIntoPlace();
     void removeTemporary();
 

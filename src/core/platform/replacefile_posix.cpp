@@ -93,29 +93,18 @@ bool ReplacementFile::prepare(const std::filesystem::path& target) {
     return true;
 }
 
-bool ReplacementFile::flushTemporary() {
-    if (handedOver_) {
-        const int fd = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            error_ = systemError();
-            return false;
-        }
-        const bool synced = ::fsync(fd) == 0;
-        if (!synced) {
-            error_ = systemError();
-        }
-        ::close(fd);
-        return synced;
-    }
-    if (!file_.syncToDisk()) {
-        error_ = file_.errorText();
+bool ReplacementFile::flushHandedOver() {
+    const int fd = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error_ = systemError();
         return false;
     }
-    if (!file_.close()) {
-        error_ = file_.errorText();
-        return false;
+    const bool synced = ::fsync(fd) == 0;
+    if (!synced) {
+        error_ = systemError();
     }
-    return true;
+    ::close(fd);
+    return synced;
 }
 
 bool ReplacementFile::moveIntoPlace() {

@@ -61,31 +61,20 @@ bool ReplacementFile::prepare(const std::filesystem::path& target) {
     return false;
 }
 
-bool ReplacementFile::flushTemporary() {
-    if (handedOver_) {
-        HANDLE h = CreateFileW(wideOf(temporary_).c_str(), GENERIC_WRITE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE) {
-            error_ = systemErrorText(GetLastError());
-            return false;
-        }
-        const BOOL flushed = FlushFileBuffers(h);
-        if (!flushed) {
-            error_ = systemErrorText(GetLastError());
-        }
-        CloseHandle(h);
-        return flushed != 0;
-    }
-    if (!file_.syncToDisk()) {
-        error_ = file_.errorText();
+bool ReplacementFile::flushHandedOver() {
+    HANDLE h =
+        CreateFileW(wideOf(temporary_).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        error_ = systemErrorText(GetLastError());
         return false;
     }
-    if (!file_.close()) {
-        error_ = file_.errorText();
-        return false;
+    const BOOL flushed = FlushFileBuffers(h);
+    if (!flushed) {
+        error_ = systemErrorText(GetLastError());
     }
-    return true;
+    CloseHandle(h);
+    return flushed != 0;
 }
 
 bool ReplacementFile::moveIntoPlace() {
