@@ -243,8 +243,7 @@ bool ProfileFile::writeStrings(
     std::string raw;
     std::error_code ec;
     const std::filesystem::path* source = &path_;
-    if (!std::filesystem::exists(path_, ec) && startFrom != nullptr &&
-        std::filesystem::exists(*startFrom, ec)) {
+    if (startFrom != nullptr && !std::filesystem::exists(path_, ec)) {
         source = startFrom;
     }
     if (std::filesystem::exists(*source, ec)) {
@@ -256,20 +255,16 @@ bool ProfileFile::writeStrings(
     }
     // Every key is set in memory, then the file is replaced whole: a failed write leaves
     // the file as it was.
-    if (isUtf16(raw)) {
-        std::string text = utf16leToUtf8(std::string_view(raw).substr(kUtf16Bom.size()));
+    const bool utf16 = isUtf16(raw);
+    if (utf16 || isUtf8WithMark(raw)) {
+        // A file with a byte-order mark keeps it; its texts are Unicode, as the program's are.
+        const std::string_view mark = utf16 ? kUtf16Bom : kUtf8Bom;
+        const std::string_view body = std::string_view(raw).substr(mark.size());
+        std::string text = utf16 ? utf16leToUtf8(body) : std::string(body);
         for (const auto& [key, value] : entries) {
             text = profileAssign(text, section, key, value);
         }
-        return writeWholeFile(path_, std::string(kUtf16Bom) + utf8ToUtf16le(text));
-    }
-    if (isUtf8WithMark(raw)) {
-        // UTF-8 with its mark: the mark stays, the texts are UTF-8 as the program's are.
-        std::string text = raw.substr(kUtf8Bom.size());
-        for (const auto& [key, value] : entries) {
-            text = profileAssign(text, section, key, value);
-        }
-        return writeWholeFile(path_, std::string(kUtf8Bom) + text);
+        return writeWholeFile(path_, std::string(mark) + (utf16 ? utf8ToUtf16le(text) : text));
     }
     // An 8-bit file stays in the system's code page: its other lines keep their bytes.
     const std::string sectionBytes = toSystemCodePage(section);
