@@ -24,10 +24,7 @@ StandardOutput& standardOutput() {
     return output;
 }
 
-void StandardOutput::write(std::string_view text) {
-    if (failed_) {
-        return;
-    }
+void TextSink::write(std::string_view text) {
     buffer_ += text;
     if (buffer_.size() >= kBufferLimit) {
         flushBuffer();
@@ -35,6 +32,10 @@ void StandardOutput::write(std::string_view text) {
 }
 
 void StandardOutput::flushBuffer() {
+    if (failed_) {
+        buffer_.clear(); // the failure was reported: nothing more is tried
+        return;
+    }
     if (buffer_.empty()) {
         return;
     }
@@ -84,13 +85,6 @@ void ReplacingFile::flushBuffer() {
         throw error(file_.file().errorText());
     }
     buffer_.clear();
-}
-
-void ReplacingFile::write(std::string_view text) {
-    buffer_ += text;
-    if (buffer_.size() >= kBufferLimit) {
-        flushBuffer();
-    }
 }
 
 void ReplacingFile::finish() {

@@ -19,25 +19,28 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A place for text. write() may keep bytes back; finish() writes them all and reports
-// whether everything arrived. Both throw OutputError.
+// A place for text. write() keeps bytes back up to a limit; finish() writes them all and
+// reports whether everything arrived. Both throw OutputError.
 class TextSink {
 public:
     virtual ~TextSink() = default;
-    virtual void write(std::string_view text) = 0;
+    void write(std::string_view text);
     virtual void finish() = 0;
+
+protected:
+    // Writes what is kept back and empties the buffer.
+    virtual void flushBuffer() = 0;
+    std::string buffer_;
 };
 
 // Standard output, buffered here and checked: a failed write, flush or close throws.
 class StandardOutput : public TextSink {
 public:
-    void write(std::string_view text) override;
     // Writes what is kept back, flushes and closes standard output.
     void finish() override;
 
 private:
-    void flushBuffer();
-    std::string buffer_;
+    void flushBuffer() override;
     bool finished_ = false;
     bool failed_ = false; // a failure was reported: nothing more is tried
 };
@@ -55,16 +58,14 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    void write(std::string_view text) override;
     void finish() override;
 
 private:
     OutputError error(std::string_view reason) const;
-    void flushBuffer();
+    void flushBuffer() override;
 
     std::filesystem::path target_;
     platform::ReplacementFile file_;
-    std::string buffer_;
 };
 
 // Appends a value as the tab-separated lists write it: a tab, line feed or backslash as
