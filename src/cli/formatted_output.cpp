@@ -4,7 +4,6 @@
 #include "export/formatted_export.h"
 #include "export/spreadsheet_version.h"
 #include "platform/files.h"
-#include "platform/registry.h"
 
 namespace tallyvane::cli {
 
@@ -24,8 +23,7 @@ void writeFormattedOutput(const Query& query, const FormattedOutput& output) {
     request.fileName = output.file;
     request.filter = output.filter;
 
-    const auto registry = platform::openSystemRegistry(platform::executableDirectory());
-    FormattedWorkbookBuilder builder(probeSpreadsheetVersion(*registry));
+    FormattedWorkbookBuilder builder(installedSpreadsheetVersion(platform::executableDirectory()));
     runFormattedExport(builder, request);
 }
 

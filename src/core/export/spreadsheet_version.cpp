@@ -18,6 +18,10 @@ int probeSpreadsheetVersion(const platform::Registry& registry) {
     return kUnknownSpreadsheetVersion;
 }
 
+int installedSpreadsheetVersion(const std::filesystem::path& programDir) {
+    return probeSpreadsheetVersion(*platform::openSystemRegistry(programDir));
+}
+
 SpreadsheetLimits spreadsheetLimits(int version) {
     SpreadsheetLimits limits;
     limits.version = version;

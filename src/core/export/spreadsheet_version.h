@@ -5,6 +5,7 @@
 #include "platform/registry.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ struct SpreadsheetLimits {
 // down to 8, and returns the n of the first that exists; 99 when none does. The keys
 // are only opened for reading, never created.
 int probeSpreadsheetVersion(const platform::Registry& registry);
+// The same in the system's registry (programDir: where a registry file may lie beside the
+// program, off Windows).
+int installedSpreadsheetVersion(const std::filesystem::path& programDir);
 
 // Version 12 and above (99 included): 1048576 rows, 16384 columns, 99999 characters;
 // below: 65536 rows, 256 columns and 910 characters (version 9: 99999).

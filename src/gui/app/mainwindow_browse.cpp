@@ -299,11 +299,8 @@ void MainWindow::openCurrentFile(int kind) {
 
 // "The file "..." could not be opened." in the interface language, over the main window.
 void MainWindow::showNotOpened(const std::filesystem::path& file) {
-    QString text =
+    const QString text =
         textOf("OpenMessages", state_.settings.Language, "NotOpened", texts::What::Caption);
-    if (text.isEmpty()) {
-        text = QStringLiteral("The file \"%1\" could not be opened.");
-    }
     QMessageBox box(QMessageBox::Warning, qs(kProgramTitle),
                     text.arg(QString::fromStdString(platform::pathToUtf8(file))), QMessageBox::Ok,
                     this);

@@ -2,10 +2,6 @@
 
 namespace tallyvane::gui {
 
-ProgramState::ProgramState() {
-    settings.Language.clear();
-}
-
 SettingsFile ProgramState::settingsFile() const {
     return SettingsFile(settingsPath, settingsReadPath);
 }

@@ -44,10 +44,6 @@ struct ProgramState {
     // Per kind: the number of records the last scan found.
     std::array<int, kKinds> foundCount{};
 
-    // Initial values: default settings with an empty Language, no catalogue, all flags
-    // false. The folder, the settings file's place and the instance key are kept.
-    ProgramState();
-
     // The settings file at settingsPath, read from settingsReadPath.
     SettingsFile settingsFile() const;
 };

@@ -30,4 +30,14 @@ void setShellOpener(std::function<bool(const QUrl&)> o) {
 }
 } // namespace testing
 
+// Windows shows its own window when a file cannot be opened; elsewhere a failed
+// hand-over only reaches standard error, so the program says so itself.
+bool systemReportsOpenFailures() {
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
+}
+
 } // namespace tallyvane::gui

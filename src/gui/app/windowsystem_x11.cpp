@@ -1,7 +1,5 @@
 #include "app/windowsystem.h"
 
-#include "app/shell.h"
-
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -11,7 +9,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace tallyvane::gui {
 
@@ -29,10 +30,21 @@ xcb_connection_t* connection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
+// An atom never changes on its connection: each is asked of the X server once, not at
+// every showing of a window.
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
+    auto key = std::make_pair(c, std::string(name));
+    if (const auto it = known.find(key); it != known.end()) {
+        return it->second;
+    }
     const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    if (reply == nullptr) {
+        return XCB_ATOM_NONE;
+    }
+    known.emplace(std::move(key), reply->atom);
+    return reply->atom;
 }
 
 } // namespace
@@ -72,10 +84,6 @@ void dropTitleBarButtons(QWidget* window) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
                         32, types.size(), types.data());
     xcb_flush(c);
-}
-
-bool systemReportsOpenFailures() {
-    return false;
 }
 
 } // namespace tallyvane::gui

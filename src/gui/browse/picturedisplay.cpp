@@ -83,12 +83,7 @@ void PictureDisplay::show(QLabel* target, const std::filesystem::path& file) {
             if (const QImage* whole = textures_.object(fileId)) {
                 picture = *whole;
             } else {
-                try {
-                    picture = readPicture(file, box * ratio);
-                } catch (const PictureError& e) {
-                    throw notShown(settings_.Language, file, QString::fromStdString(e.what()));
-                }
-                ++decoded_;
+                picture = decodeWhole(file, box * ratio);
             }
             keepAsLastTexture(file, fileId, picture);
         }
@@ -119,6 +114,17 @@ void PictureDisplay::keepAsLastTexture(const std::filesystem::path& file, const 
     textures_.insert(fileId, new QImage(picture), picture.sizeInBytes());
 }
 
+QImage PictureDisplay::decodeWhole(const std::filesystem::path& file, QSize devicePixels) {
+    try {
+        QImage picture = readPicture(file, devicePixels);
+        ++decoded_;
+        return picture;
+    } catch (const PictureError& e) {
+        throw notShown(settings_.Language, file,
+                       QString::fromStdString(pictureReasonText(e.reason(), settings_.Language)));
+    }
+}
+
 QPixmap PictureDisplay::decode(const std::filesystem::path& file, const QString& fileId, QSize box,
                                qreal ratio) {
     const QSize devicePixels = box * ratio;
@@ -127,14 +133,7 @@ QPixmap PictureDisplay::decode(const std::filesystem::path& file, const QString&
     if (texture && fileId == lastKey_) {
         picture = lastPicture_;
     } else {
-        try {
-            picture = readPicture(file, devicePixels);
-        } catch (const PictureError& e) {
-            throw notShown(
-                settings_.Language, file,
-                QString::fromStdString(pictureReasonText(e.reason(), settings_.Language)));
-        }
-        ++decoded_;
+        picture = decodeWhole(file, devicePixels);
         if (texture) {
             keepAsLastTexture(file, fileId, picture);
         }

@@ -63,6 +63,9 @@ private:
     // the last texture; throws when the preview file cannot be written.
     void keepAsLastTexture(const std::filesystem::path& file, const QString& fileId,
                            const QImage& picture);
+    // The picture read from the file (counted); throws the "cannot be shown" error with
+    // the reason in the interface language.
+    QImage decodeWhole(const std::filesystem::path& file, QSize devicePixels);
     QPixmap decode(const std::filesystem::path& file, const QString& fileId, QSize box,
                    qreal ratio);
 

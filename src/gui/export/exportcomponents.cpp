@@ -2,16 +2,8 @@
 
 #include "export/captions.h"
 #include "export/spreadsheet_version.h"
-#include "platform/registry.h"
 
 namespace tallyvane::gui {
-
-namespace {
-int installedSpreadsheetVersion(const std::filesystem::path& folder) {
-    const auto registry = platform::openSystemRegistry(folder);
-    return probeSpreadsheetVersion(*registry);
-}
-} // namespace
 
 ExportComponents::ExportComponents(std::filesystem::path folder)
     : modelCsvWriter(initialExportColumns(ExportCommand::Csv, RecordLayout::Model)),

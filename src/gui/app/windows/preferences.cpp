@@ -11,7 +11,6 @@
 #include "app/widgets.h"
 #include "export/spreadsheet_version.h"
 #include "platform/colors.h"
-#include "platform/registry.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -32,13 +31,6 @@ namespace tallyvane::gui {
 namespace {
 
 constexpr std::array<const char*, 3> kLanguageCodes = {"ENG", "GER", "FRA"};
-
-// The spreadsheet application's version: 16, 15, 14, 12, 11, 10, 9, 8, or 99 when none
-// is installed.
-int spreadsheetVersion(const std::filesystem::path& folder) {
-    const auto registry = platform::openSystemRegistry(folder);
-    return probeSpreadsheetVersion(*registry);
-}
 
 // The year of a version the label names; empty for the versions that hide the label.
 QString versionYear(int version) {
@@ -248,7 +240,7 @@ void PreferencesWindow::onShown() {
 // The year goes after the label's text; versions without a year hide the label for the
 // rest of the program's run.
 void PreferencesWindow::showSpreadsheetVersion() {
-    const QString year = versionYear(spreadsheetVersion(state_.folder));
+    const QString year = versionYear(installedSpreadsheetVersion(state_.folder));
     if (year.isEmpty()) {
         spreadsheetVersionLabel->hide();
     }
