@@ -82,9 +82,5 @@ TEST(CliUsage, AnEmptyOutputNameIsAUsageError) {
         EXPECT_NE(r.err.find("--output needs a file name"), std::string::npos) << r.err;
     }
     // Nothing was written into the current folder (such as a hidden ".TXT").
-    std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1u);
+    EXPECT_EQ(tallyvane::test::entriesIn(dir.path()), 1u);
 }

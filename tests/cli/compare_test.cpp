@@ -42,7 +42,7 @@ protected:
     // Each JSON line of the text parsed by Python's json module and written back as ASCII
     // JSON; the parser's complaint when a line is not JSON.
     static std::string parsedJson(const std::filesystem::path& file) {
-        const auto r = runCommand("python3 " + shellQuote(TALLYVANE_JSON_LINES) + " < " +
+        const auto r = runCommand("/usr/bin/python3 " + shellQuote(TALLYVANE_JSON_LINES) + " < " +
                                   shellQuote(file.string()) + " 2>&1");
         return r.exitCode == 0 ? r.out : "FAILED: " + r.out;
     }
@@ -237,11 +237,7 @@ TEST_F(CliCompare, AJsonFileReplacesTheTargetOnlyWhenComplete) {
     EXPECT_EQ(missing.exitCode, 3);
     EXPECT_NE(missing.err.find("cannot write"), std::string::npos) << missing.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "none"));
-    std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        ++entries;
-    }
-    EXPECT_EQ(entries, 4u) << "A, B, reg.reg and list.json";
+    EXPECT_EQ(tallyvane::test::entriesIn(dir.path()), 4u) << "A, B, reg.reg and list.json";
     if (!tallyvane::test::runningAsRoot()) {
         // A write-protected target is refused and stays as it was.
         writeFile(target, "kept\n");
@@ -260,7 +256,7 @@ TEST_F(CliCompare, ProgressOnlyOnATerminal) {
     // On a terminal: one line, overwritten and cleared before the counts.
     const auto onTerminal = [&](const std::string& args) {
         return runCommand("TALLYVANE_REGISTRY=" + shellQuote((dir / "reg.reg").string()) +
-                          " python3 " + shellQuote(TALLYVANE_ON_TERMINAL) + " " +
+                          " /usr/bin/python3 " + shellQuote(TALLYVANE_ON_TERMINAL) + " " +
                           shellQuote(TALLYVANE_CLI) + " " + args)
             .out;
     };

@@ -6,6 +6,8 @@
 # Usage: man_and_completion.sh TALLYVANE_CLI MANUAL_PAGE COMPLETION
 set -uo pipefail
 cli=$1 page=$2 completion=$3
+# man-db's system-call filter fails in some containers; the page is the project's own.
+export MAN_DISABLE_SECCOMP=1
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 

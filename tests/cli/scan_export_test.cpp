@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+using tallyvane::test::entriesIn;
 using tallyvane::test::makeTree;
 using tallyvane::test::readFile;
 using tallyvane::test::runCli;
@@ -138,9 +139,7 @@ TEST_F(CliExport, AWriteThatFailsPartWayKeepsTheEarlierFile) {
                                  "\". File too large\n");
         }
         EXPECT_EQ(readFile(target), "the earlier file");
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                                std::filesystem::directory_iterator()),
-                  1);
+        EXPECT_EQ(entriesIn(folder.path()), 1u);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 
 using namespace tallyvane;
+using test::entriesIn;
 using test::readFile;
 using test::TempDir;
 using test::writeFile;
@@ -58,11 +59,6 @@ const Export kExports[] = {
          runFormattedExport(builder, r);
      }},
 };
-
-std::size_t entriesIn(const std::filesystem::path& folder) {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
-                                                  std::filesystem::directory_iterator()));
-}
 
 } // namespace
 

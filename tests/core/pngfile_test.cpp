@@ -74,7 +74,5 @@ TEST(PngFile, AnUnfinishedPictureLeavesTheEarlierOne) {
     ASSERT_TRUE(writer.open(dir / "tmp.png"));
     writer = PngFileWriter();
     EXPECT_EQ(test::readFile(dir / "tmp.png"), earlier);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(test::entriesIn(dir.path()), 1u);
 }

@@ -28,9 +28,7 @@ TEST(ReplacementFile, AWriteThatFailsPartWayKeepsTheOldFileWhole) {
     }
     EXPECT_EQ(reason, "File too large");
     EXPECT_EQ(readFile(target), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(tallyvane::test::entriesIn(dir.path()), 1u);
 }
 
 TEST(ReplacementFile, TheNewFileKeepsTheOldOnesPermissions) {

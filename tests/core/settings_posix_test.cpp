@@ -114,7 +114,5 @@ TEST(Settings, AWriteThatFailsPartWayKeepsTheEarlierFile) {
         EXPECT_THROW(file.write(s), SettingsWriteError);
     }
     EXPECT_EQ(test::readFile(path), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(test::entriesIn(dir.path()), 1u);
 }

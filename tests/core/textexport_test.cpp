@@ -17,6 +17,7 @@ using tallyvane::ExportColumn;
 using tallyvane::ExportError;
 using tallyvane::platform::toSystemCodePage;
 using tallyvane::test::documentFields;
+using tallyvane::test::entriesIn;
 using tallyvane::test::modelFields;
 using tallyvane::test::Progress;
 using tallyvane::test::readFile;
@@ -155,9 +156,7 @@ TEST(TextExport, AnErrorDuringTheRunKeepsTheEarlierFileAndTheRowWhereItHappened)
     });
     EXPECT_THROW(writer.run(), std::runtime_error);
     EXPECT_EQ(readFile(dir / "broken.csv"), "the earlier export\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
     EXPECT_EQ(rows.currentRow(), 2u);
     EXPECT_EQ(rows.thaws, 1);
 }

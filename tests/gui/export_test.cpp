@@ -520,9 +520,7 @@ private slots:
         }
         QVERIFY(watch.endedClosed());
         QCOMPARE(test::readFile(target), std::string("the earlier export"));
-        QCOMPARE(std::distance(std::filesystem::directory_iterator(out.path()),
-                               std::filesystem::directory_iterator()),
-                 std::ptrdiff_t(1));
+        QCOMPARE(test::entriesIn(out.path()), std::size_t(1));
     }
 
     // A formatted export that cannot be saved shows the error notice in the interface

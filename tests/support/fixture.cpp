@@ -172,4 +172,9 @@ TemporaryFolder::~TemporaryFolder() {
     }
 }
 
+std::size_t entriesIn(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                                  std::filesystem::directory_iterator()));
+}
+
 } // namespace tallyvane::test

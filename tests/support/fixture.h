@@ -64,6 +64,9 @@ std::optional<std::string> textAt(const platform::Registry& registry, platform::
 // Whether the tests run with the rights to write into read-only folders (root).
 bool runningAsRoot();
 
+// How many entries a folder holds (a kept target and no temporary file beside it: 1).
+std::size_t entriesIn(const std::filesystem::path& folder);
+
 // An environment variable of this process (nothing when unset), and setting or, with
 // nothing, removing one.
 std::optional<std::string> environmentVariable(const std::string& name);
