@@ -45,16 +45,19 @@ done
 shopt -u nullglob
 apt_private=(-o "Dir::Etc::SourceList=$apt/sources.list"
   -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-  -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
+  -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Acquire::Retries=3)
 
-apt-get "${apt_private[@]}" -qq update
+# A repository that publishes no sources (a vendor's extra one) does not stop the run:
+# what matters is that apt finds libxlsxwriter's source package below.
+apt-get "${apt_private[@]}" -qq update ||
+  echo "build-xlsxwriter-mingw: not every source index could be fetched" >&2
 (cd "$work/download" && apt-get "${apt_private[@]}" -q source --download-only libxlsxwriter)
 dsc=$(find "$work/download" -maxdepth 1 -name 'libxlsxwriter_*.dsc' | head -n 1)
 if [ -z "$dsc" ]; then
   echo "build-xlsxwriter-mingw: apt fetched no libxlsxwriter source package" >&2
   exit 1
 fi
-dpkg-source -x "$dsc" "$work/source"
+dpkg-source --no-copy -x "$dsc" "$work/source"
 
 # UTF-8 file names on Windows. libxlsxwriter opens its files through the wide-character
 # API (_wfopen, minizip's iowin32) with MSVC, but a MinGW build falls back to the 8-bit

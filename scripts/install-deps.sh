@@ -47,7 +47,7 @@ fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get -o Acquire::Retries=3 update -qq
 # Wait for another apt-get on this machine rather than fail.
-"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=300 install -y --no-install-recommends \
+"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=300 -o Acquire::Retries=3 install -y --no-install-recommends \
   "${missing[@]}"

@@ -29,7 +29,7 @@ deb=$(echo build/release/tallyvane_*_*.deb)
 timing "release build and package"
 
 # Another apt-get (a second session on this machine) may hold the lock for a while.
-apt_get() { "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=300 "$@"; }
+apt_get() { "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=300 -o Acquire::Retries=3 "$@"; }
 cleanup() {
   apt_get remove --purge -y -qq tallyvane >/dev/null 2>&1 || true
   rm -rf "${work:-}"
@@ -73,6 +73,8 @@ check "scalable icon" yes "$(yes_no grep -q '<svg' /usr/share/icons/hicolor/scal
 # man and bash-completion look for them (a machine whose dpkg leaves out manual pages,
 # as some container images do, gets the package's list checked only).
 man_page=/usr/share/man/man1/tallyvane-cli.1
+# man-db's system-call filter fails in some containers; the page is the package's own.
+export MAN_DISABLE_SECCOMP=1
 completion=/usr/share/bash-completion/completions/tallyvane-cli
 for file in "$man_page" "$completion"; do
   check "the package holds $file" yes "$(yes_no grep -q " \.$file\$" <(dpkg-deb -c "$deb"))"

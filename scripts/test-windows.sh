@@ -20,7 +20,7 @@ checks_name=test-windows
 source scripts/checks.sh
 
 scripts/install-deps.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-  wine wine64 libwine libz-mingw-w64-dev dpkg-dev
+  wine wine64 libwine libz-mingw-w64-dev
 timing "package installation"
 
 scripts/build-xlsxwriter-mingw.sh "$build"
@@ -50,7 +50,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 export LC_ALL=C.UTF-8
 export TALLYVANE_REGISTRY=
 unset DISPLAY WAYLAND_DISPLAY
-trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+trap '{ wineserver -k; wineserver -w; } >/dev/null 2>&1 || true' EXIT
 # A server left by an interrupted run in this prefix would never end by itself.
 wineserver -k >/dev/null 2>&1 || true
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
