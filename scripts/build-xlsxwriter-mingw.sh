@@ -8,10 +8,7 @@
 #
 # installs it into BUILD_DIR/xlsxwriter (include/, lib/libxlsxwriter.a) and works in
 # BUILD_DIR/xlsxwriter-work. Once the library is in place a second run does nothing.
-#
-# apt runs with a private state under the work folder: source entries derived from the
-# machine's own entries (the same archives, "Types: deb-src"), and lists and cache of
-# its own. The machine's apt configuration is neither changed nor needs source entries.
+# The source comes through scripts/fetch-debian-source.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -19,7 +16,7 @@ out=$(realpath -m "$1")
 prefix=$out/xlsxwriter
 work=$out/xlsxwriter-work
 # Names what was built; a change to how it is built (the recipe number) builds it again.
-recipe=2
+recipe=3
 stamp=$prefix/built-from-recipe-$recipe
 
 if [ -f "$stamp" ] && [ -f "$prefix/lib/libxlsxwriter.a" ]; then
@@ -27,37 +24,7 @@ if [ -f "$stamp" ] && [ -f "$prefix/lib/libxlsxwriter.a" ]; then
   exit 0
 fi
 rm -rf "$work" "$prefix"
-apt=$work/apt
-mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" \
-  "$work/download"
-
-# deb822 files: every entry becomes a source entry. One-line files: each "deb" line is
-# repeated as a "deb-src" line.
-shopt -s nullglob
-for f in /etc/apt/sources.list.d/*.sources; do
-  sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$apt/sources.list.d/$(basename "$f")"
-done
-: >"$apt/sources.list"
-for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-  [ -f "$f" ] || continue
-  sed -n -E 's/^[[:space:]]*deb([[:space:]])/deb-src\1/p' "$f" >>"$apt/sources.list"
-done
-shopt -u nullglob
-apt_private=(-o "Dir::Etc::SourceList=$apt/sources.list"
-  -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-  -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Acquire::Retries=3)
-
-# A repository that publishes no sources (a vendor's extra one) does not stop the run:
-# what matters is that apt finds libxlsxwriter's source package below.
-apt-get "${apt_private[@]}" -qq update ||
-  echo "build-xlsxwriter-mingw: not every source index could be fetched" >&2
-(cd "$work/download" && apt-get "${apt_private[@]}" -q source --download-only libxlsxwriter)
-dsc=$(find "$work/download" -maxdepth 1 -name 'libxlsxwriter_*.dsc' | head -n 1)
-if [ -z "$dsc" ]; then
-  echo "build-xlsxwriter-mingw: apt fetched no libxlsxwriter source package" >&2
-  exit 1
-fi
-dpkg-source --no-copy -x "$dsc" "$work/source"
+version=$(scripts/fetch-debian-source.sh libxlsxwriter "$work")
 
 # UTF-8 file names on Windows. libxlsxwriter opens its files through the wide-character
 # API (_wfopen, minizip's iowin32) with MSVC, but a MinGW build falls back to the 8-bit
@@ -85,5 +52,6 @@ cmake -S "$work/source" -B "$work/build" -G Ninja \
   -DBUILD_EXAMPLES=OFF -DCMAKE_POLICY_DEFAULT_CMP0074=NEW >"$work/configure.log"
 cmake --build "$work/build" >"$work/build.log"
 cmake --install "$work/build" >"$work/install.log"
-basename "$dsc" .dsc >"$stamp"
+cp "$work/source/License.txt" "$prefix/License.txt"
+echo "$version" >"$stamp"
 echo "build-xlsxwriter-mingw: built $(cat "$stamp") into $prefix"
