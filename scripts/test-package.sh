@@ -55,6 +55,8 @@ for manual in "${manuals[@]}"; do
   check "$manual beside the program" "/usr/share/tallyvane/$manual" \
     "$(readlink -e "$lib/$manual" || true)"
 done
+check "the licence is named" "License: GPL-3.0-or-later" \
+  "$(grep -o 'License: GPL-3.0-or-later' /usr/share/doc/tallyvane/copyright 2>&1)"
 check "the desktop file is valid" "" \
   "$(desktop-file-validate /usr/share/applications/tallyvane.desktop 2>&1)"
 check "the desktop file starts the program" "Exec=tallyvane|Icon=tallyvane" \
