@@ -1,6 +1,7 @@
 // Reading and showing pictures: the imaging adapter on every texture of the demo and on
 // small fixtures of each layout, damaged files, the picture display's fitting, cache and
 // preview file, and the icons and flags the program draws.
+#include "app/pictures.h"
 #include "app/programstate.h"
 #include "browse/icons.h"
 #include "browse/imaging.h"
@@ -376,6 +377,32 @@ private slots:
         display.finishPreviewFile();
         QCOMPARE(display.previewFile(), dir / "second/tmp.png");
         QVERIFY(test::readPng(dir / "second/tmp.png").has_value());
+    }
+
+    // The program's pictures are drawn for the screen's pixels: sharp on a scaled display
+    // (this test runs at 100 % and, as gui_pictures_tests_150, at 150 %), the same size
+    // in the window.
+    void programPicturesFollowTheScreen() {
+        const qreal ratio = qApp->devicePixelRatio();
+        for (const auto& [name, size] :
+             {std::pair{"settings", QSize(32, 32)}, std::pair{"splash", QSize(463, 250)},
+              std::pair{"web", QSize(16, 16)}}) {
+            const QPixmap drawn = gui::picture(QString::fromLatin1(name), size);
+            QCOMPARE(drawn.devicePixelRatio(), ratio);
+            QCOMPARE(drawn.deviceIndependentSize().toSize(), size);
+            QCOMPARE(drawn.size(), (QSizeF(size) * ratio).toSize());
+            const QImage image = drawn.toImage();
+            int opaque = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    opaque += qAlpha(image.pixel(x, y)) == 255 ? 1 : 0;
+                }
+            }
+            QVERIFY2(opaque > image.width() * image.height() / 20, name);
+        }
+        QVERIFY(
+            gui::picture(QStringLiteral("no such picture"), QSize(8, 8)).toImage().pixel(4, 4) ==
+            0);
     }
 
     void iconsAndFlags() {

@@ -1,8 +1,9 @@
 #include "app/pictures.h"
 
+#include "app/picturedrawing.h"
+
+#include <QGuiApplication>
 #include <QHash>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <array>
 
@@ -21,13 +22,11 @@ void registerPictures() {
 
 QPixmap picture(const QString& name, QSize size) {
     registerPictures();
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-    }
+    // Drawn for the screen's pixels, so a scaled display shows a sharp picture of the
+    // same size.
+    const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap = QPixmap::fromImage(drawPicture(name, (QSizeF(size) * ratio).toSize()));
+    pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
 
