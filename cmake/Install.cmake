@@ -14,7 +14,7 @@
 #   share/icons/hicolor/    the application icon, PNG sizes and SVG
 #   share/man/man1/         the manual page of tallyvane-cli
 #   share/bash-completion/completions/tallyvane-cli   its bash completion
-# Windows: one folder, bin, with both programs, the manuals, imaging/policy.xml and what
+# Windows: one folder, bin (the top folder in the cross build's ZIP), with both programs, the manuals, imaging/policy.xml and what
 # the window program needs to run: the Qt run-time laid out by windeployqt (when it is
 # found) and the other DLLs the programs load (ImageMagick, libxlsxwriter, the compiler's
 # run-time) from the folders of the compiler, Qt and the libraries. CPack makes a ZIP of
@@ -23,7 +23,11 @@
 # TALLYVANE_MANUALS lists the built manuals (cmake/Manual.cmake) to install.
 include(GNUInstallDirs)
 
-if(WIN32)
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+    # The release ZIP: the programs at the top of its folder.
+    set(TALLYVANE_PROGRAM_DIR .)
+    set(TALLYVANE_MANUAL_DIR .)
+elseif(WIN32)
     set(TALLYVANE_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
     set(TALLYVANE_MANUAL_DIR ${CMAKE_INSTALL_BINDIR})
 else()
@@ -42,6 +46,45 @@ if(TALLYVANE_BUILD_GUI)
             DESTINATION ${TALLYVANE_PROGRAM_DIR}/imaging)
 endif()
 install(FILES ${TALLYVANE_MANUALS} DESTINATION ${TALLYVANE_MANUAL_DIR} OPTIONAL)
+
+# The programs' licence, and on Windows the licences of every library linked into the
+# static executables of the cross build (scripts/build-windows.sh names their folders).
+if(WIN32)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${TALLYVANE_PROGRAM_DIR}
+            RENAME LICENSE.txt)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
+            DESTINATION ${TALLYVANE_PROGRAM_DIR})
+endif()
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+    set(TALLYVANE_QT_LICENSES "" CACHE PATH "Qt's licence texts (the cross build's Qt)")
+    set(TALLYVANE_IMAGEMAGICK_LICENSES "" CACHE PATH "ImageMagick's LICENSE and NOTICE")
+    set(licenses ${TALLYVANE_PROGRAM_DIR}/licenses)
+    if(TALLYVANE_QT_LICENSES)
+        # Qt, and the libraries it carries: zlib, libpng, libjpeg, freetype, harfbuzz, pcre2.
+        install(DIRECTORY ${TALLYVANE_QT_LICENSES}/ DESTINATION ${licenses})
+    endif()
+    if(TALLYVANE_IMAGEMAGICK_LICENSES)
+        install(FILES ${TALLYVANE_IMAGEMAGICK_LICENSES}/LICENSE
+                      ${TALLYVANE_IMAGEMAGICK_LICENSES}/NOTICE
+                DESTINATION ${licenses}/ImageMagick)
+    endif()
+    foreach(root IN LISTS TALLYVANE_MINGW_ROOTS)
+        if(EXISTS ${root}/License.txt)
+            install(FILES ${root}/License.txt DESTINATION ${licenses}/libxlsxwriter)
+        endif()
+    endforeach()
+    if(TALLYVANE_BUILD_GUI)
+        # Qt's own dialogs in German and French, from the build machine's Qt of the same
+        # version (qt6-translations-l10n); the program's qt.conf points Qt at them.
+        install(FILES /usr/share/qt6/translations/qtbase_de.qm
+                      /usr/share/qt6/translations/qtbase_fr.qm
+                DESTINATION ${TALLYVANE_PROGRAM_DIR}/translations)
+    endif()
+    if(EXISTS /usr/share/doc/libz-mingw-w64-dev/copyright)
+        install(FILES /usr/share/doc/libz-mingw-w64-dev/copyright
+                DESTINATION ${licenses}/zlib RENAME LICENSE.txt)
+    endif()
+endif()
 
 if(WIN32 AND NOT CMAKE_CROSSCOMPILING)
     # Where the DLLs are: beside the compiler (MSYS2's bin holds its libraries' DLLs
@@ -95,6 +138,7 @@ if(NOT WIN32)
     endforeach()
 
     set(packaging ${PROJECT_SOURCE_DIR}/packaging/linux)
+    install(FILES ${packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tallyvane)
     install(FILES ${packaging}/tallyvane-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${packaging}/tallyvane-cli.bash
             DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tallyvane-cli)
@@ -123,6 +167,7 @@ endif()
 set(CPACK_PACKAGE_NAME tallyvane)
 set(CPACK_PACKAGE_VENDOR "The Tallyvane authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "inventory tool for the KVZ railway simulator")
 set(CPACK_PACKAGE_DESCRIPTION
     "Tallyvane finds the installed versions of the KVZ railway simulator, scans their\n"

@@ -1,12 +1,13 @@
 # The user manuals Tallyvane_ENG.pdf and Tallyvane_GER.pdf, written from docs/manual/*.md
 # by docs/manual/make_pdf.py (Debian's python3-markdown and weasyprint) straight into the
 # programs' folder, so the manual button works in the build as in an installation, when
-# TALLYVANE_BUILD_MANUALS is on (the default but in the Windows cross build).
+# TALLYVANE_BUILD_MANUALS is on (the default but in the Windows cross build, which
+# scripts/build-windows.sh builds with them).
 #
 # TALLYVANE_MANUALS   the built manuals (installed by cmake/Install.cmake)
 set(TALLYVANE_MANUALS "")
 if(TALLYVANE_BUILD_MANUALS)
-    if(WIN32)
+    if(WIN32 AND NOT CMAKE_CROSSCOMPILING)
         # MSYS2's python (or another with markdown and weasyprint) on PATH.
         find_program(TALLYVANE_PYTHON NAMES python3 python REQUIRED)
     else()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows half of the platform layer, kept honest under Wine:
-#  1. builds libxlsxwriter from Debian's source package (scripts/build-xlsxwriter-mingw.sh),
-#     then the core, tallyvane-cli and the core tests with mingw-w64 (build/windows);
-#  2. runs the core tests under Wine, as one process;
+#  1. builds the Windows programs, their tests and the ZIP (scripts/build-windows.sh,
+#     build/windows);
+#  2. runs the core tests and the window tests (offscreen) under Wine;
 #  3. runs tallyvane-cli under Wine on a fixture installation registered with `wine reg`
 #     and marked with `wine attrib`, and compares its rows with those of the Linux
 #     build on the same tree (which reads the same Wine prefix's registry files), and
@@ -19,19 +19,8 @@ checks_name=test-windows
 # shellcheck source=scripts/checks.sh
 source scripts/checks.sh
 
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-  wine wine64 libwine libz-mingw-w64-dev
-timing "package installation"
-
-scripts/build-xlsxwriter-mingw.sh "$build"
-timing "libxlsxwriter for Windows"
-
-# zlib is looked up again: a build folder from before the toolchain asked for the static
-# library still names the import library.
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DTALLYVANE_WITH_XLSXWRITER=ON \
-  -DTALLYVANE_MINGW_ROOTS="$root/$build/xlsxwriter" -U 'ZLIB_LIBRARY*'
-cmake --build "$build"
+# The programs, the tests and the ZIP (Qt and ImageMagick from the cache folder).
+scripts/build-windows.sh "$build"
 timing "Windows build"
 
 linux_cli=build/dev/bin/tallyvane-cli

@@ -9,7 +9,9 @@
 #include "export/exportcomponents.h"
 #include "export/progress.h"
 #include "export/savedialog.h"
+#ifndef _WIN32
 #include "support/sizelimit_posix.h"
+#endif
 #include "support/workbook.h"
 #include "support/xlsx_reader.h"
 
@@ -494,6 +496,9 @@ private slots:
         QTest::newRow("formatted workbook") << int(Command::Formatted);
     }
     void aFailedExportKeepsTheEarlierFile() {
+#ifdef _WIN32
+        QSKIP("Windows has no file-size limit per process to make a write fail part-way");
+#else
         QFETCH(int, command);
         test::BrowseSetup setup;
         setup.pickAndScan(gui::KindModels);
@@ -521,6 +526,7 @@ private slots:
         QVERIFY(watch.endedClosed());
         QCOMPARE(test::readFile(target), std::string("the earlier export"));
         QCOMPARE(test::entriesIn(out.path()), std::size_t(1));
+#endif
     }
 
     // A formatted export that cannot be saved shows the error notice in the interface

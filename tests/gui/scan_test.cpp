@@ -8,6 +8,7 @@
 #include "browsefixture.h"
 #include "inventory/rescanprompt.h"
 #include "inventory/scanwait.h"
+#include "platform/files.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,7 +66,7 @@ private slots:
         auto& fixture = setup.fixture();
         QVERIFY(fixture.modalWindows.isEmpty());
         QCOMPARE(test::mainWindow()->baseDirectoryHolder(kind)->text(),
-                 QString::fromStdString(setup.installation(17)));
+                 QString::fromStdString(platform::pathToUtf8(setup.installation(17))));
         QVERIFY(tabOf(kind).scanButton->isEnabled());
         QCOMPARE(test::listRows(kind), 0);
         QCOMPARE(tabOf(kind).countLabel->text(), QStringLiteral("0"));
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(test::listRows(M), 0);
         QCOMPARE(tabOf(M).countLabel->text(), QStringLiteral("0"));
         QCOMPARE(test::mainWindow()->baseDirectoryHolder(M)->text(),
-                 QString::fromStdString(setup.installation(15)));
+                 QString::fromStdString(platform::pathToUtf8(setup.installation(15))));
         QVERIFY(tabOf(M).scanButton->isEnabled());
         QCOMPARE(sourcesEnabled(M), (QList<bool>{true, true, true}));
         // The found count outlives the emptied table.
@@ -416,7 +417,7 @@ private slots:
         QCOMPARE(test::listColumn(L), QStringList{"Start.lua"});
         QCOMPARE(test::listColumn(G), QStringList{"Bahnhof.gbs"});
         QCOMPARE(test::mainWindow()->baseDirectoryHolder(L)->text(),
-                 QString::fromStdString(setup.installation(17)));
+                 QString::fromStdString(platform::pathToUtf8(setup.installation(17))));
     }
 
     // A filter text that broke the statement does not break the next scan.

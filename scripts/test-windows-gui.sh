@@ -1,0 +1,315 @@
+#!/usr/bin/env bash
+# The window program of the Windows ZIP, used as a person would: unpacked into a folder of
+# its own, the demo installation registered the Windows way (`wine reg add`), started
+# under Wine on an X server with a window manager and driven with xdotool. The Linux
+# build is driven through the same steps on the same tree, and what both write is
+# compared:
+#  - every tab: KVZ 17 chosen and scanned; on the models tab a filter typed, the sort
+#    changed, the list exported as CSV and as the simple workbook, then the formatted
+#    layout chosen in the preferences and the list exported again;
+#  - textures tab: a DDS and a TGA texture previewed (tmp.png);
+#  - End program: settings.ini beside the program holds all thirteen keys.
+# Then the same start at Wine's 144 dpi (150 %): the main window fits the 1920x1080
+# screen, and End program can be clicked.
+#
+#   scripts/test-windows-gui.sh [--keep]
+#
+# The screenshots of each step stay in build/windows/gui-e2e/shots. The Windows build is
+# scripts/build-windows.sh's (build/windows); the Linux build is build/dev.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$root/build/windows
+started=$(date +%s)
+checks_name=test-windows-gui
+# shellcheck source=scripts/checks.sh
+source scripts/checks.sh
+
+scripts/install-deps.sh xvfb xauth openbox xdotool x11-utils imagemagick wine wine64 libwine
+zip=$(ls "$build"/tallyvane-*-windows-x64.zip)
+linux=$root/build/dev
+if [ ! -x "$linux/bin/gui_layout" ] || [ ! -x "$linux/bin/tallyvane" ]; then
+  cmake --preset dev >/dev/null
+  cmake --build --preset dev --target tallyvane gui_layout
+fi
+
+work=$build/gui-e2e
+rm -rf "$work"
+mkdir -p "$work/shots" "$work/out"
+shots=$work/shots
+
+# Where the controls are: the same fixed layout on both systems at 100 %.
+layout=$(QT_QPA_PLATFORM=offscreen "$linux/bin/gui_layout")
+spot() { # window control -> "x y", the middle of the control in client coordinates
+  local at
+  at=$(awk -v w="$1" -v n="$2" '$1 == w && $2 == n { print $3 + int($5 / 2), $4 + int($6 / 2) }' \
+    <<<"$layout")
+  if [ -z "$at" ]; then
+    echo "test-windows-gui: no control $2 in the $1 window" >&2
+    exit 1
+  fi
+  echo "$at"
+}
+
+# The demo installation and the model catalogue, reached on Linux through a link whose
+# name has the two characters of Wine's drive "Z:" added, so that the paths of both
+# builds have the same length (the formatted workbook's columns are as wide as their
+# widest text) and differ only in their form.
+demo=$work/demo
+ln -s "$root/demo" "$demo"
+ln -s "$root/demo" "${demo}Z:"
+as_linux() { sed -e 's/\r$//' -e 's|\\|/|g' -e 's|Z:/|/|g'; }
+from_link() { sed -e "s|${demo}Z:/|$demo/|g"; }
+
+# ---------------------------------------------------------------- X server
+display=:$((70 + RANDOM % 20))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+openbox=$!
+
+export WINEPREFIX=$work/wineprefix
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+export LC_ALL=C.UTF-8
+cleanup() {
+  { wineserver -k; wineserver -w; } >/dev/null 2>&1 || true
+  kill "$openbox" "$xvfb" >/dev/null 2>&1 || true
+}
+trap cleanup EXIT
+wine wineboot -i >/dev/null 2>&1 || true
+wineserver -w
+wineserver -p </dev/null >/dev/null 2>&1
+wine cmd /c exit </dev/null >/dev/null 2>&1
+timing "X server and Wine prefix"
+
+# ---------------------------------------------------------------- the two programs
+# Windows: the ZIP unpacked into a folder of its own; the keys the program reads.
+windows_dir=$work/windows/Tallyvane
+mkdir -p "$work/windows"
+unzip -q "$zip" -d "$work/windows/unpacked"
+mv "$work/windows/unpacked"/* "$windows_dir"
+winpath() { winepath -w "$1" 2>/dev/null; }
+for v in 15 17; do
+  wine reg add "HKLM\\SOFTWARE\\Varnel\\KVZ $v.00\\KVZR" /v Directory \
+    /d "$(winpath "$demo")\\KVZ$v" /f >/dev/null
+done
+wine reg add 'HKCU\Software\Quelt\KVZ_DeridaDurived\Settings' /v Data \
+  /d "$(winpath "$demo")\\Katalog\\" /f >/dev/null
+wine reg add 'HKCU\Software\Microsoft\Office\16.0\Excel' /f >/dev/null
+
+# Linux: the program in a folder of its own, the same keys in a registry file.
+linux_dir=$work/linux/Tallyvane
+mkdir -p "$linux_dir"
+cp "$linux/bin/tallyvane" "$linux_dir/"
+cp -r "$linux/bin/imaging" "$linux_dir/"
+cat >"$work/linux/registry.reg" <<REG
+Windows Registry Editor Version 5.00
+
+[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ 15.00\\KVZR]
+"Directory"="${demo}Z:/KVZ15"
+
+[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ 17.00\\KVZR]
+"Directory"="${demo}Z:/KVZ17"
+
+[HKEY_CURRENT_USER\\Software\\Quelt\\KVZ_DeridaDurived\\Settings]
+"Data"="${demo}Z:/Katalog/"
+
+[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\16.0\\Excel]
+REG
+
+# The simple workbook first; the formatted one is chosen in the preferences later.
+for dir in "$windows_dir" "$linux_dir"; do
+  printf '[User]\r\nLanguage=ENG\r\nExportSimple=1\r\nCloseConfirmOn=1\r\n' >"$dir/settings.ini"
+done
+
+# ---------------------------------------------------------------- driving
+program_pid=
+main_window=
+start_program() { # system
+  if [ "$1" = windows ]; then
+    (cd "$windows_dir" && exec wine ./tallyvane.exe) >"$work/$1.log" 2>&1 &
+  else
+    (cd "$linux_dir" && TALLYVANE_REGISTRY=$work/linux/registry.reg \
+      ASAN_OPTIONS=detect_leaks=0 exec ./tallyvane) >"$work/$1.log" 2>&1 &
+  fi
+  program_pid=$!
+  main_window=$(xdotool search --sync --onlyvisible --name '^Tallyvane' | head -n 1)
+  sleep 2
+}
+# The client area's place on the screen.
+origin() { # window -> "x y"
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    END { print x, y }'
+}
+click_at() { # window "x y" in client coordinates
+  local o
+  o=$(origin "$1")
+  read -r ox oy <<<"$o"
+  read -r cx cy <<<"$2"
+  xdotool mousemove --sync $((ox + cx)) $((oy + cy)) click 1
+  sleep 0.5
+}
+click() { # control of the main window
+  click_at "$main_window" "$(spot main "$1")"
+}
+keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
+type_text() { xdotool type --delay 40 "$1"; sleep 0.4; }
+shot() { # name
+  import -window root "$shots/$system-$1.png"
+}
+wait_window() { # caption (a regular expression) -> window id
+  xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+wait_file() { # file
+  for _ in $(seq 100); do
+    [ -s "$1" ] && return 0
+    sleep 0.2
+  done
+  echo "test-windows-gui: $1 was not written" >&2
+  return 1
+}
+# The native path of a file of the work folder for the program.
+native() { # path
+  if [ "$system" = windows ]; then winpath "$1"; else echo "$1"; fi
+}
+save_as() { # file: answers the save dialog
+  local dialog
+  dialog=$(wait_window '^(Save|Speichern)')
+  xdotool windowfocus --sync "$dialog"
+  sleep 0.5
+  keys ctrl+a
+  type_text "$(native "$1")"
+  shot "save-$(basename "$1")"
+  keys Return
+}
+
+kinds=(M T D L G)
+drive() { # system
+  system=$1
+  local out=$work/out/$system
+  mkdir -p "$out"
+  start_program "$system"
+  shot start
+  # Every tab: KVZ 17 (the last entry of the selector), then Scan.
+  for k in 0 1 2 3 4; do
+    click "PGTabs:$k"
+    click "CB${kinds[$k]}KVZ"
+    shot "selector-$k"
+    keys End Return
+    if [ "$k" = 4 ]; then click BGscan; else click "B${kinds[$k]}Scan"; fi
+    sleep 4
+    shot "scanned-$k"
+  done
+
+  # Models: a filter and the path sort, then the exports.
+  click PGTabs:0
+  click EMFiltermodel
+  type_text "HAUS"
+  click RBMSort2
+  sleep 3
+  shot models-filtered
+  click BMExportCSV
+  save_as "$out/models.csv"
+  wait_file "$out/models.csv"
+  click BMExportExcel
+  save_as "$out/models-simple.xlsx"
+  wait_file "$out/models-simple.xlsx"
+
+  # The formatted layout, chosen in the preferences.
+  click BSettings
+  local preferences
+  preferences=$(wait_window '^Program settings')
+  shot preferences
+  click_at "$preferences" "$(spot preferences RBExport1)"
+  click_at "$preferences" "$(spot preferences BAccept)"
+  click BMExportExcel
+  save_as "$out/models-formatted.xlsx"
+  wait_file "$out/models-formatted.xlsx"
+  sleep 2
+
+  # Textures: one DDS and one TGA texture, each alone in the list, previewed.
+  local program_dir
+  if [ "$system" = windows ]; then program_dir=$windows_dir; else program_dir=$linux_dir; fi
+  click PGTabs:1
+  local texture
+  for texture in RILLENSCHIENE_ROST.DDS WEICHENZUNGE.TGA; do
+    rm -f "$program_dir/tmp.png"
+    click BTErase
+    click ETFiltermodel
+    type_text "$texture"
+    sleep 2
+    shot "texture-$texture"
+    wait_file "$program_dir/tmp.png"
+    sleep 1
+    cp "$program_dir/tmp.png" "$out/$texture.png"
+  done
+
+  # End program, confirmed.
+  click BClose
+  local confirmation
+  confirmation=$(wait_window '^(Confirm|Tallyvane)$' || true)
+  shot exit-confirmation
+  keys Return
+  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
+  check "$system: the program ended" no "$(kill -0 "$program_pid" 2>/dev/null && echo yes || echo no)"
+  cp "$program_dir/settings.ini" "$out/settings.ini"
+}
+
+drive linux
+timing "the Linux build driven"
+drive windows
+timing "the Windows build driven"
+
+# ---------------------------------------------------------------- comparisons
+L=$work/out/linux
+W=$work/out/windows
+check "CSV: the same rows" "$(from_link <"$L/models.csv")" \
+  "$(iconv -f CP1252 -t UTF-8 "$W/models.csv" | as_linux | sed 's/$/\r/')"
+parts() { # workbook -> every part's text, in order
+  local dir
+  dir=$(mktemp -d)
+  unzip -q "$1" -d "$dir"
+  (cd "$dir" && find . -type f | LC_ALL=C sort | while read -r f; do echo "== $f"; cat "$f"; echo; done)
+  rm -rf "$dir"
+}
+check "simple workbook: the same parts" "$(parts "$L/models-simple.xlsx" | from_link)" \
+  "$(parts "$W/models-simple.xlsx" | as_linux)"
+check "formatted workbook: the same cells" \
+  "$(/usr/bin/python3 tests/support/xlsx_dump.py "$L/models-formatted.xlsx" | from_link)" \
+  "$(/usr/bin/python3 tests/support/xlsx_dump.py "$W/models-formatted.xlsx" | as_linux)"
+for texture in RILLENSCHIENE_ROST.DDS WEICHENZUNGE.TGA; do
+  check "tmp.png of $texture: the same pixels" 0 \
+    "$(compare -metric AE "$L/$texture.png" "$W/$texture.png" null: 2>&1 || true)"
+done
+keys_written() { sed -n 's/^\([A-Za-z0-9]*\)=.*/\1/p' "$1" | tr -d '\r' | sort | tr '\n' ' '; }
+thirteen="CloseConfirmOn ExportSimple Language RowColor1 RowColor2 SelectedWinVersion TxtColor1 TxtColor2 UseCatalogue UseHints UseLinkColor UseRowColors UseRowScreenColors "
+check "Windows: settings.ini holds the thirteen keys" "$thirteen" "$(keys_written "$W/settings.ini")"
+
+# ---------------------------------------------------------------- 144 dpi
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
+system=windows-144dpi
+start_program windows
+shot start
+read -r wx wy <<<"$(origin "$main_window")"
+read -r ww wh <<<"$(xwininfo -id "$main_window" | awk '/^  Width/ { w = $NF } /^  Height/ { h = $NF } END { print w, h }')"
+check "144 dpi: the main window fits the screen" yes \
+  "$([ "$wx" -ge 0 ] && [ "$wy" -ge 0 ] && [ $((wx + ww)) -le 1920 ] && [ $((wy + wh)) -le 1080 ] && echo yes || echo "no: ${ww}x${wh} at $wx,$wy")"
+click_scaled() { # control of the main window at 150 %
+  read -r cx cy <<<"$(spot main "$1")"
+  xdotool mousemove --sync $((wx + cx * 3 / 2)) $((wy + cy * 3 / 2)) click 1
+  sleep 0.5
+}
+click_scaled BClose
+sleep 1
+shot exit-confirmation
+keys Return
+for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
+check "144 dpi: End program ends the program" no "$(kill -0 "$program_pid" 2>/dev/null && echo yes || echo no)"
+
+echo "test-windows-gui: screenshots in $shots"
+echo "test-windows-gui: $passed passed, $failed failed"
+echo "test-windows-gui: finished in $(($(date +%s) - started)) s"
+[ "$failed" -eq 0 ]
