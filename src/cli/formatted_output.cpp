@@ -7,12 +7,23 @@
 
 namespace tallyvane::cli {
 
+void requireSettingsFile(const std::string& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(platform::pathFromUtf8(file), ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        throw MissingSettingsFile("--settings " + file + ": no such file");
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        throw MissingSettingsFile("--settings " + file + ": not a regular file");
+    }
+}
+
 void writeFormattedOutput(const Query& query, const FormattedOutput& output) {
     FormattedExportRequest request = formattedRequest(output.kind);
     if (output.settingsFile) {
         const SettingsFile file(platform::pathFromUtf8(*output.settingsFile));
         if (!file.exists()) {
-            throw MissingSettingsFile("no settings file " + *output.settingsFile);
+            throw MissingSettingsFile("--settings " + *output.settingsFile + ": no such file");
         }
         file.readMain(request.settings);
     }
@@ -23,7 +34,9 @@ void writeFormattedOutput(const Query& query, const FormattedOutput& output) {
     request.fileName = output.file;
     request.filter = output.filter;
 
-    FormattedWorkbookBuilder builder(installedSpreadsheetVersion(platform::executableDirectory()));
+    FormattedWorkbookBuilder builder(
+        output.registry != nullptr ? probeSpreadsheetVersion(*output.registry)
+                                   : installedSpreadsheetVersion(platform::executableDirectory()));
     runFormattedExport(builder, request);
 }
 

@@ -32,6 +32,9 @@ TEST(CliVersions, NothingInstalledIsNotAnError) {
         runCli("TALLYVANE_REGISTRY= WINEPREFIX='" + dir.path().string() + "'", "versions");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
+              "tallyvane-cli: no simulator version is installed; looked in the Wine prefix " +
+                  dir.path().string() + "\n");
 }
 
 TEST(CliVersions, ReadsAWinePrefix) {
@@ -59,7 +62,7 @@ TEST(CliUsage, UnknownCommandsAndArgumentsAreUsageErrors) {
     EXPECT_EQ(runCli("", "--help").exitCode, 0);
 }
 
-TEST(CliVersions, EscapesFoldersAsScanDoes) {
+TEST(CliVersions, QuotesFoldersAsScanDoes) {
     // A registry value holding a line feed, a tab and a backslash must not forge a line.
     TempDir prefix;
     writeFile(prefix / "system.reg", "WINE REGISTRY Version 2\n"
@@ -68,7 +71,7 @@ TEST(CliVersions, EscapesFoldersAsScanDoes) {
     const auto r =
         runCli("TALLYVANE_REGISTRY= WINEPREFIX='" + prefix.path().string() + "'", "versions");
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "KVZ 17\t/sim/a\\nKVZ 99\\t/x\\\\y\n");
+    EXPECT_EQ(r.out, "KVZ 17\t\"/sim/a\\nKVZ 99\\t/x\\\\y\"\n");
 }
 
 TEST(CliUsage, AnEmptyOutputNameIsAUsageError) {

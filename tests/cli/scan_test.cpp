@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 using tallyvane::test::makeTree;
@@ -93,26 +95,27 @@ TEST_F(CliScan, FiltersSortsAndCountsAsTheTabDoes) {
     }
 }
 
-TEST_F(CliScan, EscapesTabsLineFeedsAndBackslashes) {
+TEST_F(CliScan, QuotesFieldsWithTabsAndLineFeedsOnly) {
     makeTree(dir.path() / "Odd", {"a\tb.pdf", "back\\slash.pdf", "line\nfeed.pdf"});
     const auto r = scan("docs --base " + shellQuote((dir / "Odd").string()));
     const std::string root = (dir / "Odd").string() + "/";
     EXPECT_EQ(r.out, "Docname\tDirectory\tLink\n"
-                     "a\\tb.pdf\t" +
+                     "\"a\\tb.pdf\"\t" +
+                         root + "\t\"" + root +
+                         "a\\tb.pdf\"\n"
+                         "back\\slash.pdf\t" +
                          root + "\t" + root +
-                         "a\\tb.pdf\n"
-                         "back\\\\slash.pdf\t" +
-                         root + "\t" + root +
-                         "back\\\\slash.pdf\n"
-                         "line\\nfeed.pdf\t" +
-                         root + "\t" + root + "line\\nfeed.pdf\n");
+                         "back\\slash.pdf\n"
+                         "\"line\\nfeed.pdf\"\t" +
+                         root + "\t\"" + root + "line\\nfeed.pdf\"\n");
 }
 
 TEST_F(CliScan, AQuoteInTheFilterIsAQueryError) {
     const auto r = scan("models --base " + shellQuote(base()) + " --filter 'ab\"c'");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, " syntax error at line : 1, Column: 55, token: C\n");
+    EXPECT_EQ(r.err, "tallyvane-cli: filter \"ab\"c\" cannot be used: syntax error at line : 1, "
+                     "Column: 55, token: C\n");
     // Two quotes in a row are no error: they look for two quotes and find nothing.
     const auto twice = scan("models --base " + shellQuote(base()) + " --filter '\"\"'");
     EXPECT_EQ(twice.exitCode, 0);
@@ -143,11 +146,11 @@ TEST_F(CliScan, PrintsTheBuiltStatementWithoutScanning) {
     }
 }
 
-TEST_F(CliScan, AMissingBaseDirectoryIsAnEmptyResult) {
+TEST_F(CliScan, AMissingBaseDirectoryIsAnError) {
     const auto r = scan("models --base " + shellQuote((dir / "missing").string()) + " --filter a");
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "Modelname\tPath\tDirectory\tLink\n");
-    EXPECT_EQ(r.err, "0/0\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "tallyvane-cli: --base " + (dir / "missing").string() + ": no such folder\n");
 }
 
 TEST_F(CliScan, UsageErrors) {
@@ -171,7 +174,9 @@ TEST_F(CliScan, UsageErrors) {
         const auto r = scan(args);
         EXPECT_EQ(r.exitCode, 1) << args;
         EXPECT_EQ(r.out, "") << args;
-        EXPECT_NE(r.err.find("usage: tallyvane-cli scan"), std::string::npos) << args;
+        EXPECT_TRUE(r.err.starts_with("tallyvane-cli: ")) << args << r.err;
+        EXPECT_TRUE(r.err.ends_with("\nTry 'tallyvane-cli scan --help'.\n")) << args << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << args << r.err;
     }
 }
 
@@ -205,6 +210,7 @@ TEST_F(CliScan, VersionAndCatalogueComeFromDiscovery) {
     const auto off = runCli(env, "scan models --version 16 --filter zug");
     EXPECT_EQ(off.out.substr(off.out.find('\n') + 1),
               "Zug.3dm\tResourcen\t" + base() + "/Resourcen/\t\n");
+    std::filesystem::create_directory(dir / "none");
     const auto other = runCli(env, "scan models --version 16 --filter zug --catalogue "
                                    "--catalogue-root " +
                                        shellQuote((dir / "none").string() + "/"));

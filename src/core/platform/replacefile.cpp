@@ -1,6 +1,8 @@
 // The parts of ReplacementFile that do not depend on the operating system.
 #include "platform/replacefile.h"
 
+#include "platform/tempfiles.h"
+
 #include <random>
 
 namespace tallyvane::platform {
@@ -24,7 +26,13 @@ bool ReplacementFile::open(const std::filesystem::path& target) {
     error_.clear();
     direct_ = false;
     handedOver_ = false;
-    return prepare(target);
+    if (!prepare(target)) {
+        return false;
+    }
+    if (!temporary_.empty()) {
+        noted_ = noteTemporaryFile(temporary_);
+    }
+    return true;
 }
 
 std::filesystem::path ReplacementFile::handOver() {
@@ -51,6 +59,8 @@ bool ReplacementFile::commit() {
         return false;
     }
     temporary_.clear();
+    forgetTemporaryFile(noted_);
+    noted_ = -1;
     return true;
 }
 
@@ -71,6 +81,8 @@ void ReplacementFile::discard() {
         removeTemporary();
         temporary_.clear();
     }
+    forgetTemporaryFile(noted_);
+    noted_ = -1;
     direct_ = false;
 }
 

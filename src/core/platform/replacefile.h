@@ -73,6 +73,7 @@ private:
     std::filesystem::path temporary_; // empty when writing directly
     bool direct_ = false;
     bool handedOver_ = false;
+    int noted_ = -1; // the temporary file's slot for removal on an interruption
     std::string error_;
 };
 
