@@ -26,13 +26,18 @@ bool ReplacementFile::open(const std::filesystem::path& target) {
     error_.clear();
     direct_ = false;
     handedOver_ = false;
-    if (!prepare(target)) {
-        return false;
+    return prepare(target);
+}
+
+bool ReplacementFile::createNoted(const std::filesystem::path& name) {
+    // Noted before it exists, so that an interruption right after its creation removes it.
+    noted_ = noteTemporaryFile(name);
+    if (file_.createNew(name)) {
+        return true;
     }
-    if (!temporary_.empty()) {
-        noted_ = noteTemporaryFile(temporary_);
-    }
-    return true;
+    forgetTemporaryFile(noted_); // leaves errno alone: the caller reads it
+    noted_ = -1;
+    return false;
 }
 
 std::filesystem::path ReplacementFile::handOver() {
