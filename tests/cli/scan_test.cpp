@@ -217,3 +217,58 @@ TEST_F(CliScan, VersionAndCatalogueComeFromDiscovery) {
     EXPECT_EQ(other.out, off.out);
     EXPECT_EQ(runCli(env, "scan models --version 15").exitCode, 1);
 }
+
+TEST_F(CliScan, QuotesAFieldOnlyWhenItMustAsGitDoes) {
+    const struct {
+        std::string name;   // the file's name
+        std::string quoted; // as the text output shows it
+    } cases[] = {
+        {"plain.pdf", "plain.pdf"},
+        {"back\\slash.pdf", "back\\slash.pdf"},
+        {"mid\"quote.pdf", "mid\"quote.pdf"},
+        {"\xC3\xBCmlaut.pdf", "\xC3\xBCmlaut.pdf"},
+        {"\"lead.pdf", "\"\\\"lead.pdf\""},
+        {"car\rret.pdf", "\"car\\rret.pdf\""},
+        {"esc\x1b[31m.pdf", "\"esc\\x1b[31m.pdf\""},
+        {"del\x7f.pdf", "\"del\\x7f.pdf\""},
+        {"bad\xff.pdf", "\"bad\\xff.pdf\""},
+        {"bell\a\\.pdf", "\"bell\\x07\\\\.pdf\""},
+    };
+    const auto odd = dir.path() / "Odd";
+    for (const auto& c : cases) {
+        tallyvane::test::writeFile(odd / std::filesystem::path(c.name), "");
+    }
+    const auto r = scan("docs --base " + shellQuote(odd.string()) + " --no-header");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const auto& c : cases) {
+        EXPECT_NE(("\n" + r.out).find("\n" + c.quoted + "\t" + odd.string() + "/\t"),
+                  std::string::npos)
+            << c.quoted << "\n"
+            << r.out;
+    }
+    // Every row is one line of three fields.
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), std::ssize(cases));
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\t'), 2 * std::ssize(cases));
+}
+
+TEST_F(CliScan, JsonKeepsNamesApartThatDifferOnlyInBytesThatAreNotUtf8) {
+    const auto odd = dir.path() / "Odd";
+    tallyvane::test::makeTree(odd, {"bad\xff.pdf", "bad\xfe.pdf", "good.pdf"});
+    const auto r = scan("docs --base " + shellQuote(odd.string()) + " --format json");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string first = r.out.substr(0, r.out.find('\n'));
+    const std::string second =
+        r.out.substr(first.size() + 1, r.out.find('\n', first.size() + 1) - first.size() - 1);
+    const std::string third = r.out.substr(first.size() + second.size() + 2);
+    // The text is the same, the bytes are not: "bad\xfe.pdf" and "bad\xff.pdf" in base64.
+    EXPECT_TRUE(first.starts_with(
+        "{\"Docname\":\"bad\xEF\xBF\xBD.pdf\",\"Docname_bytes\":\"YmFk/i5wZGY=\",\"Directory\":"))
+        << first;
+    EXPECT_TRUE(second.starts_with(
+        "{\"Docname\":\"bad\xEF\xBF\xBD.pdf\",\"Docname_bytes\":\"YmFk/y5wZGY=\",\"Directory\":"))
+        << second;
+    EXPECT_NE(first.find("\"Link_bytes\":"), std::string::npos);
+    // Valid UTF-8 gets no bytes.
+    EXPECT_EQ(third, "{\"Docname\":\"good.pdf\",\"Directory\":\"" + odd.string() +
+                         "/\",\"Link\":\"" + odd.string() + "/good.pdf\"}\n");
+}
