@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "export/formatted_export.h"
 #include "export/spreadsheet_version.h"
+#include "output.h"
 #include "platform/files.h"
 
 namespace tallyvane::cli {
@@ -11,10 +12,10 @@ void requireSettingsFile(const std::string& file) {
     std::error_code ec;
     const auto status = std::filesystem::status(platform::pathFromUtf8(file), ec);
     if (status.type() == std::filesystem::file_type::not_found) {
-        throw MissingSettingsFile("--settings " + file + ": no such file");
+        throw MissingSettingsFile("--settings " + shownName(file) + ": no such file");
     }
     if (status.type() != std::filesystem::file_type::regular) {
-        throw MissingSettingsFile("--settings " + file + ": not a regular file");
+        throw MissingSettingsFile("--settings " + shownName(file) + ": not a regular file");
     }
 }
 
@@ -23,7 +24,8 @@ void writeFormattedOutput(const Query& query, const FormattedOutput& output) {
     if (output.settingsFile) {
         const SettingsFile file(platform::pathFromUtf8(*output.settingsFile));
         if (!file.exists()) {
-            throw MissingSettingsFile("--settings " + *output.settingsFile + ": no such file");
+            throw MissingSettingsFile("--settings " + shownName(*output.settingsFile) +
+                                      ": no such file");
         }
         file.readMain(request.settings);
     }

@@ -26,6 +26,7 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
     }
     platform::removeTemporaryFiles();
     ExitProcess(code);
+    return TRUE;
 }
 
 } // namespace

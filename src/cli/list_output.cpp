@@ -14,11 +14,11 @@ void requireNamedRegistryFile(const platform::RegistryLocation& location) {
     std::error_code ec;
     const auto status = std::filesystem::status(location.path, ec);
     if (status.type() == std::filesystem::file_type::not_found) {
-        throw InputError("registry file " + platform::pathToUtf8(location.path) +
+        throw InputError("registry file " + shownName(platform::pathToUtf8(location.path)) +
                          " (TALLYVANE_REGISTRY): no such file");
     }
     if (status.type() != std::filesystem::file_type::regular) {
-        throw InputError("registry file " + platform::pathToUtf8(location.path) +
+        throw InputError("registry file " + shownName(platform::pathToUtf8(location.path)) +
                          " (TALLYVANE_REGISTRY): not a regular file");
     }
 }
@@ -73,7 +73,7 @@ void warnMissingRoots(InventoryKind kind, const ScanOptions& options) {
     std::string message = "warning: no folder ";
     for (std::size_t i = 0; i < missing.size(); ++i) {
         message += i == 0 ? "" : " nor ";
-        message += missing[i];
+        message += shownName(missing[i]);
     }
     sayError(message + "; nothing is listed from it");
 }

@@ -3,6 +3,7 @@
 #include "export/formatted_export.h"
 #include "export/textexport.h"
 #include "export/xlsxexport.h"
+#include "output.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -168,7 +169,7 @@ void settleOutput(ListOptions& list, std::string_view defaultExtension) {
     }
     const std::string& name = *list.output;
     if (endsInSeparator(name) || platform::directoryExists(name)) {
-        throw UsageError("--output " + name +
+        throw UsageError("--output " + shownName(name) +
                          " is a folder; give a file name, or - for "
                          "standard output");
     }
@@ -177,8 +178,7 @@ void settleOutput(ListOptions& list, std::string_view defaultExtension) {
     std::error_code ec;
     const bool exists = std::filesystem::symlink_status(list.outputFile, ec).type() !=
                         std::filesystem::file_type::not_found;
-    list.addExtension = !defaultExtension.empty() && !list.outputFile.has_extension() && !exists;
-    if (list.addExtension) {
+    if (!defaultExtension.empty() && !list.outputFile.has_extension() && !exists) {
         list.outputFile += std::string(defaultExtension);
     }
 }
@@ -201,7 +201,7 @@ void checkListOptions(ListOptions& list, bool formattedAllowed) {
     if (list.format == ScanFormat::Formatted && *list.output != "-" &&
         !hasXlsxExtension(*list.output)) {
         throw UsageError("the formatted workbook's --output must end in .xlsx, not '" +
-                         *list.output + "'");
+                         shownName(*list.output) + "'");
     }
     if (list.language && (list.format == ScanFormat::Text || list.format == ScanFormat::Json)) {
         throw UsageError("--language goes with --format csv, xlsx or formatted");
@@ -238,7 +238,8 @@ void requireFolder(const std::string& what, const std::string& folder) {
     }
     std::error_code ec;
     const bool exists = std::filesystem::exists(platform::pathFromUtf8(folder), ec);
-    throw InputError(what + " " + folder + (exists ? ": not a folder" : ": no such folder"));
+    throw InputError(what + " " + shownName(folder) +
+                     (exists ? ": not a folder" : ": no such folder"));
 }
 
 int reportUsageError(std::string_view command, std::string_view message) {

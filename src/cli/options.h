@@ -48,7 +48,6 @@ struct ListOptions {
     std::optional<std::string> output;   // --output as given
     bool toStandardOutput = true;        // no --output, or "-"
     std::filesystem::path outputFile;    // the file written, its extension added
-    bool addExtension = false;           // outputFile got the writer's default extension
     std::optional<std::string> language; // --language
     bool header = true;                  // not --no-header
     bool quiet = false;

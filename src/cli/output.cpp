@@ -164,6 +164,12 @@ void appendQuoted(std::string& out, std::string_view value) {
     out.push_back('"');
 }
 
+std::string shownName(std::string_view name) {
+    std::string shown;
+    appendQuoted(shown, name);
+    return shown;
+}
+
 void appendBase64(std::string& out, std::string_view bytes) {
     static constexpr char kAlphabet[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -78,6 +78,10 @@ private:
 // stays single.
 void appendQuoted(std::string& out, std::string_view value);
 
+// A file or folder name for a message, quoted by the same rule (so that no control
+// character of a name reaches the terminal).
+std::string shownName(std::string_view name);
+
 // Appends a value as a JSON string (with its quotes): valid UTF-8 as it is, each byte
 // that is not part of a valid UTF-8 sequence as U+FFFD, control characters escaped.
 void appendJsonString(std::string& out, std::string_view value);

@@ -45,12 +45,12 @@ void sayNothingFound(const RegistryLocation& location) {
     std::string where;
     switch (location.kind) {
     case RegistryLocation::Kind::File:
-        where = "the registry file " + platform::pathToUtf8(location.path);
+        where = "the registry file " + shownName(platform::pathToUtf8(location.path));
         break;
     case RegistryLocation::Kind::WinePrefix:
         where = location.path.empty()
                     ? std::string("no Wine prefix (neither WINEPREFIX nor HOME is set)")
-                    : "the Wine prefix " + platform::pathToUtf8(location.path);
+                    : "the Wine prefix " + shownName(platform::pathToUtf8(location.path));
         break;
     case RegistryLocation::Kind::System:
         where = "the registry (HKEY_LOCAL_MACHINE\\" + simulatorKeyPath(kFirstSimulatorVersion) +

@@ -157,6 +157,9 @@ TEST_F(CliHabits, AMissingInputIsNamedInOneLine) {
     } cases[] = {
         {"scan models --base /nonexistent", "", "--base /nonexistent: no such folder"},
         {"scan docs --base afile", "", "--base afile: not a folder"},
+        // A control character of a name does not reach the terminal.
+        {"scan docs --base \"$(printf 'a\\033[31mb')\"", "",
+         "--base \"a\\x1b[31mb\": no such folder"},
         {"compare models 17 ./nonexistent", "", "side B ./nonexistent: no such folder"},
         {"compare docs ./afile 17", "", "side A ./afile: not a folder"},
         {"scan models --base KVZ --catalogue --catalogue-root /nonexistent", "",
