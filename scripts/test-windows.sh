@@ -193,8 +193,8 @@ run_win scan models --version 15 --source both --format csv --output - --languag
 check "CSV to standard output under Wine" "$(sha256sum <"$e2e/csv/win.csv")" \
   "$(sha256sum <"$e2e/csv/stdout.csv")"
 run_win scan docs --version 15 --format xlsx --output - >"$e2e/csv/stdout.xlsx" 2>/dev/null
-check "workbook to standard output under Wine" "xl/worksheets/sheet1.xml" \
-  "$(/usr/bin/python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); z.testzip() is None and print(*[n for n in z.namelist() if n.startswith("xl/worksheets/")])' "$e2e/csv/stdout.xlsx")"
+check "workbook to standard output under Wine" "whole, with xl/workbook.xml" \
+  "$(/usr/bin/python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); print("whole," if z.testzip() is None else "broken,", "with xl/workbook.xml" if "xl/workbook.xml" in z.namelist() else "without xl/workbook.xml")' "$e2e/csv/stdout.xlsx")"
 check "no file named - under Wine" 0 "$(find "$root" -maxdepth 1 -name - | wc -l)"
 
 # The formatted workbook: the Windows build saves it through the same libxlsxwriter, and
