@@ -120,18 +120,19 @@ wine reg add 'HKLM\SOFTWARE\Varnel\KVZ 15.00\KVZR' /v Directory /d 'C:\Wrong' /f
 wine reg add 'HKCU\Software\Quelt\KVZ_DeridaDurived\Settings' /v Data /d "$winkat\\" /f >/dev/null
 
 # Windows output with Linux separators: CR LF becomes LF, the drive Z: (the root of this
-# machine) goes, and "\" (written "\\" by the command line) becomes "/".
-as_linux() { sed -e 's/\r$//' -e 's|\\\\|/|g' -e 's|Z:/|/|g'; }
+# machine) goes, and "\" (as the command line writes it, or doubled as Python's dump of a
+# workbook shows it) becomes "/".
+as_linux() { sed -e 's/\r$//' -e 's|\\\\|/|g' -e 's|\\|/|g' -e 's|Z:/|/|g'; }
 run_win() { wine "$win_cli" "$@"; }
 run_linux() { "$linux_cli" "$@"; }
 wine_save_registry
 
 tab=$'\t'
-# versions writes "\" as "\\", as scan writes values.
+# versions writes a Windows path as it is, with single backslashes, as scan does.
 versions="KVZ 12${tab}${win12}\\
 KVZ 15${tab}${win15}
 catalogue${tab}${winkat}\\"
-check "versions under Wine" "${versions//\\/\\\\}" "$(run_win versions | sed -e 's/\r$//')"
+check "versions under Wine" "$versions" "$(run_win versions | sed -e 's/\r$//')"
 check "versions under Wine and on Linux" "$(run_linux versions)" "$(run_win versions | as_linux)"
 
 scans=("models --source both" "models --source both --catalogue" "textures --source both"
@@ -141,8 +142,10 @@ scans=("models --source both" "models --source both --catalogue" "textures --sou
 compare_scans() { # phase, lines only the Linux build lists (a regular expression)
   local args linux windows
   for args in "${scans[@]}"; do
+    local catalogue=()
+    [[ $args == *--catalogue* ]] && catalogue=(--catalogue-root "$katalog/")
     # shellcheck disable=SC2086
-    linux=$(run_linux scan $args --base "$sim15" --catalogue-root "$katalog/" |
+    linux=$(run_linux scan $args --base "$sim15" "${catalogue[@]}" |
       grep -v -E "$2" || true)
     # shellcheck disable=SC2086
     windows=$(run_win scan $args --version 15 | as_linux)
@@ -155,6 +158,9 @@ compare_scans() { # phase, lines only the Linux build lists (a regular expressio
 compare_scans "same tree" '^$'
 check "scan counts" "$(run_linux scan textures --base "$sim15" --filter A 2>&1 >/dev/null)" \
   "$(run_win scan textures --version 15 --filter A 2>&1 >/dev/null | sed -e 's/\r$//')"
+# A Windows path reads as it is written: single backslashes.
+check "a Windows path with single backslashes" "${win15}\\Doku\\" \
+  "$(run_win scan docs --version 15 --filter a.pdf --no-header | cut -f2 | sed -e 's/\r$//')"
 
 # The CSV export: the Windows build writes the ANSI code page, the Linux build UTF-8.
 acp=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP |
@@ -169,6 +175,16 @@ check "CSV in code page $acp, the same rows" "$(cat "$e2e/csv/linux.csv")" \
 if [ "$acp" = 1252 ]; then
   check "CSV bytes in code page 1252" 1 "$(LC_ALL=C grep -a -c "$(printf 'K\xe4se\\.3dm')" "$e2e/csv/win.csv")"
 fi
+# "--output -": the same bytes on standard output (CR LF not doubled by a text-mode
+# stream), and a workbook as a whole ZIP package.
+run_win scan models --version 15 --source both --format csv --output - --language GER \
+  >"$e2e/csv/stdout.csv" 2>/dev/null
+check "CSV to standard output under Wine" "$(sha256sum <"$e2e/csv/win.csv")" \
+  "$(sha256sum <"$e2e/csv/stdout.csv")"
+run_win scan docs --version 15 --format xlsx --output - >"$e2e/csv/stdout.xlsx" 2>/dev/null
+check "workbook to standard output under Wine" "whole, with xl/workbook.xml" \
+  "$(/usr/bin/python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); print("whole," if z.testzip() is None else "broken,", "with xl/workbook.xml" if "xl/workbook.xml" in z.namelist() else "without xl/workbook.xml")' "$e2e/csv/stdout.xlsx")"
+check "no file named - under Wine" 0 "$(find "$root" -maxdepth 1 -name - | wc -l)"
 
 # The formatted workbook: the Windows build saves it through the same libxlsxwriter, and
 # openpyxl reads the same cells from both (values, fonts, fills, borders, column widths,
@@ -192,8 +208,10 @@ for args in "${formatted[@]}"; do
   # shellcheck disable=SC2086
   run_win scan $args --version 15 --format formatted --settings "$(winpath "$out_dir")\settings.ini" \
     --output "$(winpath "$out_dir")\win-$name.xlsx" >/dev/null
+  catalogue=()
+  [[ $args == *--catalogue* ]] && catalogue=(--catalogue-root "${e2e}Z:/Katalog/")
   # shellcheck disable=SC2086
-  run_linux scan $args --base "${e2e}Z:/Spiele Ä/KVZ 15" --catalogue-root "${e2e}Z:/Katalog/" \
+  run_linux scan $args --base "${e2e}Z:/Spiele Ä/KVZ 15" "${catalogue[@]}" \
     --format formatted \
     --settings "$out_dir/settings.ini" --sheet "KVZ 15" --output "$out_dir/linux-$name.xlsx" \
     >/dev/null

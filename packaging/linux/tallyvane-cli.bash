@@ -7,14 +7,21 @@ _tallyvane_cli_values() {
     [[ $inline ]] && COMPREPLY=("${COMPREPLY[@]/#/$option=}")
 }
 
+# The simulator versions installed, as "tallyvane-cli versions" lists them (the program
+# being completed, else the one on the PATH).
+_tallyvane_cli_installed() {
+    local program=${words[0]/#\~/$HOME}
+    type -P -- "$program" >/dev/null || program=tallyvane-cli
+    "$program" versions 2>/dev/null | sed -n 's/^KVZ \([0-9][0-9]*\)\t.*/\1/p'
+}
+
 _tallyvane_cli() {
     local cur prev words cword
     # "=" and ":" belong to the word: --format=json, 17:unp.
     _init_completion -n =: || return
 
-    local commands="versions scan compare --help"
+    local commands="versions scan compare --help --version"
     local kinds="models textures docs scripts gbs"
-    local versions="11 12 13 14 15 16 17"
 
     if ((cword == 1)); then
         mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$cur")
@@ -23,6 +30,16 @@ _tallyvane_cli() {
     local command=${words[1]}
     case $command in
         scan | compare) ;;
+        versions)
+            if [[ $prev == --format ]]; then
+                mapfile -t COMPREPLY < <(compgen -W "text json" -- "$cur")
+            elif [[ $cur == --format=* ]]; then
+                mapfile -t COMPREPLY < <(compgen -P --format= -W "text json" -- "${cur#*=}")
+            else
+                mapfile -t COMPREPLY < <(compgen -W "--format --help" -- "$cur")
+            fi
+            return
+            ;;
         *) return ;;
     esac
     if ((cword == 2)); then
@@ -40,7 +57,7 @@ _tallyvane_cli() {
     fi
     case $option in
         --version)
-            _tallyvane_cli_values "$versions"
+            _tallyvane_cli_values "$(_tallyvane_cli_installed)"
             return
             ;;
         --base | --catalogue-root)
@@ -83,30 +100,42 @@ _tallyvane_cli() {
     esac
 
     # compare: the two sides, a version (with a source for models and textures) or a
-    # folder.
-    if [[ $command == compare && $cur != -* ]]; then
-        local sides=0 i
+    # folder, wherever they stand among the options; after "--" every word is a side.
+    if [[ $command == compare ]]; then
+        local sides=0 ended= i
         for ((i = 3; i < cword; i++)); do
-            [[ ${words[i]} == -* ]] && break
-            ((sides++))
-        done
-        if ((sides == cword - 3 && sides < 2)); then
-            local choices=$versions
-            if [[ $kind == models || $kind == textures ]]; then
-                local v
-                for v in $versions; do
-                    choices+=" $v:resourcen $v:unp $v:both"
-                done
+            if [[ $ended ]]; then
+                ((sides++))
+            elif [[ ${words[i]} == -- ]]; then
+                ended=1
+            else
+                case ${words[i]} in
+                    --catalogue-root | --filter | --category | --path-filter | --sort | \
+                        --format | --output | --language | --only | --source)
+                        ((i++)) # and its value
+                        ;;
+                    -*) ;;
+                    *) ((sides++)) ;;
+                esac
             fi
+        done
+        if [[ ($ended || $cur != -*) ]] && ((sides < 2)); then
+            local choices= v
+            for v in $(_tallyvane_cli_installed); do
+                choices+=" $v"
+                [[ $kind == models || $kind == textures ]] &&
+                    choices+=" $v:resourcen $v:unp $v:both"
+            done
             mapfile -t COMPREPLY < <(compgen -W "$choices" -- "$cur")
             __ltrim_colon_completions "$cur"
             [[ $cur == */* || $cur == .* || $cur == ~* ]] && _filedir -d
             return
         fi
+        [[ $ended ]] && return
     fi
 
     local options="--catalogue --catalogue-root --filter --sort --format --output --language
-        --quiet"
+        --no-header --quiet --help"
     if [[ $kind == models || $kind == textures ]]; then
         options+=" --source --category"
     else

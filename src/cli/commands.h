@@ -4,7 +4,10 @@
 // written.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallyvane::cli {
@@ -24,8 +27,20 @@ int runScan(const std::vector<std::string>& args);
 // or that both hold.
 int runCompare(const std::vector<std::string>& args);
 
-// The usage texts of the scan and compare commands.
+// The usage texts of the commands.
+const char* versionsUsage();
 const char* scanUsage();
 const char* compareUsage();
+
+// Runs a command's body and turns what it throws into one message on standard error
+// ("tallyvane-cli: ...") and the exit code: a usage error (with where help is), a
+// missing input, a statement or filter the query cannot use, a result not written.
+// --help prints usage to standard output.
+int runReporting(std::string_view command, const char* usage, const std::function<int()>& body);
+
+// Checks before any scan that the query can run the statement; a built statement that it
+// cannot parse is blamed on the filter text that went into it.
+void checkStatement(const std::string& statement, const std::optional<std::string>& filter,
+                    const std::optional<std::string>& pathFilter, bool built);
 
 } // namespace tallyvane::cli

@@ -83,7 +83,10 @@ CompareArguments parseArguments(const std::vector<std::string>& args) {
     a.kind = *kind;
     std::vector<std::string> sides;
     readOptions(args, 1, a.kind, a.list, [&](OptionCursor& c) {
-        if (!c.option.starts_with("-") && sides.size() < 2) {
+        if (c.positional) {
+            if (sides.size() == 2) {
+                throw UsageError("a third side '" + c.option + "'");
+            }
             sides.push_back(c.option);
         } else if (c.option == "--only") {
             const std::string v = c.value();
@@ -111,7 +114,7 @@ CompareArguments parseArguments(const std::vector<std::string>& args) {
     }
     a.a = parseSide(sides[0], a.kind);
     a.b = parseSide(sides[1], a.kind);
-    checkOutput(a.list, false);
+    checkListOptions(a.list, false);
     return a;
 }
 
@@ -232,31 +235,42 @@ const char* compareUsage() {
            "                        fields); default: the rows only in A, then only in B\n"
            "  --source S            the source of a side that names none (default resourcen)\n"
            "  --catalogue, --catalogue-root, --filter, --category, --path-filter, --sort,\n"
-           "  --format text|json|csv|xlsx, --output, --language, -q/--quiet as for scan\n"
+           "  --format text|json|csv|xlsx, --output, --language, --no-header, -q/--quiet\n"
+           "                        as for scan\n"
+           "  -h, --help            this help\n"
+           "  --                    the end of the options (a side that starts with -)\n"
            "Rows match by folder and file name without regard to letter case (models and\n"
            "textures: Path below Resourcen or Resourcen.unp; others: the folder below the\n"
            "installation). The first field, Side, says A, B or both. The counts (only in A,\n"
-           "only in B, in both) go to standard error.\n";
+           "only in B, in both) go to standard error. Exit codes as for scan.\n";
 }
 
 int runCompare(const std::vector<std::string>& args) {
-    try {
+    return runReporting("compare", compareUsage(), [&] {
+        if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
+            throw HelpRequested{};
+        }
         const CompareArguments a = parseArguments(args);
         const FilterState state = filterStateOf(a.list);
         const std::string statement = buildStatement(a.kind, state);
+        checkStatement(statement, a.list.filter, a.list.pathFilter, true);
 
         InstallationLookup lookup;
-        const auto optionsOf = [&](const Side& side) {
+        const auto optionsOf = [&](const Side& side, const char* name) {
             ScanOptions options;
-            options.baseDirectory =
-                side.version ? lookup.versionDirectory(*side.version) : side.folder;
+            if (side.version) {
+                options.baseDirectory = lookup.versionDirectory(*side.version);
+            } else {
+                requireFolder(std::string("side ") + name, side.folder);
+                options.baseDirectory = side.folder;
+            }
             options.source = side.source.value_or(a.source.value_or(ResourceSource::Resourcen));
             options.useCatalogue = a.list.catalogue;
             options.catalogueRoot = lookup.catalogueRoot(a.list);
             return options;
         };
-        ScanOptions optionsA = optionsOf(a.a);
-        ScanOptions optionsB = optionsOf(a.b);
+        ScanOptions optionsA = optionsOf(a.a, "A");
+        ScanOptions optionsB = optionsOf(a.b, "B");
         std::optional<ScannedSide> sideA;
         std::optional<ScannedSide> sideB;
         {
@@ -266,6 +280,8 @@ int runCompare(const std::vector<std::string>& args) {
             optionsB.onProgress = progress.hook("B");
             sideB.emplace(a.kind, optionsB, statement);
         }
+        warnMissingRoots(a.kind, optionsA);
+        warnMissingRoots(a.kind, optionsB);
 
         const std::unordered_set<std::string_view> keysA(sideA->keys().begin(),
                                                          sideA->keys().end());
@@ -303,25 +319,13 @@ int runCompare(const std::vector<std::string>& args) {
         }
         ExportColumn side;
         side.field = ComparedRows::kSideField;
-        side.caption = sideCaption(a.list.language);
+        side.caption = sideCaption(a.list.languageCode());
         side.width = 6;
         writeList(a.list, a.kind, names, rows, side);
         std::cerr << "only in A: " << onlyA << ", only in B: " << onlyB << ", in both: " << both
                   << '\n';
         return kExitOk;
-    } catch (const UsageError& e) {
-        std::cerr << "tallyvane-cli compare: " << e.what() << "\n\n" << compareUsage();
-        return kExitUsage;
-    } catch (const QueryError& e) {
-        std::cerr << e.what() << '\n';
-        return kExitQuery;
-    } catch (const ExportError& e) {
-        std::cerr << "tallyvane-cli compare: " << e.what() << '\n';
-        return kExitExport;
-    } catch (const OutputError& e) {
-        std::cerr << "tallyvane-cli compare: " << e.what() << '\n';
-        return kExitExport;
-    }
+    });
 }
 
 } // namespace tallyvane::cli

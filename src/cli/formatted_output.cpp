@@ -3,16 +3,29 @@
 #include "app/settings.h"
 #include "export/formatted_export.h"
 #include "export/spreadsheet_version.h"
+#include "output.h"
 #include "platform/files.h"
 
 namespace tallyvane::cli {
+
+void requireSettingsFile(const std::string& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(platform::pathFromUtf8(file), ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        throw MissingSettingsFile("--settings " + shownName(file) + ": no such file");
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        throw MissingSettingsFile("--settings " + shownName(file) + ": not a regular file");
+    }
+}
 
 void writeFormattedOutput(const Query& query, const FormattedOutput& output) {
     FormattedExportRequest request = formattedRequest(output.kind);
     if (output.settingsFile) {
         const SettingsFile file(platform::pathFromUtf8(*output.settingsFile));
         if (!file.exists()) {
-            throw MissingSettingsFile("no settings file " + *output.settingsFile);
+            throw MissingSettingsFile("--settings " + shownName(*output.settingsFile) +
+                                      ": no such file");
         }
         file.readMain(request.settings);
     }
@@ -23,7 +36,9 @@ void writeFormattedOutput(const Query& query, const FormattedOutput& output) {
     request.fileName = output.file;
     request.filter = output.filter;
 
-    FormattedWorkbookBuilder builder(installedSpreadsheetVersion(platform::executableDirectory()));
+    FormattedWorkbookBuilder builder(
+        output.registry != nullptr ? probeSpreadsheetVersion(*output.registry)
+                                   : installedSpreadsheetVersion(platform::executableDirectory()));
     runFormattedExport(builder, request);
 }
 

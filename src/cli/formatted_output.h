@@ -4,6 +4,7 @@
 #include "browse/filter.h"
 #include "browse/query.h"
 #include "inventory/kinds.h"
+#include "platform/registry.h"
 
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,8 @@ struct FormattedOutput {
     std::string sheet;                       // --sheet, or "KVZ <n>" / "KVZ"
     bool catalogue = false;                  // --catalogue: the link column on models, textures
     FilterState filter;                      // printed in the header lines
+    // Where the spreadsheet application's version is read; the system's when null.
+    const platform::Registry* registry = nullptr;
 };
 
 // A settings file named with --settings that does not exist.
@@ -26,6 +29,9 @@ class MissingSettingsFile : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Throws MissingSettingsFile unless the file named with --settings is a regular file.
+void requireSettingsFile(const std::string& file);
 
 // Builds the workbook of the open query through the built-in spreadsheet engine and
 // saves it. Throws MissingSettingsFile, or FormattedExportError when the workbook

@@ -1,8 +1,11 @@
 // tallyvane-cli: the program's core from the command line.
 //
-// Exit codes: 0 success, 1 usage error, 2 query error, 3 the output or an export file not
-// written.
+// Exit codes: 0 success, 1 usage error or a missing input, 2 query error, 3 the output or
+// an export file not written; 129, 130, 143 after a hang-up, interrupt or termination.
+#include "app/program.h"
 #include "commands.h"
+#include "interrupt.h"
+#include "options.h"
 #include "output.h"
 #include "platform/console.h"
 
@@ -19,15 +22,19 @@ std::string usage() {
                        "  versions   list the installed simulator versions and the catalogue tool\n"
                        "  scan       list one inventory, filtered and sorted\n"
                        "  compare    what one inventory has that another lacks\n"
+                       "\n"
+                       "options:\n"
+                       "  -h, --help      this help (after a command: that command's)\n"
+                       "  -V, --version   the program's version\n"
                        "\n") +
-           tallyvane::cli::scanUsage() + "\n" + tallyvane::cli::compareUsage();
+           tallyvane::cli::versionsUsage() + "\n" + tallyvane::cli::scanUsage() + "\n" +
+           tallyvane::cli::compareUsage();
 }
 
 int runCommand(std::vector<std::string> args) {
     using namespace tallyvane::cli;
     if (args.empty()) {
-        std::cerr << usage();
-        return kExitUsage;
+        return reportUsageError("", "no command given (versions, scan or compare)");
     }
     const std::string command = args.front();
     args.erase(args.begin());
@@ -40,23 +47,26 @@ int runCommand(std::vector<std::string> args) {
     if (command == "compare") {
         return runCompare(args);
     }
-    if (command == "--help" || command == "-h" || command == "help") {
+    const bool help = command == "--help" || command == "-h" || command == "help";
+    const bool version = command == "--version" || command == "-V";
+    if (help || version) {
         try {
-            standardOutput().write(usage());
+            standardOutput().write(
+                help ? usage() : "tallyvane-cli " + std::string(tallyvane::kProgramVersion) + "\n");
         } catch (const OutputError& e) {
-            std::cerr << "tallyvane-cli: " << e.what() << '\n';
+            sayError(e.what());
             return kExitExport;
         }
         return kExitOk;
     }
-    std::cerr << "tallyvane-cli: unknown command '" << command << "'\n" << usage();
-    return kExitUsage;
+    return reportUsageError("", "unknown command '" + command + "'");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace tallyvane::cli;
+    handleInterruptions();
     tallyvane::platform::useUtf8Console();
     int exitCode = runCommand(tallyvane::platform::commandLineArguments(argc, argv));
     // What is still buffered goes out now; a result that did not arrive whole is a
@@ -64,7 +74,7 @@ int main(int argc, char** argv) {
     try {
         standardOutput().finish();
     } catch (const OutputError& e) {
-        std::cerr << "tallyvane-cli: " << e.what() << '\n';
+        sayError(e.what());
         exitCode = kExitExport;
     }
     return exitCode;

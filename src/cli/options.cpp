@@ -1,8 +1,16 @@
 #include "options.h"
 
+#include "export/formatted_export.h"
+#include "export/textexport.h"
+#include "export/xlsxexport.h"
+#include "output.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 #include <charconv>
+#include <iostream>
 
 namespace tallyvane::cli {
 
@@ -44,6 +52,8 @@ bool readListOption(OptionCursor& c, const std::string& kindName, bool models, L
     const std::string& option = c.option;
     if (option == "--catalogue" && !c.hasInlineValue) {
         a.catalogue = true;
+    } else if (option == "--no-header" && !c.hasInlineValue) {
+        a.header = false;
     } else if (option == "--catalogue-root") {
         a.catalogueRoot = c.value();
     } else if (option == "--filter") {
@@ -89,7 +99,7 @@ bool readListOption(OptionCursor& c, const std::string& kindName, bool models, L
     } else if (option == "--language") {
         a.language = c.value();
         if (a.language != "ENG" && a.language != "GER" && a.language != "FRA") {
-            throw UsageError("--language is ENG, GER or FRA, not '" + a.language + "'");
+            throw UsageError("--language is ENG, GER or FRA, not '" + *a.language + "'");
         }
     } else if ((option == "--quiet" || option == "-q") && !c.hasInlineValue) {
         a.quiet = true;
@@ -104,12 +114,21 @@ bool readListOption(OptionCursor& c, const std::string& kindName, bool models, L
 void readOptions(const std::vector<std::string>& args, std::size_t first, InventoryKind kind,
                  ListOptions& list, const std::function<bool(OptionCursor&)>& handle) {
     const std::string kindName(kindInfo(kind).cliName);
+    bool optionsEnded = false;
     for (std::size_t i = first; i < args.size(); ++i) {
         OptionCursor c;
         c.option = args[i];
+        if (!optionsEnded && c.option == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        c.positional = optionsEnded || !c.option.starts_with("-") || c.option == "-";
+        if (!c.positional && (c.option == "--help" || c.option == "-h")) {
+            throw HelpRequested{};
+        }
         std::optional<std::string> inlineValue;
         if (const auto eq = c.option.find('=');
-            c.option.starts_with("--") && eq != std::string::npos) {
+            !c.positional && c.option.starts_with("--") && eq != std::string::npos) {
             inlineValue = c.option.substr(eq + 1);
             c.option.resize(eq);
         }
@@ -123,24 +142,121 @@ void readOptions(const std::vector<std::string>& args, std::size_t first, Invent
             }
             return args[++i];
         };
-        if (!handle(c) && !readListOption(c, kindName, modelLayout(kind), list)) {
+        if (handle(c)) {
+            continue;
+        }
+        if (c.positional) {
+            throw UsageError("unexpected argument '" + args[i] + "'");
+        }
+        if (!readListOption(c, kindName, modelLayout(kind), list)) {
             throw UsageError("unknown option '" + args[i] + "'");
         }
     }
 }
 
-void checkOutput(const ListOptions& list, bool formattedAllowed) {
+namespace {
+
+bool endsInSeparator(std::string_view name) {
+    return name.ends_with('/') || name.ends_with(platform::kPathSeparator);
+}
+
+// Where --output sends the result, for a format whose writer adds defaultExtension ("":
+// none) to a name without one.
+void settleOutput(ListOptions& list, std::string_view defaultExtension) {
+    if (!list.output || *list.output == "-") {
+        list.toStandardOutput = true;
+        return;
+    }
+    const std::string& name = *list.output;
+    if (endsInSeparator(name) || platform::directoryExists(name)) {
+        throw UsageError("--output " + shownName(name) +
+                         " is a folder; give a file name, or - for "
+                         "standard output");
+    }
+    list.toStandardOutput = false;
+    list.outputFile = platform::pathFromUtf8(name);
+    std::error_code ec;
+    const bool exists = std::filesystem::symlink_status(list.outputFile, ec).type() !=
+                        std::filesystem::file_type::not_found;
+    if (!defaultExtension.empty() && !list.outputFile.has_extension() && !exists) {
+        list.outputFile += std::string(defaultExtension);
+    }
+}
+
+} // namespace
+
+void checkListOptions(ListOptions& list, bool formattedAllowed) {
     if (list.format == ScanFormat::Formatted && !formattedAllowed) {
         throw UsageError("--format is text, csv, xlsx or json here");
     }
     const bool file = list.format == ScanFormat::Csv || list.format == ScanFormat::Xlsx ||
                       list.format == ScanFormat::Formatted;
     if (file && !list.output) {
-        throw UsageError("--format csv, xlsx and formatted need --output FILE");
+        throw UsageError("--format csv, xlsx and formatted need --output FILE (- for "
+                         "standard output)");
     }
-    if (list.format == ScanFormat::Text && list.output) {
-        throw UsageError("--output goes with --format csv, xlsx, json or formatted");
+    if (list.format == ScanFormat::Text && list.output && *list.output != "-") {
+        throw UsageError("--output FILE goes with --format csv, xlsx, json or formatted");
     }
+    if (list.format == ScanFormat::Formatted && *list.output != "-" &&
+        !hasXlsxExtension(*list.output)) {
+        throw UsageError("the formatted workbook's --output must end in .xlsx, not '" +
+                         shownName(*list.output) + "'");
+    }
+    if (list.language && (list.format == ScanFormat::Text || list.format == ScanFormat::Json)) {
+        throw UsageError("--language goes with --format csv, xlsx or formatted");
+    }
+    if (!list.header && list.format != ScanFormat::Text && list.format != ScanFormat::Csv) {
+        throw UsageError("--no-header goes with --format text or csv");
+    }
+    if (list.catalogueRoot && !list.catalogue) {
+        throw UsageError("--catalogue-root goes with --catalogue");
+    }
+    switch (list.format) {
+    case ScanFormat::Csv:
+        settleOutput(list, CsvWriter::kDefaultExtension);
+        break;
+    case ScanFormat::Xlsx:
+        settleOutput(list, SimpleWorkbookWriter::kDefaultExtension);
+        break;
+    default:
+        settleOutput(list, "");
+    }
+    const bool workbook = list.format == ScanFormat::Xlsx || list.format == ScanFormat::Formatted;
+    if (workbook && list.toStandardOutput && platform::standardOutputIsTerminal()) {
+        throw UsageError("a workbook is not written to a terminal; redirect standard output "
+                         "or give --output FILE");
+    }
+    if (list.catalogueRoot) {
+        requireFolder("--catalogue-root", *list.catalogueRoot);
+    }
+}
+
+void requireFolder(const std::string& what, const std::string& folder) {
+    if (platform::directoryExists(folder)) {
+        return;
+    }
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(platform::pathFromUtf8(folder), ec);
+    throw InputError(what + " " + shownName(folder) +
+                     (exists ? ": not a folder" : ": no such folder"));
+}
+
+int reportUsageError(std::string_view command, std::string_view message) {
+    std::string text = "tallyvane-cli: ";
+    text += message;
+    text += "\nTry 'tallyvane-cli ";
+    if (!command.empty()) {
+        text += command;
+        text += ' ';
+    }
+    text += "--help'.\n";
+    std::cerr << text;
+    return 1;
+}
+
+void sayError(std::string_view message) {
+    std::cerr << "tallyvane-cli: " << message << '\n';
 }
 
 FilterState filterStateOf(const ListOptions& list) {

@@ -6,10 +6,12 @@
 #include "inventory/scanner.h"
 #include "scan_export.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallyvane::cli {
@@ -19,6 +21,16 @@ class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A file or folder named on the command line (or by TALLYVANE_REGISTRY) that is missing
+// or not what it must be; what() names it and says why.
+class InputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// --help or -h after a command: its usage goes to standard output.
+struct HelpRequested {};
 
 int parseNumber(const std::string& option, const std::string& text);
 // resourcen, unp or both; what names the value in the message of a usage error.
@@ -33,28 +45,50 @@ struct ListOptions {
     std::optional<int> category;
     std::optional<SortOption> sort;
     ScanFormat format = ScanFormat::Text;
-    std::optional<std::string> output;
-    std::string language = "ENG";
+    std::optional<std::string> output;   // --output as given
+    bool toStandardOutput = true;        // no --output, or "-"
+    std::filesystem::path outputFile;    // the file written, its extension added
+    std::optional<std::string> language; // --language
+    bool header = true;                  // not --no-header
     bool quiet = false;
+
+    std::string languageCode() const { return language.value_or("ENG"); }
 };
 
-// One option as readOptions hands it to a command: its name, whether it came as
-// "--name=value" (a flag takes no value), and value(), which reads its value from there
-// or from the next argument (a usage error when there is none).
+// One argument as readOptions hands it to a command: an option's name, whether it came
+// as "--name=value" (a flag takes no value), and value(), which reads its value from
+// there or from the next argument (a usage error when there is none); or an argument
+// that is no option (positional: one that does not start with "-", "-" itself, and
+// everything after "--").
 struct OptionCursor {
     std::string option;
+    bool positional = false;
     bool hasInlineValue = false;
     std::function<std::string()> value;
 };
-// Reads the options from args[first] on, "--name value" or "--name=value": handle takes
-// the command's own options and returns false for the others, which are tried as list
-// options; anything left is a usage error.
+// Reads the arguments from args[first] on, options as "--name value" or "--name=value":
+// handle takes the command's own options and arguments and returns false for the others,
+// which are tried as list options; anything left is a usage error. --help and -h throw
+// HelpRequested; "--" ends the options.
 void readOptions(const std::vector<std::string>& args, std::size_t first, InventoryKind kind,
                  ListOptions& list, const std::function<bool(OptionCursor&)>& handle);
 
-// Checks that --format and --output go together; formattedAllowed tells whether the
-// command makes the formatted workbook.
-void checkOutput(const ListOptions& list, bool formattedAllowed);
+// Checks that the list options go together and settles where the result goes (the
+// --output rules: "-" is standard output, a folder is refused, the writer's default
+// extension is added to a name without one unless a file of that very name exists);
+// formattedAllowed tells whether the command makes the formatted workbook. Throws
+// UsageError, or InputError for a --catalogue-root that is not a folder.
+void checkListOptions(ListOptions& list, bool formattedAllowed);
+
+// A folder named on the command line (what says how, such as "--base"): an InputError
+// when it is missing or not a folder.
+void requireFolder(const std::string& what, const std::string& folder);
+
+// Reports a usage error of a command ("" for none): the message and where help is.
+int reportUsageError(std::string_view command, std::string_view message);
+
+// Writes "tallyvane-cli: <message>" to standard error.
+void sayError(std::string_view message);
 
 // The filter state the options describe (the filter edits upper-case what is typed).
 FilterState filterStateOf(const ListOptions& list);

@@ -1,11 +1,16 @@
 #include "output.h"
 
+#include "platform/console.h"
 #include "platform/files.h"
+#include "platform/tempfiles.h"
 #include "platform/text.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <random>
 
 namespace tallyvane::cli {
 
@@ -94,8 +99,43 @@ void ReplacingFile::finish() {
     }
 }
 
-void appendEscaped(std::string& out, std::string_view value) {
-    for (const char c : value) {
+void appendQuoted(std::string& out, std::string_view value) {
+    bool plain = !value.starts_with('"');
+    for (std::size_t pos = 0; plain && pos < value.size();) {
+        const auto c = static_cast<unsigned char>(value[pos]);
+        if (c < 0x20 || c == 0x7F) {
+            plain = false;
+        } else if (c >= 0x80) {
+            const std::size_t length = platform::sequenceLength(value, pos);
+            plain = length > 1;
+            pos += length;
+        } else {
+            ++pos;
+        }
+    }
+    if (plain) {
+        out += value;
+        return;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto hex = [&out](unsigned char c) {
+        out += "\\x";
+        out.push_back(kHex[c >> 4]);
+        out.push_back(kHex[c & 0xF]);
+    };
+    out.push_back('"');
+    for (std::size_t pos = 0; pos < value.size();) {
+        const auto c = static_cast<unsigned char>(value[pos]);
+        if (c >= 0x80) {
+            const std::size_t length = platform::sequenceLength(value, pos);
+            if (length == 1) {
+                hex(c);
+            } else {
+                out.append(value.substr(pos, length));
+            }
+            pos += length;
+            continue;
+        }
         switch (c) {
         case '\t':
             out += "\\t";
@@ -103,12 +143,55 @@ void appendEscaped(std::string& out, std::string_view value) {
         case '\n':
             out += "\\n";
             break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
         case '\\':
             out += "\\\\";
             break;
         default:
-            out.push_back(c);
+            if (c < 0x20 || c == 0x7F) {
+                hex(c);
+            } else {
+                out.push_back(static_cast<char>(c));
+            }
         }
+        ++pos;
+    }
+    out.push_back('"');
+}
+
+std::string shownName(std::string_view name) {
+    std::string shown;
+    appendQuoted(shown, name);
+    return shown;
+}
+
+void appendBase64(std::string& out, std::string_view bytes) {
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const auto n = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16 |
+                       static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8 |
+                       static_cast<unsigned char>(bytes[i + 2]);
+        out.push_back(kAlphabet[n >> 18]);
+        out.push_back(kAlphabet[(n >> 12) & 63]);
+        out.push_back(kAlphabet[(n >> 6) & 63]);
+        out.push_back(kAlphabet[n & 63]);
+    }
+    if (const std::size_t left = bytes.size() - i; left > 0) {
+        std::uint32_t n = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
+        if (left == 2) {
+            n |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        }
+        out.push_back(kAlphabet[n >> 18]);
+        out.push_back(kAlphabet[(n >> 12) & 63]);
+        out.push_back(left == 2 ? kAlphabet[(n >> 6) & 63] : '=');
+        out.push_back('=');
     }
 }
 
@@ -157,14 +240,16 @@ void appendJsonString(std::string& out, std::string_view value) {
 }
 
 void writeTabSeparated(TextSink& sink, std::span<const std::string> fieldNames,
-                       ExportRowSource& rows) {
+                       ExportRowSource& rows, bool header) {
     std::string line;
-    for (std::size_t f = 0; f < fieldNames.size(); ++f) {
-        line += f == 0 ? "" : "\t";
-        line += fieldNames[f];
+    if (header) {
+        for (std::size_t f = 0; f < fieldNames.size(); ++f) {
+            line += f == 0 ? "" : "\t";
+            line += fieldNames[f];
+        }
+        line += '\n';
+        sink.write(line);
     }
-    line += '\n';
-    sink.write(line);
     for (std::size_t r = 0; r < rows.rowCount(); ++r) {
         rows.moveTo(r);
         line.clear();
@@ -172,7 +257,7 @@ void writeTabSeparated(TextSink& sink, std::span<const std::string> fieldNames,
             if (f > 0) {
                 line += '\t';
             }
-            appendEscaped(line, rows.value(f));
+            appendQuoted(line, rows.value(f));
         }
         line += '\n';
         sink.write(line);
@@ -190,12 +275,68 @@ void writeJsonLines(TextSink& sink, std::span<const std::string> fieldNames,
             if (f > 0) {
                 line += ',';
             }
+            const std::string_view value = rows.value(f);
             appendJsonString(line, fieldNames[f]);
             line += ':';
-            appendJsonString(line, rows.value(f));
+            appendJsonString(line, value);
+            if (!platform::isValidUtf8(value)) {
+                line += ',';
+                appendJsonString(line, fieldNames[f] + "_bytes");
+                line += ":\"";
+                appendBase64(line, value);
+                line += '"';
+            }
         }
         line += "}\n";
         sink.write(line);
+    }
+}
+
+void copyThroughTemporaryFile(std::string_view extension,
+                              const std::function<void(const std::filesystem::path&)>& write) {
+    std::error_code ec;
+    const auto folder = std::filesystem::temp_directory_path(ec);
+    if (ec) {
+        throw OutputError("no temporary folder: " + ec.message());
+    }
+    std::random_device random;
+    std::string name = "tallyvane-cli-";
+    for (int i = 0; i < 4; ++i) {
+        char part[16];
+        std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(random()));
+        name += part;
+    }
+    const auto file = folder / platform::pathFromUtf8(name + std::string(extension));
+    // Removed when this ends in any way, and by the interruption handler meanwhile.
+    struct Removal {
+        std::filesystem::path file;
+        int slot;
+        ~Removal() {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+            platform::forgetTemporaryFile(slot);
+        }
+    } removal{file, platform::noteTemporaryFile(file)};
+    write(file);
+
+    std::ifstream in(file, std::ios::binary);
+    const auto cannotRead = [&] {
+        return OutputError("cannot read " + platform::pathToUtf8(file) + ": " +
+                           std::strerror(errno != 0 ? errno : EIO));
+    };
+    if (!in) {
+        throw cannotRead();
+    }
+    StandardOutput& out = standardOutput();
+    out.flush();
+    platform::useBinaryStandardOutput();
+    std::string chunk(std::size_t{1} << 16, '\0');
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        out.write(std::string_view(chunk.data(), static_cast<std::size_t>(in.gcount())));
+    }
+    if (in.bad()) {
+        throw cannotRead();
     }
 }
 

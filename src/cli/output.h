@@ -6,6 +6,7 @@
 #include "platform/replacefile.h"
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,8 @@ class TextSink {
 public:
     virtual ~TextSink() = default;
     void write(std::string_view text);
+    // Writes what is kept back.
+    void flush() { flushBuffer(); }
     virtual void finish() = 0;
 
 protected:
@@ -68,21 +71,38 @@ private:
     platform::ReplacementFile file_;
 };
 
-// Appends a value as the tab-separated lists write it: a tab, line feed or backslash as
-// \t, \n, \\.
-void appendEscaped(std::string& out, std::string_view value);
+// Appends a field of the text output as git writes paths: as it is, unless it holds a
+// control character (U+0000 to U+001F, U+007F), a byte that is not part of valid UTF-8,
+// or starts with a double quote; then between double quotes, with the C escapes \t, \n,
+// \r, \" and a doubled backslash, and \xHH for every other such byte. A plain backslash
+// stays single.
+void appendQuoted(std::string& out, std::string_view value);
+
+// A file or folder name for a message, quoted by the same rule (so that no control
+// character of a name reaches the terminal).
+std::string shownName(std::string_view name);
 
 // Appends a value as a JSON string (with its quotes): valid UTF-8 as it is, each byte
 // that is not part of a valid UTF-8 sequence as U+FFFD, control characters escaped.
 void appendJsonString(std::string& out, std::string_view value);
 
-// The rows of a source, every row from the first: a header line with the field names,
-// then one line per row, values tab-separated and escaped.
+// Appends the bytes in base64 (RFC 4648, with padding).
+void appendBase64(std::string& out, std::string_view bytes);
+
+// The rows of a source, every row from the first: a header line with the field names
+// (unless header is false), then one line per row, values tab-separated and quoted.
 void writeTabSeparated(TextSink& sink, std::span<const std::string> fieldNames,
-                       ExportRowSource& rows);
+                       ExportRowSource& rows, bool header = true);
 
 // The rows of a source as JSON Lines: one object per row, the field names as keys in
-// their order, every value a string.
+// their order, every value a string; a value that is not valid UTF-8 is followed by the
+// key "<field>_bytes" with its bytes in base64.
 void writeJsonLines(TextSink& sink, std::span<const std::string> fieldNames, ExportRowSource& rows);
+
+// Lets write make a file under a temporary name in the system's temporary folder (with
+// the extension given), copies it to standard output and removes it, also when anything
+// fails or the program is interrupted. Throws what write throws, or OutputError.
+void copyThroughTemporaryFile(std::string_view extension,
+                              const std::function<void(const std::filesystem::path&)>& write);
 
 } // namespace tallyvane::cli

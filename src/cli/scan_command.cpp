@@ -1,8 +1,8 @@
 // tallyvane-cli scan KIND: scans one inventory and prints the rows of its query.
 //
 // Standard output: a header line with the field names, then one line per row of the
-// snapshot, fields separated by tabs; a tab, line feed or backslash inside a value is
-// written as \t, \n, \\. Standard error: the count text, as the tab's count label shows it.
+// snapshot, fields separated by tabs and quoted as git quotes paths (output.h). Standard
+// error: the count text, as the tab's count label shows it.
 // With --format json the rows are JSON Lines instead (on standard output, or into
 // --output). With --format csv, xlsx or formatted the rows go to a file through the export
 // writers or the formatted workbook instead, and standard output gets the name of the
@@ -10,6 +10,7 @@
 #include "browse/filter.h"
 #include "browse/query.h"
 #include "commands.h"
+#include "export/builtin_spreadsheet.h"
 #include "export/exportwriter.h"
 #include "export/formatted_export.h"
 #include "export/queryrows.h"
@@ -80,12 +81,19 @@ ScanArguments parseArguments(const std::vector<std::string>& args) {
     if (!a.version && !a.base && !a.printStatement) {
         throw UsageError("give --version N or --base DIR");
     }
-    checkOutput(a.list, true);
     if (a.list.format != ScanFormat::Formatted && (a.settings || a.sheet)) {
         throw UsageError("--settings and --sheet go with --format formatted");
     }
+    if (a.sheet && !automation::isAcceptedSheetName(*a.sheet)) {
+        throw UsageError("--sheet '" + *a.sheet +
+                         "' is no worksheet name: 1 to 31 characters, none of : \\ / ? * [ ], "
+                         "no apostrophe at either end, not History");
+    }
     if (a.statement && (a.list.filter || a.list.pathFilter || a.list.category || a.list.sort)) {
         throw UsageError("--statement replaces --filter, --category, --path-filter and --sort");
+    }
+    if (!a.printStatement) {
+        checkListOptions(a.list, true);
     }
     return a;
 }
@@ -94,7 +102,15 @@ ScanOptions scanOptionsOf(const ScanArguments& a, InstallationLookup& lookup) {
     ScanOptions options;
     options.source = a.source.value_or(ResourceSource::Resourcen);
     options.useCatalogue = a.list.catalogue;
-    options.baseDirectory = a.version ? lookup.versionDirectory(*a.version) : *a.base;
+    if (a.version) {
+        options.baseDirectory = lookup.versionDirectory(*a.version);
+    } else {
+        requireFolder("--base", *a.base);
+        options.baseDirectory = *a.base;
+    }
+    if (a.settings) {
+        requireSettingsFile(*a.settings);
+    }
     options.catalogueRoot = lookup.catalogueRoot(a.list);
     return options;
 }
@@ -108,33 +124,49 @@ const char* scanUsage() {
            "  --base DIR            scan the installation in DIR\n"
            "  --source S            resourcen, unp or both (models, textures; default resourcen)\n"
            "  --catalogue           fill Link from the model catalogue (UseCatalogue 1)\n"
-           "  --catalogue-root DIR  the catalogue's folder instead of the discovered one\n"
-           "  --filter TEXT         name filter (upper-cased)\n"
+           "  --catalogue-root DIR  with --catalogue: the catalogue's folder instead of the\n"
+           "                        discovered one\n"
+           "  --filter TEXT         keep the names LIKE %TEXT% (upper-cased; % and _ are\n"
+           "                        wildcards; a \" in TEXT cannot be used: exit 2)\n"
            "  --category N          category 0 to 10 (models, textures)\n"
-           "  --path-filter TEXT    path filter (docs, scripts, gbs; upper-cased)\n"
+           "  --path-filter TEXT    keep the folders LIKE %TEXT% (docs, scripts, gbs; as\n"
+           "                        --filter)\n"
            "  --sort name|path      sort option 1 or 2 (default name)\n"
            "  --statement SQL       run this statement instead of the built one\n"
            "  --print-statement     print the statement and exit\n"
            "  --format F            text (default), json (JSON Lines), csv, xlsx or formatted\n"
            "                        (the formatted workbook: title, filter lines, title band,\n"
            "                        row colours)\n"
-           "  --output FILE         the file for json, csv and xlsx (csv and xlsx add \".TXT\" or\n"
-           "                        \".XLSX\" to a name without extension); a formatted workbook\n"
-           "                        is saved only when FILE ends in .xlsx\n"
-           "  --language L          captions and texts of the file: ENG (default), GER or FRA\n"
+           "  --output FILE         the file for json, csv, xlsx and formatted; - is standard\n"
+           "                        output (a workbook not to a terminal); csv and xlsx add\n"
+           "                        \".TXT\" or \".XLSX\" to a name without extension unless a\n"
+           "                        file of that name exists; formatted needs a name ending\n"
+           "                        in .xlsx\n"
+           "  --language L          captions and texts of csv, xlsx, formatted: ENG (default),\n"
+           "                        GER or FRA\n"
            "  --settings FILE       formatted: row colours from a settings file (UseRowColors,\n"
            "                        UseLinkColor, RowColor1/2, TxtColor1/2)\n"
            "  --sheet NAME          formatted: worksheet name (default KVZ N, or KVZ with --base)\n"
+           "  --no-header           text, csv: no line of field names or captions\n"
            "  -q, --quiet           no progress line on a terminal\n"
-           "Prints the field names and the rows, tab-separated (\\t, \\n, \\\\ escaped), one JSON\n"
-           "object per row with --format json, or with a file the name of the file written;\n"
-           "the count goes to standard error.\n"
-           "Exit codes: 0 success, 1 usage error, 2 query error, 3 the output or the file\n"
-           "cannot be written.\n";
+           "  -h, --help            this help\n"
+           "  --                    the end of the options\n"
+           "Prints the field names and the rows, tab-separated, one JSON object per row with\n"
+           "--format json, or with a file the name of the file written; the count goes to\n"
+           "standard error. A text field is printed as it is unless it holds a control\n"
+           "character, a byte that is not UTF-8 or starts with \"; then it is put in double\n"
+           "quotes with \\t \\n \\r \\\" \\\\ and \\xHH escapes (backslashes of paths stay\n"
+           "single otherwise).\n"
+           "Exit codes: 0 success, 1 usage error or a missing file or folder, 2 query or\n"
+           "filter error, 3 the output or the file cannot be written, 129/130/143 hang-up,\n"
+           "interrupt or termination (nothing half-written is left).\n";
 }
 
 int runScan(const std::vector<std::string>& args) {
-    try {
+    return runReporting("scan", scanUsage(), [&] {
+        if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
+            throw HelpRequested{};
+        }
         const ScanArguments a = parseArguments(args);
         const FilterState state = filterStateOf(a.list);
         const std::string statement = a.statement.value_or(buildStatement(a.kind, state));
@@ -142,6 +174,7 @@ int runScan(const std::vector<std::string>& args) {
             standardOutput().write(statement + "\n");
             return kExitOk;
         }
+        checkStatement(statement, a.list.filter, a.list.pathFilter, !a.statement);
 
         InstallationLookup lookup;
         ScanOptions options = scanOptionsOf(a, lookup);
@@ -151,6 +184,7 @@ int runScan(const std::vector<std::string>& args) {
             options.onProgress = progress.hook("");
             table = scanInventory(a.kind, options);
         }
+        warnMissingRoots(a.kind, options);
         Query query(kindInfo(a.kind).layout);
         query.setTable(table);
         query.setStatement(statement);
@@ -158,15 +192,21 @@ int runScan(const std::vector<std::string>& args) {
         if (a.list.format == ScanFormat::Formatted) {
             FormattedOutput output;
             output.kind = a.kind;
-            output.file = *a.list.output;
-            output.language = a.list.language;
+            output.language = a.list.languageCode();
             output.settingsFile = a.settings;
             output.sheet =
                 a.sheet.value_or(a.version ? "KVZ " + std::to_string(*a.version) : "KVZ");
             output.catalogue = a.list.catalogue;
             output.filter = state;
-            writeFormattedOutput(query, output);
-            if (hasXlsxExtension(output.file)) {
+            output.registry = &lookup.registry();
+            if (a.list.toStandardOutput) {
+                copyThroughTemporaryFile(".xlsx", [&](const std::filesystem::path& file) {
+                    output.file = platform::pathToUtf8(file);
+                    writeFormattedOutput(query, output);
+                });
+            } else {
+                output.file = *a.list.output;
+                writeFormattedOutput(query, output);
                 standardOutput().write(output.file + "\n");
             }
         } else {
@@ -181,25 +221,7 @@ int runScan(const std::vector<std::string>& args) {
                                         : filterActive(a.kind, state);
         std::cerr << countText(query.recordCount(), table->rowCount(), active) << '\n';
         return kExitOk;
-    } catch (const UsageError& e) {
-        std::cerr << "tallyvane-cli scan: " << e.what() << "\n\n" << scanUsage();
-        return kExitUsage;
-    } catch (const QueryError& e) {
-        std::cerr << e.what() << '\n';
-        return kExitQuery;
-    } catch (const ExportError& e) {
-        std::cerr << "tallyvane-cli scan: " << e.what() << '\n';
-        return kExitExport;
-    } catch (const OutputError& e) {
-        std::cerr << "tallyvane-cli scan: " << e.what() << '\n';
-        return kExitExport;
-    } catch (const MissingSettingsFile& e) {
-        std::cerr << "tallyvane-cli scan: " << e.what() << '\n';
-        return kExitUsage;
-    } catch (const FormattedExportError& e) {
-        std::cerr << "tallyvane-cli scan: the formatted workbook failed: " << e.what() << '\n';
-        return kExitExport;
-    }
+    });
 }
 
 } // namespace tallyvane::cli

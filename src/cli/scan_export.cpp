@@ -8,34 +8,34 @@ namespace tallyvane::cli {
 
 namespace {
 
-template <typename Writer>
-std::filesystem::path runWriter(ExportRowSource& rows, InventoryKind kind, ExportCommand command,
-                                const std::filesystem::path& output, std::string_view language,
-                                bool catalogue, const std::optional<ExportColumn>& leading) {
-    std::vector<ExportColumn> columns = initialExportColumns(command, kindInfo(kind).layout);
-    applyExportCaptions(columns, kind, language, command, catalogue);
-    if (leading) {
-        columns.insert(columns.begin(), *leading);
+std::vector<ExportColumn> columnsOf(const ScanExport& what, ExportCommand command) {
+    std::vector<ExportColumn> columns = initialExportColumns(command, kindInfo(what.kind).layout);
+    applyExportCaptions(columns, what.kind, what.language, command, what.catalogue);
+    if (what.leading) {
+        columns.insert(columns.begin(), *what.leading);
     }
-    Writer writer(std::move(columns));
+    return columns;
+}
+
+void runWriter(ExportWriter& writer, ExportRowSource& rows, const std::filesystem::path& file) {
     writer.setRowSource(&rows);
-    writer.setFileName(output);
+    writer.setFileName(file);
+    writer.setAddDefaultExtension(false);
     writer.run();
-    return writer.fileName();
 }
 
 } // namespace
 
-std::filesystem::path writeScanExport(ExportRowSource& rows, InventoryKind kind, ScanFormat format,
-                                      const std::filesystem::path& output,
-                                      std::string_view language, bool catalogue,
-                                      const std::optional<ExportColumn>& leading) {
-    if (format == ScanFormat::Xlsx) {
-        return runWriter<SimpleWorkbookWriter>(rows, kind, ExportCommand::Workbook, output,
-                                               language, catalogue, leading);
+void writeScanExport(ExportRowSource& rows, const ScanExport& what,
+                     const std::filesystem::path& file) {
+    if (what.format == ScanFormat::Xlsx) {
+        SimpleWorkbookWriter writer(columnsOf(what, ExportCommand::Workbook));
+        runWriter(writer, rows, file);
+        return;
     }
-    return runWriter<CsvWriter>(rows, kind, ExportCommand::Csv, output, language, catalogue,
-                                leading);
+    CsvWriter writer(columnsOf(what, ExportCommand::Csv));
+    writer.setWithCaptions(what.captions);
+    runWriter(writer, rows, file);
 }
 
 } // namespace tallyvane::cli

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace tallyvane::cli {
 
@@ -15,14 +15,21 @@ namespace tallyvane::cli {
 // command line itself (output.h); the others are written here.
 enum class ScanFormat { Text, Csv, Xlsx, Json, Formatted };
 
-// Writes the rows with the writer of the format and the captions of the kind's tab in
-// the language (the fourth model and texture caption "Image link" only with catalogue, as
-// the program does with UseCatalogue 1); a leading column, when given, comes before the
-// tab's columns. Returns the file written, which has the writer's default extension when
-// output had none. Throws ExportError.
-std::filesystem::path writeScanExport(ExportRowSource& rows, InventoryKind kind, ScanFormat format,
-                                      const std::filesystem::path& output,
-                                      std::string_view language, bool catalogue,
-                                      const std::optional<ExportColumn>& leading = std::nullopt);
+// What a CSV file or simple workbook holds besides the rows.
+struct ScanExport {
+    InventoryKind kind = InventoryKind::Models;
+    ScanFormat format = ScanFormat::Csv;
+    std::string language = "ENG";
+    bool catalogue = false;
+    bool captions = true; // CSV: the caption line and the empty line after it
+    std::optional<ExportColumn> leading;
+};
+
+// Writes the rows into the file named exactly so, with the writer of the format and the
+// captions of the kind's tab in the language (the fourth model and texture caption
+// "Image link" only with catalogue, as the program does with UseCatalogue 1); a leading
+// column, when given, comes before the tab's columns. Throws ExportError.
+void writeScanExport(ExportRowSource& rows, const ScanExport& what,
+                     const std::filesystem::path& file);
 
 } // namespace tallyvane::cli

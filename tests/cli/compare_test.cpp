@@ -154,7 +154,7 @@ TEST_F(CliCompare, UsageErrors) {
         std::string message;
     } cases[] = {
         {"compare models 15", "two sides"},
-        {"compare models 15 17 18", "unknown option '18'"},
+        {"compare models 15 17 18", "a third side '18'"},
         {"compare models", "two sides"},
         {"compare frames 15 17", "unknown inventory"},
         {"compare models 15 17 --only c", "--only is a, b or both"},
@@ -173,6 +173,9 @@ TEST_F(CliCompare, UsageErrors) {
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_TRUE(r.err.starts_with("tallyvane-cli: ")) << r.err;
+        EXPECT_TRUE(r.err.ends_with("\nTry 'tallyvane-cli compare --help'.\n")) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
     }
 }
 
@@ -190,9 +193,12 @@ TEST_F(CliCompare, JsonLinesParseLineByLine) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "6\n");
     const std::string parsed = parsedJson(dir / "scan.json");
-    for (const std::string name :
-         {R"(bad\ufffd.pdf)", R"(quo\"te.pdf)", R"(tab\t.pdf)", R"(ctl\u0001.pdf)",
-          R"(\u00fcmlaut.pdf)", R"(back\\slash.pdf)"}) {
+    // The name that is not UTF-8 also has its bytes: "bad\xff.pdf" in base64.
+    EXPECT_NE(parsed.find(R"({"Docname": "bad\ufffd.pdf", "Docname_bytes": "YmFk/y5wZGY=", )"),
+              std::string::npos)
+        << parsed;
+    for (const std::string name : {R"(quo\"te.pdf)", R"(tab\t.pdf)", R"(ctl\u0001.pdf)",
+                                   R"(\u00fcmlaut.pdf)", R"(back\\slash.pdf)"}) {
         EXPECT_NE(parsed.find("{\"Docname\": \"" + name + "\", \"Directory\": \"" + root +
                               "\", \"Link\": \"" + root + name + "\"}\n"),
                   std::string::npos)

@@ -94,12 +94,19 @@ TEST_F(CliFormatted, ModelsOfAVersionWithFilterAndSheetName) {
     }
 }
 
-TEST_F(CliFormatted, OtherNamesBuildTheSheetAndSaveNothing) {
-    const auto r = scan("docs --base " + shellQuote(base()) + " --format formatted --output " +
-                        shellQuote(out("docs.xls")));
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "") << "no file was written";
-    EXPECT_FALSE(std::filesystem::exists(out("docs.xls")));
+TEST_F(CliFormatted, ANameNotEndingInXlsxIsRefusedBeforeTheScan) {
+    for (const std::string name : {"docs.xls", "report", "docs.xlsx.bak"}) {
+        SCOPED_TRACE(name);
+        // A missing base shows that nothing was scanned: the name is refused first.
+        const auto r = scan("docs --base " + shellQuote(out("missing")) +
+                            " --format formatted --output " + shellQuote(out(name)));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err,
+                  "tallyvane-cli: the formatted workbook's --output must end in .xlsx, not '" +
+                      out(name) + "'\nTry 'tallyvane-cli scan --help'.\n");
+        EXPECT_FALSE(std::filesystem::exists(out(name)));
+    }
 }
 
 TEST_F(CliFormatted, UsageAndExportErrors) {
@@ -120,8 +127,8 @@ TEST_F(CliFormatted, UsageAndExportErrors) {
         {docs + " --format formatted", "", 1, "need --output FILE"},
         {docs + " --format csv --output x.csv --sheet S", "", 1, "go with --format formatted"},
         {formatted + " --language SPA", "", 1, "--language is ENG, GER or FRA"},
-        {formatted + " --settings " + shellQuote(out("none.ini")), "", 1, "no settings file"},
-        {formatted + " --sheet 'KVZ:17'", "", 3, "worksheet name"},
+        {formatted + " --settings " + shellQuote(out("none.ini")), "", 1, "no such file"},
+        {formatted + " --sheet 'KVZ:17'", "", 1, "worksheet name"},
         {formatted, out("office11.reg"), 3, ".xlsx"},
     };
     for (const auto& c : cases) {

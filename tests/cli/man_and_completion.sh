@@ -22,13 +22,24 @@ for option in $options; do
   [ "$option" = --help ] || [ "$option" = -h ] || [ "$option" = -q ] ||
     grep -qE -- "(^|[ \"])$option( |\"|\$|\))" "$completion" || fail "the completion lacks $option"
 done
-for section in NAME SYNOPSIS DESCRIPTION COMMANDS OPTIONS "EXIT STATUS" ENVIRONMENT EXAMPLES; do
+for section in NAME SYNOPSIS DESCRIPTION COMMANDS OPTIONS "TEXT OUTPUT" FILTERS CATEGORIES \
+  "CSV FILES" "EXIT STATUS" ENVIRONMENT EXAMPLES; do
   grep -q "^$section" <<<"$rendered" || fail "the manual page has no section $section"
 done
 for word in TALLYVANE_REGISTRY WINEPREFIX "compare models 15 17 --only a" \
-  "compare models 17:resourcen 17:unp --only both"; do
+  "compare models 17:resourcen 17:unp --only both" "Fahrwege (Splines)" "10  Signalsystem" \
+  "not RFC 4180" 129 130 143; do
   grep -qF -- "$word" <<<"$rendered" || fail "the manual page lacks '$word'"
 done
+
+# The completion asks the program which versions are installed: 15 and 17 here.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ 15.00\\KVZR]\r\n"Directory"="/a"\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Varnel\\KVZ 17.00\\KVZR]\r\n"Directory"="/b"\r\n' >"$work/reg.reg"
+printf 'REGEDIT4\r\n' >"$work/empty.reg"
+export TALLYVANE_REGISTRY=$work/reg.reg
+PATH=$(dirname "$cli"):$PATH
+[ "$(tallyvane-cli versions | cut -f1 | tr '\n' ' ')" = "KVZ 15 KVZ 17 " ] || fail "the fixture registry is not read"
 
 # shellcheck disable=SC1091
 source /usr/share/bash-completion/bash_completion
@@ -46,7 +57,7 @@ expect() { # expected replies, then the words of the command line (the last one 
   local got="${COMPREPLY[*]}"
   [ "$got" = "$want" ] || fail "[$*]: '$got', not '$want'"
 }
-expect "versions scan compare --help" tallyvane-cli ""
+expect "versions scan compare --help --version" tallyvane-cli ""
 expect "compare" tallyvane-cli co
 expect "models textures docs scripts gbs" tallyvane-cli scan ""
 expect "textures" tallyvane-cli compare te
@@ -65,6 +76,20 @@ expect "1 10" tallyvane-cli scan models --category 1
 expect "17 17:resourcen 17:unp 17:both" tallyvane-cli compare models 17
 expect "15" tallyvane-cli compare docs 17 15
 expect "" tallyvane-cli compare docs 17 15 16
+expect "15 17" tallyvane-cli scan models --version ""
+expect "--version=15 --version=17" tallyvane-cli scan docs --version=
+expect "15 17" tallyvane-cli compare docs 17 --filter x ""
+expect "15 17" tallyvane-cli compare docs --only a 17 --sort=name --no-header ""
+expect "unp" tallyvane-cli compare models --source both 17 --format json 15:u
+expect "--output --only" tallyvane-cli compare gbs 15 --filter x 17 --o
+expect "15 17" tallyvane-cli compare docs -- 1
+expect "" tallyvane-cli compare docs -- 15 --
+expect "--no-header" tallyvane-cli scan models --no
+expect "--format --help" tallyvane-cli versions ""
+expect "text json" tallyvane-cli versions --format ""
+expect "--format=json" tallyvane-cli versions --format=j
+TALLYVANE_REGISTRY=$work/empty.reg expect "" tallyvane-cli compare models ""
+TALLYVANE_REGISTRY=$work/empty.reg expect "" tallyvane-cli scan models --version ""
 
 [ "$failed" -eq 0 ] && echo "manual page and completion: all checks passed"
 exit "$failed"

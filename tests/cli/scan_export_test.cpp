@@ -107,7 +107,7 @@ TEST_F(CliExport, AFileThatCannotBeWrittenIsExitCode3) {
     const auto r = scan("models --format csv --output " + shellQuote(out("afile") + "/x.csv"));
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "tallyvane-cli scan: Cannot create file \"" + out("afile") +
+    EXPECT_EQ(r.err, "tallyvane-cli: Cannot create file \"" + out("afile") +
                          "/x.csv\". Not a directory\n");
 }
 
@@ -129,13 +129,16 @@ TEST_F(CliExport, AWriteThatFailsPartWayKeepsTheEarlierFile) {
         TempDir folder;
         const auto target = folder / c.name;
         tallyvane::test::writeFile(target, "the earlier file");
-        const auto r = runCli("trap '' XFSZ; ulimit -f 1; TALLYVANE_REGISTRY=/nonexistent",
+        // An empty registry: the formatted workbook reads the spreadsheet's version there.
+        tallyvane::test::writeFile(dir / "empty.reg", "");
+        const auto r = runCli("trap '' XFSZ; ulimit -f 1; TALLYVANE_REGISTRY=" +
+                                  shellQuote((dir / "empty.reg").string()),
                               std::string("scan models --format ") + c.format + " --output " +
                                   shellQuote(target.string()) + " --base " + shellQuote(base()));
         EXPECT_EQ(r.exitCode, 3) << r.err;
         EXPECT_EQ(r.out, "");
         if (std::string(c.format) != "formatted") {
-            EXPECT_EQ(r.err, "tallyvane-cli scan: Cannot write file \"" + target.string() +
+            EXPECT_EQ(r.err, "tallyvane-cli: Cannot write file \"" + target.string() +
                                  "\". File too large\n");
         }
         EXPECT_EQ(readFile(target), "the earlier file");
@@ -153,6 +156,6 @@ TEST_F(CliExport, UsageErrors) {
          }) {
         const auto r = scan(args);
         EXPECT_EQ(r.exitCode, 1) << args;
-        EXPECT_NE(r.err.find("usage: tallyvane-cli scan"), std::string::npos) << args;
+        EXPECT_TRUE(r.err.ends_with("\nTry 'tallyvane-cli scan --help'.\n")) << args << r.err;
     }
 }

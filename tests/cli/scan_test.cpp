@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 using tallyvane::test::makeTree;
@@ -93,26 +95,27 @@ TEST_F(CliScan, FiltersSortsAndCountsAsTheTabDoes) {
     }
 }
 
-TEST_F(CliScan, EscapesTabsLineFeedsAndBackslashes) {
+TEST_F(CliScan, QuotesFieldsWithTabsAndLineFeedsOnly) {
     makeTree(dir.path() / "Odd", {"a\tb.pdf", "back\\slash.pdf", "line\nfeed.pdf"});
     const auto r = scan("docs --base " + shellQuote((dir / "Odd").string()));
     const std::string root = (dir / "Odd").string() + "/";
     EXPECT_EQ(r.out, "Docname\tDirectory\tLink\n"
-                     "a\\tb.pdf\t" +
+                     "\"a\\tb.pdf\"\t" +
+                         root + "\t\"" + root +
+                         "a\\tb.pdf\"\n"
+                         "back\\slash.pdf\t" +
                          root + "\t" + root +
-                         "a\\tb.pdf\n"
-                         "back\\\\slash.pdf\t" +
-                         root + "\t" + root +
-                         "back\\\\slash.pdf\n"
-                         "line\\nfeed.pdf\t" +
-                         root + "\t" + root + "line\\nfeed.pdf\n");
+                         "back\\slash.pdf\n"
+                         "\"line\\nfeed.pdf\"\t" +
+                         root + "\t\"" + root + "line\\nfeed.pdf\"\n");
 }
 
 TEST_F(CliScan, AQuoteInTheFilterIsAQueryError) {
     const auto r = scan("models --base " + shellQuote(base()) + " --filter 'ab\"c'");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, " syntax error at line : 1, Column: 55, token: C\n");
+    EXPECT_EQ(r.err, "tallyvane-cli: filter \"ab\"c\" cannot be used: syntax error at line : 1, "
+                     "Column: 55, token: C\n");
     // Two quotes in a row are no error: they look for two quotes and find nothing.
     const auto twice = scan("models --base " + shellQuote(base()) + " --filter '\"\"'");
     EXPECT_EQ(twice.exitCode, 0);
@@ -143,11 +146,11 @@ TEST_F(CliScan, PrintsTheBuiltStatementWithoutScanning) {
     }
 }
 
-TEST_F(CliScan, AMissingBaseDirectoryIsAnEmptyResult) {
+TEST_F(CliScan, AMissingBaseDirectoryIsAnError) {
     const auto r = scan("models --base " + shellQuote((dir / "missing").string()) + " --filter a");
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "Modelname\tPath\tDirectory\tLink\n");
-    EXPECT_EQ(r.err, "0/0\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "tallyvane-cli: --base " + (dir / "missing").string() + ": no such folder\n");
 }
 
 TEST_F(CliScan, UsageErrors) {
@@ -171,7 +174,9 @@ TEST_F(CliScan, UsageErrors) {
         const auto r = scan(args);
         EXPECT_EQ(r.exitCode, 1) << args;
         EXPECT_EQ(r.out, "") << args;
-        EXPECT_NE(r.err.find("usage: tallyvane-cli scan"), std::string::npos) << args;
+        EXPECT_TRUE(r.err.starts_with("tallyvane-cli: ")) << args << r.err;
+        EXPECT_TRUE(r.err.ends_with("\nTry 'tallyvane-cli scan --help'.\n")) << args << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << args << r.err;
     }
 }
 
@@ -205,9 +210,65 @@ TEST_F(CliScan, VersionAndCatalogueComeFromDiscovery) {
     const auto off = runCli(env, "scan models --version 16 --filter zug");
     EXPECT_EQ(off.out.substr(off.out.find('\n') + 1),
               "Zug.3dm\tResourcen\t" + base() + "/Resourcen/\t\n");
+    std::filesystem::create_directory(dir / "none");
     const auto other = runCli(env, "scan models --version 16 --filter zug --catalogue "
                                    "--catalogue-root " +
                                        shellQuote((dir / "none").string() + "/"));
     EXPECT_EQ(other.out, off.out);
     EXPECT_EQ(runCli(env, "scan models --version 15").exitCode, 1);
+}
+
+TEST_F(CliScan, QuotesAFieldOnlyWhenItMustAsGitDoes) {
+    const struct {
+        std::string name;   // the file's name
+        std::string quoted; // as the text output shows it
+    } cases[] = {
+        {"plain.pdf", "plain.pdf"},
+        {"back\\slash.pdf", "back\\slash.pdf"},
+        {"mid\"quote.pdf", "mid\"quote.pdf"},
+        {"\xC3\xBCmlaut.pdf", "\xC3\xBCmlaut.pdf"},
+        {"\"lead.pdf", "\"\\\"lead.pdf\""},
+        {"car\rret.pdf", "\"car\\rret.pdf\""},
+        {"esc\x1b[31m.pdf", "\"esc\\x1b[31m.pdf\""},
+        {"del\x7f.pdf", "\"del\\x7f.pdf\""},
+        {"bad\xff.pdf", "\"bad\\xff.pdf\""},
+        {"bell\a\\.pdf", "\"bell\\x07\\\\.pdf\""},
+    };
+    const auto odd = dir.path() / "Odd";
+    for (const auto& c : cases) {
+        tallyvane::test::writeFile(odd / std::filesystem::path(c.name), "");
+    }
+    const auto r = scan("docs --base " + shellQuote(odd.string()) + " --no-header");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const auto& c : cases) {
+        EXPECT_NE(("\n" + r.out).find("\n" + c.quoted + "\t" + odd.string() + "/\t"),
+                  std::string::npos)
+            << c.quoted << "\n"
+            << r.out;
+    }
+    // Every row is one line of three fields.
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), std::ssize(cases));
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\t'), 2 * std::ssize(cases));
+}
+
+TEST_F(CliScan, JsonKeepsNamesApartThatDifferOnlyInBytesThatAreNotUtf8) {
+    const auto odd = dir.path() / "Odd";
+    tallyvane::test::makeTree(odd, {"bad\xff.pdf", "bad\xfe.pdf", "good.pdf"});
+    const auto r = scan("docs --base " + shellQuote(odd.string()) + " --format json");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string first = r.out.substr(0, r.out.find('\n'));
+    const std::string second =
+        r.out.substr(first.size() + 1, r.out.find('\n', first.size() + 1) - first.size() - 1);
+    const std::string third = r.out.substr(first.size() + second.size() + 2);
+    // The text is the same, the bytes are not: "bad\xfe.pdf" and "bad\xff.pdf" in base64.
+    EXPECT_TRUE(first.starts_with(
+        "{\"Docname\":\"bad\xEF\xBF\xBD.pdf\",\"Docname_bytes\":\"YmFk/i5wZGY=\",\"Directory\":"))
+        << first;
+    EXPECT_TRUE(second.starts_with(
+        "{\"Docname\":\"bad\xEF\xBF\xBD.pdf\",\"Docname_bytes\":\"YmFk/y5wZGY=\",\"Directory\":"))
+        << second;
+    EXPECT_NE(first.find("\"Link_bytes\":"), std::string::npos);
+    // Valid UTF-8 gets no bytes.
+    EXPECT_EQ(third, "{\"Docname\":\"good.pdf\",\"Directory\":\"" + odd.string() +
+                         "/\",\"Link\":\"" + odd.string() + "/good.pdf\"}\n");
 }

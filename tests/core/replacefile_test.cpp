@@ -1,6 +1,7 @@
 // Files written whole or not at all: the temporary file beside the target, the rename
 // over it, and what stays when anything fails.
 #include "platform/replacefile.h"
+#include "platform/tempfiles.h"
 
 #include "support/fixture.h"
 
@@ -8,6 +9,8 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace tallyvane;
 using test::readFile;
@@ -110,4 +113,68 @@ TEST(ReplacementFile, WholeContentsAndTheWritabilityCheckLeaveNoTrace) {
     ASSERT_TRUE(platform::replaceFileContents(dir / "new.ini", ""));
     EXPECT_EQ(readFile(dir / "new.ini"), "");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"new.ini"});
+}
+
+// What an interruption removes: the temporary files noted while they exist, and nothing
+// else.
+TEST(TemporaryFiles, AnInterruptionRemovesWhatIsNotedAndNothingElse) {
+    TempDir dir;
+    writeFile(dir / "noted", "x");
+    writeFile(dir / "forgotten", "x");
+    writeFile(dir / "other", "x");
+    const int noted = platform::noteTemporaryFile(dir / "noted");
+    const int forgotten = platform::noteTemporaryFile(dir / "forgotten");
+    ASSERT_GE(noted, 0);
+    ASSERT_GE(forgotten, 0);
+    EXPECT_NE(noted, forgotten);
+    platform::forgetTemporaryFile(forgotten);
+    platform::removeTemporaryFiles();
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"forgotten", "other"}));
+    platform::forgetTemporaryFile(noted);
+    platform::forgetTemporaryFile(-1); // nothing
+}
+
+TEST(TemporaryFiles, AReplacementFileIsNotedOnlyWhileItsTemporaryFileExists) {
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit);
+        TempDir dir;
+        writeFile(dir / "target", "the earlier file");
+        {
+            platform::ReplacementFile file;
+            ASSERT_TRUE(file.open(dir / "target"));
+            ASSERT_TRUE(file.file().write("new"));
+            // An interruption now takes the temporary file and leaves the target (on
+            // Windows the name of a file still open may stay until it is closed).
+            platform::removeTemporaryFiles();
+#ifndef _WIN32
+            EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"target"}));
+#endif
+            EXPECT_EQ(readFile(dir / "target"), "the earlier file");
+            ASSERT_TRUE(file.open(dir / "target"));
+            ASSERT_TRUE(file.file().write("new"));
+            if (commit) {
+                ASSERT_TRUE(file.commit());
+            }
+        }
+        // Once committed or discarded, nothing is noted: the target is safe.
+        platform::removeTemporaryFiles();
+        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"target"}));
+        EXPECT_EQ(readFile(dir / "target"), commit ? "new" : "the earlier file");
+    }
+}
+
+TEST(TemporaryFiles, WhenEverySlotIsTakenAFileIsNotNoted) {
+    TempDir dir;
+    std::vector<int> slots;
+    for (int i = 0; i < platform::kTemporaryFileSlots; ++i) {
+        slots.push_back(platform::noteTemporaryFile(dir / std::to_string(i)));
+        ASSERT_GE(slots.back(), 0);
+    }
+    EXPECT_EQ(platform::noteTemporaryFile(dir / "one more"), -1);
+    for (const int slot : slots) {
+        platform::forgetTemporaryFile(slot);
+    }
+    const int again = platform::noteTemporaryFile(dir / "again");
+    EXPECT_GE(again, 0);
+    platform::forgetTemporaryFile(again);
 }

@@ -57,7 +57,7 @@ void ExportWriter::createFile(platform::ReplacementFile& file) const {
 void ExportWriter::run() {
     ExportRowSource& rows = source();
     const auto active = activeColumns();
-    if (!fileName_.has_extension()) {
+    if (addDefaultExtension_ && !fileName_.has_extension()) {
         fileName_ += std::string(defaultExtension_);
     }
     const std::optional<std::size_t> remembered = rows.currentRow();

@@ -61,6 +61,9 @@ public:
     // The file to write. After a run it holds the name actually written: the writer's
     // default extension is added to a name that has none.
     void setFileName(std::filesystem::path name) { fileName_ = std::move(name); }
+    // Whether run() adds the default extension to a name without one (the default); off,
+    // the name is written exactly as given.
+    void setAddDefaultExtension(bool add) { addDefaultExtension_ = add; }
     const std::filesystem::path& fileName() const { return fileName_; }
 
     void setProgressHandler(ExportProgress handler) { progress_ = std::move(handler); }
@@ -125,6 +128,7 @@ private:
     std::size_t maxColumns_;
     ExportRowSource* source_ = nullptr;
     std::filesystem::path fileName_;
+    bool addDefaultExtension_ = true;
     ExportProgress progress_;
     ExportBusy busy_;
 };

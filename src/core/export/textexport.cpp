@@ -69,14 +69,16 @@ void CsvWriter::writeContent(platform::BinaryFile& file, const std::vector<Activ
     LineBuffer out(file, name);
     // An error while writing leaves the source on the row where it happened; the run
     // then keeps nothing of the file.
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (i > 0) {
-            out.append(kSeparator);
+    if (withCaptions_) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (i > 0) {
+                out.append(kSeparator);
+            }
+            out.appendText(columns[i].column->caption);
         }
-        out.appendText(columns[i].column->caption);
+        out.endLine();
+        out.endLine();
     }
-    out.endLine();
-    out.endLine();
 
     for (std::size_t row = 0; row < total; ++row) {
         rows.moveTo(row);

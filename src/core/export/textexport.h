@@ -19,9 +19,16 @@ public:
     explicit CsvWriter(std::vector<ExportColumn> columns)
         : ExportWriter(std::move(columns), kDefaultExtension, SIZE_MAX) {}
 
+    // Whether the file starts with the caption line and the empty line after it (the
+    // default); without them every line is a row.
+    void setWithCaptions(bool with) { withCaptions_ = with; }
+
 protected:
     void writeContent(platform::BinaryFile& file, const std::vector<ActiveColumn>& columns,
                       std::size_t total) override;
+
+private:
+    bool withCaptions_ = true;
 };
 
 } // namespace tallyvane

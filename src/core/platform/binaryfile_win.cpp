@@ -46,8 +46,8 @@ bool BinaryFile::createNew(const std::filesystem::path& path) {
     // Others may read and write it meanwhile: a writer that opens the file by its name
     // (ReplacementFile::handOver) shares it.
     HANDLE h = CreateFileW(apiPath(pathToUtf8(path)).c_str(), GENERIC_WRITE,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         fail();
         return false;

@@ -19,4 +19,12 @@ void useUtf8Console();
 // overwritten in place; false for pipes and files.
 bool standardErrorIsTerminal();
 
+// Whether standard output goes to a terminal (a console on Windows), where binary data
+// does not belong.
+bool standardOutputIsTerminal();
+
+// Makes standard output pass bytes as they are, for a file copied to it whole (on
+// Windows a line feed is otherwise written as CR LF); nothing elsewhere.
+void useBinaryStandardOutput();
+
 } // namespace tallyvane::platform

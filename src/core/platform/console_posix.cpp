@@ -14,4 +14,10 @@ bool standardErrorIsTerminal() {
     return isatty(STDERR_FILENO) == 1;
 }
 
+bool standardOutputIsTerminal() {
+    return isatty(STDOUT_FILENO) == 1;
+}
+
+void useBinaryStandardOutput() {}
+
 } // namespace tallyvane::platform

@@ -2,7 +2,10 @@
 
 #include "platform/wintext.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <shellapi.h> // after windows.h, which it needs
@@ -45,6 +48,17 @@ bool standardErrorIsTerminal() {
     // (such as a Cygwin pty) do not, and get no overwritten lines.
     DWORD mode = 0;
     const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
+}
+
+void useBinaryStandardOutput() {
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
+}
+
+bool standardOutputIsTerminal() {
+    DWORD mode = 0;
+    const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
     return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
 }
 

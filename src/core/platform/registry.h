@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,10 +46,31 @@ public:
                                               std::uint32_t access) const = 0;
 };
 
+// Where openSystemRegistry reads the registry from.
+struct RegistryLocation {
+    enum class Kind { System, File, WinePrefix };
+    Kind kind = Kind::System;
+    // The registry file or the Wine prefix's folder; empty for the system's registry, and
+    // for a Wine prefix when there is no home folder to find it in.
+    std::filesystem::path path;
+    bool named = false; // the file is the one TALLYVANE_REGISTRY names
+};
+
+// Where the registry of openSystemRegistry(programDir) comes from, without reading it.
+RegistryLocation systemRegistryLocation(const std::filesystem::path& programDir);
+
+// Receives the message about a registry file that is there but is not read (a folder, a
+// device, a file that is too large), such as "registry file /x is not read: it is not a
+// regular file".
+using RegistryNotice = std::function<void(const std::string& message)>;
+
 // The registry the program reads on this platform. On Windows it is the system
 // registry. Elsewhere it is built from registry files: the file named by the
 // environment variable TALLYVANE_REGISTRY if set; otherwise registry.reg in
-// programDir if it exists; otherwise the Wine prefix in WINEPREFIX (or ~/.wine).
-std::unique_ptr<Registry> openSystemRegistry(const std::filesystem::path& programDir);
+// programDir if it exists; otherwise the Wine prefix in WINEPREFIX (or ~/.wine). A
+// refused file is read as if it were missing; without a notice its message goes to
+// standard error as "Tallyvane: <message>.".
+std::unique_ptr<Registry> openSystemRegistry(const std::filesystem::path& programDir,
+                                             const RegistryNotice& notice = {});
 
 } // namespace tallyvane::platform

@@ -65,48 +65,84 @@ std::optional<std::string> readRegistryFile(const std::filesystem::path& path,
 
 namespace {
 
-// A registry file's bytes; a file that is there but refused is reported on standard
-// error and read as if it were missing.
-std::optional<std::string> registryFileBytes(const std::filesystem::path& path) {
+// A registry file's bytes; a file that is there but refused is reported to the notice
+// (or on standard error) and read as if it were missing.
+std::optional<std::string> registryFileBytes(const std::filesystem::path& path,
+                                             const RegistryNotice& notice) {
     std::string refusal;
     auto bytes = readRegistryFile(path, refusal);
     if (!refusal.empty()) {
-        std::cerr << "Tallyvane: registry file " << pathToUtf8(path) << " is not read: " << refusal
-                  << ".\n";
+        const std::string message =
+            "registry file " + pathToUtf8(path) + " is not read: " + refusal;
+        if (notice) {
+            notice(message);
+        } else {
+            std::cerr << "Tallyvane: " << message << ".\n";
+        }
     }
     return bytes;
 }
 
+// The Wine prefix read when no registry file is: WINEPREFIX, else ~/.wine; empty
+// without either.
+std::filesystem::path winePrefix() {
+    if (const char* wine = std::getenv("WINEPREFIX"); wine && *wine) {
+        return pathFromUtf8(wine);
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return pathFromUtf8(home) / ".wine";
+    }
+    return {};
+}
+
 } // namespace
 
-std::unique_ptr<Registry> openSystemRegistry(const std::filesystem::path& programDir) {
+RegistryLocation systemRegistryLocation(const std::filesystem::path& programDir) {
+    RegistryLocation location;
+    if (const char* named = std::getenv("TALLYVANE_REGISTRY"); named && *named) {
+        location.kind = RegistryLocation::Kind::File;
+        location.path = pathFromUtf8(named);
+        location.named = true;
+        return location;
+    }
+    const auto beside = programDir / "registry.reg";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(beside, ec) &&
+        std::filesystem::file_size(beside, ec) <= kMaxRegistryFileBytes && !ec) {
+        location.kind = RegistryLocation::Kind::File;
+        location.path = beside;
+        return location;
+    }
+    location.kind = RegistryLocation::Kind::WinePrefix;
+    location.path = winePrefix();
+    return location;
+}
+
+std::unique_ptr<Registry> openSystemRegistry(const std::filesystem::path& programDir,
+                                             const RegistryNotice& notice) {
     auto data = std::make_unique<RegistryData>();
 
     if (const char* named = std::getenv("TALLYVANE_REGISTRY"); named && *named) {
-        if (auto bytes = registryFileBytes(pathFromUtf8(named))) {
+        if (auto bytes = registryFileBytes(pathFromUtf8(named), notice)) {
             data->addRegFile(*bytes);
         }
         return data;
     }
 
-    if (auto bytes = registryFileBytes(programDir / "registry.reg")) {
+    if (auto bytes = registryFileBytes(programDir / "registry.reg", notice)) {
         data->addRegFile(*bytes);
         return data;
     }
 
-    std::filesystem::path prefix;
-    if (const char* wine = std::getenv("WINEPREFIX"); wine && *wine) {
-        prefix = wine;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        prefix = std::filesystem::path(home) / ".wine";
-    } else {
+    const std::filesystem::path prefix = winePrefix();
+    if (prefix.empty()) {
         return data;
     }
     const auto toHost = [prefix](const std::string& p) { return wineToHostPath(prefix, p); };
-    if (auto bytes = registryFileBytes(prefix / "system.reg")) {
+    if (auto bytes = registryFileBytes(prefix / "system.reg", notice)) {
         data->addWineFile(*bytes, RootKey::LocalMachine, toHost);
     }
-    if (auto bytes = registryFileBytes(prefix / "user.reg")) {
+    if (auto bytes = registryFileBytes(prefix / "user.reg", notice)) {
         data->addWineFile(*bytes, RootKey::CurrentUser, toHost);
     }
     return data;

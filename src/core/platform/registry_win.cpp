@@ -88,7 +88,12 @@ public:
 
 } // namespace
 
-std::unique_ptr<Registry> openSystemRegistry(const std::filesystem::path& /*programDir*/) {
+RegistryLocation systemRegistryLocation(const std::filesystem::path& /*programDir*/) {
+    return {};
+}
+
+std::unique_ptr<Registry> openSystemRegistry(const std::filesystem::path& /*programDir*/,
+                                             const RegistryNotice& /*notice*/) {
     return std::make_unique<WinRegistry>();
 }
 

@@ -1,6 +1,8 @@
 // The parts of ReplacementFile that do not depend on the operating system.
 #include "platform/replacefile.h"
 
+#include "platform/tempfiles.h"
+
 #include <random>
 
 namespace tallyvane::platform {
@@ -27,6 +29,17 @@ bool ReplacementFile::open(const std::filesystem::path& target) {
     return prepare(target);
 }
 
+bool ReplacementFile::createNoted(const std::filesystem::path& name) {
+    // Noted before it exists, so that an interruption right after its creation removes it.
+    noted_ = noteTemporaryFile(name);
+    if (file_.createNew(name)) {
+        return true;
+    }
+    forgetTemporaryFile(noted_); // leaves errno alone: the caller reads it
+    noted_ = -1;
+    return false;
+}
+
 std::filesystem::path ReplacementFile::handOver() {
     file_.close();
     handedOver_ = true;
@@ -51,6 +64,8 @@ bool ReplacementFile::commit() {
         return false;
     }
     temporary_.clear();
+    forgetTemporaryFile(noted_);
+    noted_ = -1;
     return true;
 }
 
@@ -71,6 +86,8 @@ void ReplacementFile::discard() {
         removeTemporary();
         temporary_.clear();
     }
+    forgetTemporaryFile(noted_);
+    noted_ = -1;
     direct_ = false;
 }
 

@@ -62,6 +62,8 @@ private:
     // A temporary file's name: the prefix, six letters or digits, ".tmp".
     static std::string temporaryName();
     bool flushTemporary();
+    // Creates the temporary file, noted for removal on an interruption (tempfiles.h).
+    bool createNoted(const std::filesystem::path& name);
     // The per-system steps (replacefile_posix.cpp, replacefile_win.cpp).
     bool prepare(const std::filesystem::path& target);
     bool flushHandedOver(); // a temporary file that another writer filled by its name
@@ -73,6 +75,7 @@ private:
     std::filesystem::path temporary_; // empty when writing directly
     bool direct_ = false;
     bool handedOver_ = false;
+    int noted_ = -1; // the temporary file's slot for removal on an interruption
     std::string error_;
 };
 

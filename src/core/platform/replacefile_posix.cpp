@@ -70,7 +70,7 @@ bool ReplacementFile::prepare(const std::filesystem::path& target) {
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path name = folder / temporaryName();
-        if (file_.createNew(name)) {
+        if (createNoted(name)) {
             temporary_ = std::move(name);
             break;
         }

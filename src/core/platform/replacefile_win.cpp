@@ -47,7 +47,7 @@ bool ReplacementFile::prepare(const std::filesystem::path& target) {
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path name = folder / pathFromUtf8(temporaryName());
-        if (file_.createNew(name)) {
+        if (createNoted(name)) {
             temporary_ = std::move(name);
             return true;
         }

@@ -1,0 +1,197 @@
+// An interrupted tallyvane-cli leaves no temporary file behind and the target as it was,
+// and ends with 128 and the signal's number.
+#include "support/fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using tallyvane::test::entriesIn;
+using tallyvane::test::readFile;
+using tallyvane::test::TempDir;
+using tallyvane::test::writeFile;
+
+namespace {
+
+// A running tallyvane-cli: standard output into a pipe that nobody reads (so that a
+// result copied to it stalls once the pipe is full), standard error to /dev/null, the
+// system's temporary folder where the test says.
+class Child {
+public:
+    Child(const std::vector<std::string>& args, const std::filesystem::path& temporary,
+          bool ignoreHangUp = false) {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDERR_FILENO);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            ::setenv("TMPDIR", temporary.c_str(), 1);
+            ::setenv("TALLYVANE_REGISTRY", "", 1);
+            // Start with the default actions, as a shell's foreground job does.
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+                std::signal(signal, SIG_DFL);
+            }
+            if (ignoreHangUp) {
+                std::signal(SIGHUP, SIG_IGN); // as nohup starts a program
+            }
+            std::vector<char*> argv;
+            argv.push_back(const_cast<char*>(TALLYVANE_CLI));
+            for (const std::string& arg : args) {
+                argv.push_back(const_cast<char*>(arg.c_str()));
+            }
+            argv.push_back(nullptr);
+            ::execv(TALLYVANE_CLI, argv.data());
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        pipe_ = fds[0];
+    }
+    ~Child() {
+        if (pid_ > 0 && !waited_) {
+            ::kill(pid_, SIGKILL);
+            wait();
+        }
+        if (pipe_ >= 0) {
+            ::close(pipe_);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    bool running() const {
+        int status = 0;
+        return ::waitpid(pid_, &status, WNOHANG) == 0;
+    }
+
+    // The exit code, or -1 when the child did not exit by itself.
+    int wait() {
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        waited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int pipe_ = -1;
+    bool waited_ = false;
+};
+
+// Waits until a folder holds an entry whose name starts with prefix; false after ten
+// seconds.
+bool waitForEntry(const std::filesystem::path& folder, std::string_view prefix) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with(prefix)) {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
+
+struct SignalCase {
+    int signal;
+    int exitCode;
+};
+constexpr SignalCase kSignals[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
+
+// An installation whose list is far larger than a pipe holds.
+class CliInterrupt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string deep = "Resourcen/" + std::string(120, 'd') + "/" + std::string(120, 'e');
+        for (int i = 0; i < 1500; ++i) {
+            writeFile(dir / "KVZ" / deep /
+                          ("model_with_a_rather_long_name_" + std::to_string(i) + ".3dm"),
+                      "");
+        }
+    }
+
+    std::string base() const { return (dir / "KVZ").string(); }
+
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_F(CliInterrupt, AResultCopiedToStandardOutputLeavesNoTemporaryFile) {
+    for (const auto& c : kSignals) {
+        SCOPED_TRACE(c.signal);
+        TempDir temporary;
+        Child child({"scan", "models", "--base", base(), "--format", "csv", "--output", "-"},
+                    temporary.path());
+        // The CSV file is made in the temporary folder, then stalls on the full pipe.
+        ASSERT_TRUE(waitForEntry(temporary.path(), "tallyvane-cli-"));
+        ::kill(child.pid(), c.signal);
+        EXPECT_EQ(child.wait(), c.exitCode);
+        EXPECT_EQ(entriesIn(temporary.path()), 0u);
+    }
+}
+
+TEST_F(CliInterrupt, AFileBeingWrittenKeepsTheEarlierOne) {
+    for (const auto& c : kSignals) {
+        SCOPED_TRACE(c.signal);
+        TempDir out;
+        const auto target = out / "list.json";
+        writeFile(target, "the earlier file");
+        // The temporary file beside the target lives only while the rows are written: the
+        // child is stopped as soon as it is seen, and the try is repeated when the write
+        // was done before that.
+        bool caught = false;
+        for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+            Child child({"scan", "models", "--base", base(), "--format", "json", "--output",
+                         target.string()},
+                        out.path());
+            if (!waitForEntry(out.path(), ".~tv")) {
+                continue;
+            }
+            ::kill(child.pid(), SIGSTOP);
+            caught = entriesIn(out.path()) == 2;
+            ::kill(child.pid(), c.signal);
+            ::kill(child.pid(), SIGCONT);
+            const int exitCode = child.wait();
+            if (caught) {
+                EXPECT_EQ(exitCode, c.exitCode);
+            } else {
+                writeFile(target, "the earlier file");
+            }
+        }
+        ASSERT_TRUE(caught) << "the write was always done before it could be interrupted";
+        EXPECT_EQ(readFile(target), "the earlier file");
+        EXPECT_EQ(entriesIn(out.path()), 1u);
+    }
+}
+
+TEST_F(CliInterrupt, AHangUpIgnoredAtTheStartStaysIgnored) {
+    TempDir temporary;
+    Child child({"scan", "models", "--base", base(), "--format", "csv", "--output", "-"},
+                temporary.path(), true);
+    ASSERT_TRUE(waitForEntry(temporary.path(), "tallyvane-cli-"));
+    ::kill(child.pid(), SIGHUP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(child.running());
+    EXPECT_EQ(entriesIn(temporary.path()), 1u);
+    ::kill(child.pid(), SIGTERM);
+    EXPECT_EQ(child.wait(), 143);
+    EXPECT_EQ(entriesIn(temporary.path()), 0u);
+}
