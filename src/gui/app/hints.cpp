@@ -8,6 +8,24 @@ namespace tallyvane::gui {
 
 namespace {
 constexpr const char* kSwitch = "ShowHint";
+constexpr const char* kNames = "ShowsNames";
+} // namespace
+
+void setShowsNames(QWidget* control) {
+    control->setProperty(kNames, true);
+}
+
+QString nameBalloonText(const QString& name) {
+    // A zero-width space after every character lets the balloon break there.
+    QString breakable;
+    breakable.reserve(name.size() * 2);
+    for (const QChar c : name) {
+        breakable += c;
+        if (!c.isHighSurrogate()) {
+            breakable += QChar(0x200B);
+        }
+    }
+    return HintStyle::balloonText(breakable);
 }
 
 void setShowHint(QWidget* control, bool on) {
@@ -40,6 +58,9 @@ bool HintStyle::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     auto* widget = static_cast<QWidget*>(watched);
+    if (widget->property(kNames).toBool()) {
+        return QObject::eventFilter(watched, event);
+    }
     const auto* help = static_cast<QHelpEvent*>(event);
     if (!showsHint(widget) || widget->toolTip().isEmpty()) {
         QToolTip::hideText();
