@@ -1,6 +1,7 @@
 // Long names: list cells keep their fixed widths and end a cut text with "…", showing the
 // whole text as the cell's tooltip; the preview name breaks long words, is cut with "…"
 // where its area ends and shows the whole name as its tooltip.
+#include "app/hints.h"
 #include "app/mainwindow.h"
 #include "app/namelabel.h"
 #include "app/widgets.h"
@@ -13,7 +14,6 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <QToolTip>
 
 using namespace tallyvane;
@@ -37,11 +37,19 @@ QString toolTipAt(QWidget* widget, QPoint at) {
     for (int i = 0; i < 10 && !QToolTip::isVisible(); ++i) {
         QTest::qWait(20);
     }
-    // The balloon may break the name anywhere: it holds zero-width spaces.
-    return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text())
-                                       .toPlainText()
-                                       .remove(QChar(0x200B))
-                                 : QString();
+    // The balloon holds the name in lines that fit it.
+    if (!QToolTip::isVisible()) {
+        return {};
+    }
+    const QStringList lines = QToolTip::text().split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (QFontMetrics(QFont(QStringLiteral("Tahoma"), 8)).horizontalAdvance(line) >
+            gui::HintStyle::kMaxWidth) {
+            qWarning("a balloon line wider than the balloon: %s", qPrintable(line));
+            return {};
+        }
+    }
+    return lines.join(QString());
 }
 
 QPoint cellCentre(int kind, int row, int column) {

@@ -1,5 +1,7 @@
 #include "app/hints.h"
 
+#include "app/namelabel.h"
+
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -16,16 +18,12 @@ void setShowsNames(QWidget* control) {
 }
 
 QString nameBalloonText(const QString& name) {
-    // A zero-width space after every character lets the balloon break there.
-    QString breakable;
-    breakable.reserve(name.size() * 2);
-    for (const QChar c : name) {
-        breakable += c;
-        if (!c.isHighSurrogate()) {
-            breakable += QChar(0x200B);
-        }
-    }
-    return HintStyle::balloonText(breakable);
+    // Broken into lines here: the balloon's own word wrap would keep a name without blanks
+    // on one line and cut it at the balloon's width.
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    const int width = HintStyle::kMaxWidth - 20; // the balloon's border and padding
+    return wrappedLines(name, font, QSize(width, 1 << 20)).join(QLatin1Char('\n'));
 }
 
 void setShowHint(QWidget* control, bool on) {

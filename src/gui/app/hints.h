@@ -16,8 +16,8 @@ bool showsHint(const QWidget* control);
 // no hint switch applies to it.
 void setShowsNames(QWidget* control);
 
-// The balloon text for a whole name: names have few blanks, so it breaks anywhere at the
-// balloon's width.
+// The balloon text for a whole name, in lines that fit the balloon: names have few
+// blanks, so it breaks at blanks where it can and anywhere else where it must.
 QString nameBalloonText(const QString& name);
 
 // The hint styling (object name "sAlphaHints"): yellow balloons at most 150 pixels wide, Tahoma 8
