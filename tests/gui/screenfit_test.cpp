@@ -7,6 +7,7 @@
 #include "app/screenfit.h"
 #include "app/splash.h"
 #include "app/windows/about.h"
+#include "app/windows/colorchoice.h"
 #include "app/windows/confirmit.h"
 #include "app/windows/preferences.h"
 #include "browse/modelinfo.h"
@@ -194,6 +195,21 @@ private slots:
             }
             window->hide();
         }
+    }
+
+    // The colour choice opens below its picker, here the main window's End program button
+    // at the bottom right, and is moved in where the screen has no room below it.
+    void theColourChoiceFits() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
+        gui::ColorChoiceDialog choice(test::mainWindow()->closeButton, 0xFFFFFF, "ENG");
+        const QSize design = choice.size();
+        choice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&choice));
+        QVERIFY(insideScreen(&choice));
+        QCOMPARE(choice.findChild<QWidget*>("FitPage")->size(), design);
+        QVERIFY(reachable(&choice, choice.cancelButton));
     }
 
     void theSplashWindowFits() {
