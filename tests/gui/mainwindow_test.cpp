@@ -14,11 +14,14 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -141,13 +144,46 @@ private slots:
                 test::mainWindow()->webLink->fontInfo().bold());
     }
 
-    void aCloseFromOutsideIsRefused() {
-        test::ProgramFixture fixture;
+    // A close request from the window system (the title bar's close button, Alt+F4, the
+    // task bar) takes the path of End program: the confirmation when it is on, the
+    // settings written, the end. The request itself is refused at once.
+    void aCloseRequestEndsTheProgramAsEndProgramDoes_data() {
+        QTest::addColumn<int>("closeConfirmOn");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("no confirmation") << 0 << "" << true;
+        QTest::newRow("confirmed") << 1 << "BYes" << true;
+        QTest::newRow("declined") << 1 << "BNo" << false;
+    }
+    void aCloseRequestEndsTheProgramAsEndProgramDoes() {
+        QFETCH(int, closeConfirmOn);
+        QFETCH(QString, answer);
+        QFETCH(bool, ends);
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("CloseConfirmOn=" + std::to_string(closeConfirmOn) + "\r\n");
+        test::ProgramFixture fixture(setup);
         fixture.start();
-        QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
-        QVERIFY(!test::mainWindow()->close());
-        QVERIFY(test::mainWindow()->isVisible());
-        QVERIFY(!std::filesystem::exists(fixture.settingsPath()));
+        gui::MainWindow* main = test::mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QSignalSpy closed(main, &gui::MainWindow::closed);
+        fixture.answer = [&](QDialog* window) {
+            test::clickButton(window, answer.toLatin1().constData());
+        };
+        QVERIFY(!main->windowHandle()->close());
+        if (ends) {
+            QTRY_COMPARE(closed.count(), 1);
+            QVERIFY(!main->isVisible());
+            QVERIFY(test::readFile(fixture.settingsPath()).find("Language=") != std::string::npos);
+        } else {
+            QTRY_COMPARE(fixture.modalWindows.size(), 1);
+            QTest::qWait(50);
+            QCOMPARE(closed.count(), 0);
+            QVERIFY(main->isVisible());
+            QCOMPARE(test::readFile(fixture.settingsPath()), *setup.settings);
+        }
+        QCOMPARE(fixture.modalWindows,
+                 closeConfirmOn == 1 ? QStringList{"TConfirmit"} : QStringList());
+        QVERIFY(fixture.errors.isEmpty());
     }
 
     void everyTabHasItsControlsInTheirDesignStates() {
@@ -403,8 +439,18 @@ private slots:
         test::programState().settings.Language = "GER";
         test::mainWindow()->applyLanguage();
         QVERIFY(test::mainWindow()->manualButton->isVisible());
+        // The German manual is missing: the program says so, as for a document.
+        QString reported;
+        fixture.answer = [&](QDialog* window) {
+            reported = qobject_cast<QMessageBox*>(window)->text();
+        };
         QTest::mouseClick(test::mainWindow()->manualButton, Qt::LeftButton);
         QVERIFY(fixture.opened.empty());
+        QCOMPARE(fixture.modalWindows, QStringList{"NotOpened"});
+        QVERIFY2(reported.startsWith(QStringLiteral("Die Datei \"")) &&
+                     reported.endsWith(
+                         QStringLiteral("Tallyvane_GER.pdf\" konnte nicht geöffnet werden.")),
+                 qPrintable(reported));
         QVERIFY(fixture.errors.isEmpty());
         test::programState().settings.Language = "FRA";
         QTest::mouseClick(test::mainWindow()->manualButton, Qt::LeftButton);
@@ -444,7 +490,7 @@ private slots:
         // No caption runs into another control beside it.
         for (auto* label : test::mainWindow()->findChildren<QLabel*>()) {
             if (label->text().isEmpty() || !label->pixmap().isNull() || label->wordWrap() ||
-                label->parentWidget() == test::mainWindow() ||
+                label->parentWidget() == test::mainWindow()->findChild<QWidget*>("FitPage") ||
                 label->parentWidget()->inherits("QStatusBar")) {
                 continue;
             }

@@ -5,6 +5,7 @@
 // the lists.
 #include "app/mainwindow.h"
 #include "app/programstate.h"
+#include "app/shell.h"
 #include "app/switch.h"
 #include "app/widgets.h"
 #include "app/windows/preferences.h"
@@ -20,9 +21,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 using namespace tallyvane;
 using namespace tallyvane::test;
@@ -127,18 +130,41 @@ private slots:
     }
 
     // A double-click on the model picture hands the catalogue's large picture to the
-    // viewer after the wait window, whether that picture exists or not.
+    // viewer after the wait window; a large picture that is missing, or that no program
+    // takes, is reported as a document is.
+    void theModelPictureOpensTheLargePicture_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("present") << true << true;
+        QTest::newRow("missing") << false << true;
+        QTest::newRow("no program for it") << true << false;
+    }
     void theModelPictureOpensTheLargePicture() {
+        QFETCH(bool, present);
+        QFETCH(bool, taken);
         auto setup = modelSetup("Language=ENG\r\nUseCatalogue=1\r\n");
+        const auto large = setup->catalogue() / "ImgGross/Immobilien/Haus/Haus_01.jpg";
+        if (present) {
+            writeJpeg(large, {600, 400});
+        }
+        setup->fixture().shellTakesFiles = taken;
         setup->pickAndScan(M);
         test::WindowWatch wait(test::mainWindow()->openWaitWindow());
+        QString reported;
+        setup->fixture().answer = [&](QDialog* window) {
+            reported = qobject_cast<QMessageBox*>(window)->text();
+        };
         QTest::mouseDClick(tabOf(M).previewImage, Qt::LeftButton);
         QCOMPARE(wait.shown, 1);
         QCOMPARE(wait.textsWhenHidden,
                  QStringList{"Please wait... | Opening the image in your default viewer..."});
         auto& opened = setup->fixture().opened;
-        QCOMPARE(opened.size(), std::size_t{1});
-        QCOMPARE(opened[0], fileUrl(setup->catalogue() / "ImgGross/Immobilien/Haus/Haus_01.jpg"));
+        QCOMPARE(opened, present ? std::vector<QUrl>{fileUrl(large)} : std::vector<QUrl>{});
+        QCOMPARE(setup->fixture().modalWindows,
+                 present && taken ? QStringList() : QStringList{"NotOpened"});
+        QCOMPARE(reported, present && taken ? QString()
+                                            : QStringLiteral("The file \"%1\" could not be opened.")
+                                                  .arg(QString::fromStdString(large.string())));
     }
 
     // The model information window from the list: the information file's names, author,
@@ -294,6 +320,43 @@ private slots:
         QCOMPARE(seen, (QStringList{"Informations sur le texture", "Gut", "panel", "412 x 206",
                                     "Informations sur le texture", "Kaputt", "panel", "empty",
                                     "Informations sur le texture", "Weg", "hidden", "empty"}));
+    }
+
+    // From the texture information window (itself modal) the wait window and the report
+    // that the texture could not be opened stand above that window, not under it.
+    void theWaitWindowAndTheReportStandAboveTheInformationWindow() {
+        test::BrowseSetup setup("Language=ENG\r\n", {"Resourcen/Wand.png"});
+        const auto file = setup.installation(17) / "Resourcen/Wand.png";
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(QString::fromStdString(file.string()), "PNG"));
+        setup.pickAndScan(T);
+        gui::TextureInfoWindow* info = test::mainWindow()->textureInfoWindow();
+        gui::OpenWaitWindow* wait = test::mainWindow()->openWaitWindow();
+        const QWindow* waitAbove = nullptr;
+        bool waitShown = true;
+        gui::testing::setShellOpener([&](const QUrl&) {
+            waitShown = waitShown && wait->isVisible();
+            waitAbove = wait->windowHandle()->transientParent();
+            return false;
+        });
+        const QWindow* reportAbove = nullptr;
+        setup.fixture().answer = [&](QDialog* window) {
+            if (window == info) {
+                QTest::mouseDClick(info->texturePicture, Qt::LeftButton);
+            } else {
+                reportAbove = window->windowHandle()->transientParent();
+            }
+        };
+        doubleClickRow(T, 0);
+        QCOMPARE(setup.fixture().modalWindows, (QStringList{"TForm5T", "NotOpened"}));
+        QVERIFY(waitShown);
+        QVERIFY(info->windowHandle() != nullptr);
+        QCOMPARE(waitAbove, info->windowHandle());
+        QCOMPARE(reportAbove, info->windowHandle());
+        // From the main window the wait window stands above the main window again.
+        QTest::mouseDClick(tabOf(T).previewImage, Qt::LeftButton);
+        QCOMPARE(waitAbove, test::mainWindow()->windowHandle());
     }
 };
 

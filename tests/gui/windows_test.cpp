@@ -7,9 +7,14 @@
 #include "app/modal.h"
 #include "app/pause.h"
 #include "app/programstate.h"
+#include "app/switch.h"
 #include "app/windows/about.h"
 #include "app/windows/confirmit.h"
 #include "app/windows/preferences.h"
+#include "browse/modelinfo.h"
+#include "browse/textureinfo.h"
+#include "export/errornotice.h"
+#include "inventory/rescanprompt.h"
 #include "programfixture.h"
 
 #include <QAbstractItemView>
@@ -22,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -234,6 +240,44 @@ private slots:
         QTest::mouseClick(confirm->noButton, Qt::LeftButton);
         QVERIFY(confirm->result() != QDialog::Accepted);
         QVERIFY(!confirm->isVisible());
+    }
+
+    // On every window but the main window a close request from the window system means
+    // what Escape means there: the window closes without accepting; the preferences
+    // discard their changes.
+    void aCloseRequestOnAnotherWindowActsAsEscape() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        gui::MainWindow* main = test::mainWindow();
+        const QList<QDialog*> windows = {main->aboutWindow(),      main->preferencesWindow(),
+                                         main->exitConfirmation(), main->rescanPrompt(),
+                                         main->modelInfoWindow(),  main->textureInfoWindow(),
+                                         main->exportErrorNotice()};
+        for (QDialog* window : windows) {
+            QList<int> results;
+            for (const bool byEscape : {true, false}) {
+                fixture.answer = [&](QDialog* shown) {
+                    QVERIFY(shown->isVisible());
+                    if (byEscape) {
+                        QTest::keyClick(shown, Qt::Key_Escape);
+                    } else {
+                        shown->windowHandle()->close();
+                    }
+                    QVERIFY2(!shown->isVisible(), qPrintable(shown->objectName()));
+                };
+                results << gui::showModal(window);
+            }
+            QCOMPARE(results, (QList<int>{QDialog::Rejected, QDialog::Rejected}));
+        }
+        gui::PreferencesWindow* preferences = main->preferencesWindow();
+        const int hints = test::programState().settings.UseHints;
+        fixture.answer = [&](QDialog* shown) {
+            preferences->hintsSwitch->click();
+            shown->windowHandle()->close();
+        };
+        gui::showModal(preferences);
+        QCOMPARE(test::programState().settings.UseHints, hints);
+        QVERIFY(fixture.errors.isEmpty());
     }
 
     void theErrorGuardShowsTheMessageAndCarriesOn() {

@@ -1,5 +1,7 @@
 #include "app/hints.h"
 
+#include "app/namelabel.h"
+
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -8,6 +10,20 @@ namespace tallyvane::gui {
 
 namespace {
 constexpr const char* kSwitch = "ShowHint";
+constexpr const char* kNames = "ShowsNames";
+} // namespace
+
+void setShowsNames(QWidget* control) {
+    control->setProperty(kNames, true);
+}
+
+QString nameBalloonText(const QString& name) {
+    // Broken into lines here: the balloon's own word wrap would keep a name without blanks
+    // on one line and cut it at the balloon's width.
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    const int width = HintStyle::kMaxWidth - 20; // the balloon's border and padding
+    return wrappedLines(name, font, QSize(width, 1 << 20)).join(QLatin1Char('\n'));
 }
 
 void setShowHint(QWidget* control, bool on) {
@@ -40,6 +56,9 @@ bool HintStyle::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     auto* widget = static_cast<QWidget*>(watched);
+    if (widget->property(kNames).toBool()) {
+        return QObject::eventFilter(watched, event);
+    }
     const auto* help = static_cast<QHelpEvent*>(event);
     if (!showsHint(widget) || widget->toolTip().isEmpty()) {
         QToolTip::hideText();

@@ -12,6 +12,14 @@ namespace tallyvane::gui {
 void setShowHint(QWidget* control, bool on);
 bool showsHint(const QWidget* control);
 
+// A control that shows whole names as its tool tips (where its text is cut), not hints:
+// no hint switch applies to it.
+void setShowsNames(QWidget* control);
+
+// The balloon text for a whole name, in lines that fit the balloon: names have few
+// blanks, so it breaks at blanks where it can and anywhere else where it must.
+QString nameBalloonText(const QString& name);
+
 // The hint styling (object name "sAlphaHints"): yellow balloons at most 150 pixels wide, Tahoma 8
 // point (or the nearest font), black text, kept on screen. It watches the whole
 // application and lets a hint through only when the control's switch is on.

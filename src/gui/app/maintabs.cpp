@@ -1,5 +1,6 @@
 #include "app/maintabs.h"
 
+#include "app/namelabel.h"
 #include "app/widgets.h"
 
 #include <QComboBox>
@@ -193,12 +194,10 @@ void buildPreview(InventoryTab& tab) {
     tab.previewCaption =
         makeLabel(tab.page, controlName("L?Modelname", k), QStringLiteral("Model name (KVZ) :"),
                   {kColumnLeft, kPreviewTop}, kColumnWidth);
-    // The display name: bold green, wrapped, in an area of 200 x 42.
-    tab.previewName = makeLabel(tab.page, controlName("L?Model", k), QString(),
-                                {kColumnLeft, kPreviewTop + 18}, 200);
-    tab.previewName->resize(200, 42);
-    tab.previewName->setWordWrap(true);
-    tab.previewName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The display name: bold green, wrapped (long words too), in an area of 200 x 42.
+    tab.previewName = new NameLabel(tab.page);
+    tab.previewName->setObjectName(controlName("L?Model", k));
+    tab.previewName->setGeometry(kColumnLeft, kPreviewTop + 18, 200, 42);
     setStyleRole(tab.previewName, "previewName");
     // The picture: 195 x 142 in a lowered panel of 200 x 145, centred and scaled down
     // proportionally, never enlarged (the picture display does the scaling).

@@ -6,6 +6,7 @@
 #include "app/pictures.h"
 #include "app/program.h"
 #include "app/programstate.h"
+#include "app/screenfit.h"
 #include "app/widgets.h"
 #include "app/windows/about.h"
 #include "app/windows/confirmit.h"
@@ -19,6 +20,7 @@
 #include "inventory/scanwait.h"
 #include "platform/registry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -122,6 +124,8 @@ void MainWindow::buildWindow() {
     connectPreviewHandlers();
     exports_ = std::make_unique<ExportComponents>(state_.folder);
     connectExportHandlers();
+    // On a screen too small for the design the controls scroll inside the window.
+    makeScrollable(this, {kWindowWidth, kClientHeight});
 }
 
 void MainWindow::buildStatusBar() {
@@ -206,11 +210,8 @@ void MainWindow::setPanelText(int panel, const QString& text) {
 }
 
 void MainWindow::initialise() {
-    setFixedSize(kWindowWidth, kClientHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2,
-             area.top() + (area.height() - height()) / 2);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        fitOnScreen(this, screen->availableGeometry().center(), screen);
     }
     setPanelText(3, QString::fromStdString(signatureLine()));
     state_.settingsFile().readMain(state_.settings);
@@ -276,13 +277,31 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     }
 }
 
+// A close request from outside (the title bar's close button, Alt+F4, the task bar) takes
+// the path of closeButton: the confirmation, the settings written, then the end. The
+// request itself is refused; closeButton's path closes the window when it may.
+// While a scan, sort, export or hand-over works, the request waits until it has ended.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The program ends through closeButton only.
     if (!closing_) {
         event->ignore();
+        QTimer::singleShot(0, this, &MainWindow::closeWhenIdle);
         return;
     }
     QWidget::closeEvent(event);
+}
+
+void MainWindow::closeWhenIdle() {
+    const auto shown = [](const QWidget* w) { return w != nullptr && w->isVisible(); };
+    if (QApplication::overrideCursor() != nullptr || shown(scanWait_) || shown(openWait_)) {
+        QTimer::singleShot(100, this, &MainWindow::closeWhenIdle);
+        return;
+    }
+    onCloseClicked();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    refitWhenFrameKnown(this);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

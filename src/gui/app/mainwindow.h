@@ -86,9 +86,10 @@ public:
     // The texture file of a textures row: the textures tab's base directory (LTKVZPad),
     // Path and Modelname joined by the separator.
     std::filesystem::path textureFileOf(const CurrentRow& row) const;
-    // Hands a file to the system's default program after the open wait window's pause;
-    // false when the system did not take it.
-    bool handOver(const std::filesystem::path& file, int waitMilliseconds) const;
+    // Hands a file to the system's default program after the open wait window's pause,
+    // the wait window and any report that the file could not be opened standing above
+    // owner (the window that asked).
+    void openFile(const std::filesystem::path& file, int waitMilliseconds, QWidget* owner) const;
 
     // The step (0 ... 5) of the rotating status-bar notices.
     int noticeStep() const { return noticeStep_; }
@@ -190,6 +191,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -220,7 +222,6 @@ private:
     // The preview handler of a models or textures tab; nothing on the other tabs.
     void updatePreview(int kind);
     void openCurrentFile(int kind);
-    void showNotOpened(const std::filesystem::path& file);
     void connectExportHandlers();
     void exportSimpleWorkbook(int kind, const QString& fileName);
     void exportRows(int kind, ExportWriter& writer, ExportCommand command, const QString& fileName);
@@ -231,6 +232,8 @@ private:
     void showRecordInProgress();
     void initialise();
     void onFirstShown();
+    // A close request from outside, run once no work is in progress.
+    void closeWhenIdle();
     void fillVersionSelectors();
 
     ProgramState& state_;

@@ -8,8 +8,6 @@
 #include "app/pause.h"
 #include "app/program.h"
 #include "app/programstate.h"
-#include "app/shell.h"
-#include "app/textsapply.h"
 #include "app/widgets.h"
 #include "browse/fieldlink.h"
 #include "browse/handover.h"
@@ -25,7 +23,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -278,9 +275,7 @@ void MainWindow::onListDoubleClicked() {
 }
 
 // The open wait window for a second, then the current row's file (Directory followed by
-// Docname) handed to the system. A filter that leaves no row hands nothing over. Where the
-// system says nothing when it cannot open a file, a file that is gone is not handed over,
-// and the program says that the file could not be opened.
+// Docname) handed to the system. A filter that leaves no row hands nothing over.
 void MainWindow::openCurrentFile(int kind) {
     const Query& q = query(kind);
     std::filesystem::path file;
@@ -289,23 +284,7 @@ void MainWindow::openCurrentFile(int kind) {
         name += q.fieldValue("Docname");
         file = platform::pathFromUtf8(name);
     }
-    const bool reported = systemReportsOpenFailures();
-    const bool gone = !reported && !file.empty() && !platform::fileExists(file);
-    const bool taken = handOver(gone ? std::filesystem::path() : file, 1000);
-    if (!reported && (gone || !taken)) {
-        showNotOpened(file);
-    }
-}
-
-// "The file "..." could not be opened." in the interface language, over the main window.
-void MainWindow::showNotOpened(const std::filesystem::path& file) {
-    const QString text =
-        textOf("OpenMessages", state_.settings.Language, "NotOpened", texts::What::Caption);
-    QMessageBox box(QMessageBox::Warning, qs(kProgramTitle),
-                    text.arg(QString::fromStdString(platform::pathToUtf8(file))), QMessageBox::Ok,
-                    this);
-    box.setObjectName("NotOpened");
-    showModal(&box);
+    openFile(file, 1000, this);
 }
 
 } // namespace tallyvane::gui

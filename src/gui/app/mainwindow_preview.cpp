@@ -67,8 +67,9 @@ std::filesystem::path MainWindow::textureFileOf(const CurrentRow& row) const {
     return platform::pathFromUtf8(textureFile(base, row.path, row.modelname));
 }
 
-bool MainWindow::handOver(const std::filesystem::path& file, int waitMilliseconds) const {
-    return gui::handOver(openWait_, file, waitMilliseconds);
+void MainWindow::openFile(const std::filesystem::path& file, int waitMilliseconds,
+                          QWidget* owner) const {
+    openOrReport(openWait_, owner, file, waitMilliseconds, state_.settings.Language);
 }
 
 void MainWindow::connectPreviewHandlers() {
@@ -119,8 +120,8 @@ void MainWindow::onTextureRowChanged() {
 }
 
 // The full-size picture in the default viewer, after the open wait window's second: the
-// catalogue's large picture of the model (whether or not it exists: the viewer then says
-// so), or the texture file.
+// catalogue's large picture of the model, or the texture file. One that is missing or
+// that the system cannot open is reported as the documents are.
 void MainWindow::onPreviewDoubleClicked() {
     guarded([&] {
         const int kind = activeKind();
@@ -134,7 +135,7 @@ void MainWindow::onPreviewDoubleClicked() {
         } else {
             return;
         }
-        handOver(file, 1000);
+        openFile(file, 1000, this);
     });
 }
 

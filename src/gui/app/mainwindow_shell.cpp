@@ -9,7 +9,7 @@
 #include "app/windows/about.h"
 #include "app/windows/confirmit.h"
 #include "app/windows/preferences.h"
-#include "platform/files.h"
+#include "browse/handover.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -63,13 +63,12 @@ void MainWindow::onAboutClicked() {
     });
 }
 
-// Opens the manual of the current language; a missing manual is silently ignored.
+// Opens the manual of the current language. One that is missing (the language changed
+// since the start) or that the system cannot open is reported as the documents are.
 void MainWindow::onManualClicked() {
     guarded([&] {
-        const auto file = manualPath(state_.folder, state_.settings.Language);
-        if (platform::fileExists(file)) {
-            openFileWithShell(file);
-        }
+        openOrReport(nullptr, this, manualPath(state_.folder, state_.settings.Language), 0,
+                     state_.settings.Language);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/pictures.h"
 #include "app/program.h"
 #include "app/programstate.h"
+#include "app/screenfit.h"
 #include "app/textsapply.h"
 #include "app/theme.h"
 #include "app/widgets.h"
@@ -94,11 +95,12 @@ void SplashWindow::initialise(ProgramState& state, ThemeManager* theme) {
     applyTexts(this, "TSplash", s.Language);
 }
 
+// On a screen too small for it the splash window is cut to the screen's available area
+// (it holds nothing to use).
 void SplashWindow::showCentred() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.left() + (area.width() - width()) / 2,
-             area.top() + (area.height() - height()) / 2);
+    makeScrollable(this, size(), false);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        fitOnScreen(this, screen->availableGeometry().center(), screen);
     }
     show();
 }

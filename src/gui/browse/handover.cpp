@@ -1,19 +1,48 @@
 #include "browse/handover.h"
 
 #include "app/busy.h"
+#include "app/modal.h"
 #include "app/pause.h"
+#include "app/program.h"
 #include "app/shell.h"
+#include "app/textsapply.h"
+#include "app/widgets.h"
 #include "browse/openwait.h"
+#include "platform/files.h"
+
+#include <QMessageBox>
 
 namespace tallyvane::gui {
 
-bool handOver(OpenWaitWindow* wait, const std::filesystem::path& file, int waitMilliseconds) {
+bool handOver(OpenWaitWindow* wait, QWidget* owner, const std::filesystem::path& file,
+              int waitMilliseconds) {
     HideWhenDone hide(wait);
     if (wait != nullptr) {
-        wait->show();
+        wait->showOver(owner);
     }
     fixedPause(waitMilliseconds);
     return file.empty() || openFileWithShell(file);
+}
+
+void openOrReport(OpenWaitWindow* wait, QWidget* owner, const std::filesystem::path& file,
+                  int waitMilliseconds, const std::string& language) {
+    const bool reported = systemReportsOpenFailures();
+    const bool gone = !reported && !file.empty() && !platform::fileExists(file);
+    const bool taken =
+        handOver(wait, owner, gone ? std::filesystem::path() : file, waitMilliseconds);
+    if (!reported && (gone || !taken)) {
+        reportNotOpened(owner, file, language);
+    }
+}
+
+void reportNotOpened(QWidget* owner, const std::filesystem::path& file,
+                     const std::string& language) {
+    const QString text = textOf("OpenMessages", language, "NotOpened", texts::What::Caption);
+    QMessageBox box(QMessageBox::Warning, qs(kProgramTitle),
+                    text.arg(QString::fromStdString(platform::pathToUtf8(file))), QMessageBox::Ok,
+                    owner);
+    box.setObjectName("NotOpened");
+    showModal(&box);
 }
 
 } // namespace tallyvane::gui

@@ -33,10 +33,14 @@ class CellPainter : public QStyledItemDelegate {
 public:
     using Paint = std::function<void(QPainter*, const QStyleOptionViewItem&, const QModelIndex&)>;
 
+    // The parent is the list whose cells it paints.
     CellPainter(Paint paint, QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // A cell whose text is cut shows the whole text as its tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
     QWidget* createEditor(QWidget*, const QStyleOptionViewItem&,
                           const QModelIndex&) const override {
         return nullptr;
@@ -46,8 +50,12 @@ private:
     Paint paint_;
 };
 
+// The text a cell of the given width shows in the font: the whole text, or as much as
+// fits followed by "…".
+QString cellText(const QString& text, const QFont& font, int width);
+
 // Draws a cell: the background, then the text in black (bold for the selected row), 2
-// pixels in from the left and top edges and clipped to the cell.
+// pixels in from the left and top edges, cut with "…" where the cell is too narrow.
 void drawCell(QPainter* painter, const QRect& rect, const QString& text, const RowLook& look,
               const QFont& font);
 

@@ -78,7 +78,7 @@ void TextureInfoWindow::onOkClicked() {
 
 // The texture in the default viewer, after the open wait window's two seconds.
 void TextureInfoWindow::onPictureDoubleClicked() {
-    guarded([&] { main_.handOver(textureFile_, 2000); });
+    guarded([&] { main_.openFile(textureFile_, 2000, this); });
 }
 
 bool TextureInfoWindow::eventFilter(QObject* watched, QEvent* event) {

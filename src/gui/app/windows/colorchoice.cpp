@@ -3,6 +3,7 @@
 #include "app/colorpicker.h"
 #include "app/errorguard.h"
 #include "app/modal.h"
+#include "app/screenfit.h"
 #include "app/textsapply.h"
 #include "app/widgets.h"
 #include <utility>
@@ -103,8 +104,10 @@ ColorChoiceDialog::ColorChoiceDialog(QWidget* picker, platform::ColorValue curre
     setFixedSize(right + 200 + kMargin, y + 24 + kMargin);
 
     applyLanguage();
+    // Below the picker where the screen has room, moved in (and scrolling) where not.
+    makeScrollable(this, size());
     const QPoint below = picker->mapToGlobal(QPoint(0, picker->height()));
-    move(below);
+    fitOnScreen(this, QRect(below, size().grownBy(frameOf(this))).center(), picker->screen());
 }
 
 QPushButton* ColorChoiceDialog::swatch(const QString& name, platform::ColorValue value, QPoint at) {

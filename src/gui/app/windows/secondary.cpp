@@ -1,5 +1,6 @@
 #include "app/windows/secondary.h"
 
+#include "app/screenfit.h"
 #include "app/windowsystem.h"
 
 namespace tallyvane::gui {
@@ -20,9 +21,20 @@ void SecondaryWindow::centreOverMainWindow() {
         return;
     }
     const QRect outer = main->frameGeometry();
-    const QSize own = frameGeometry().size();
-    move(outer.left() + outer.width() / 2 - own.width() / 2,
-         outer.top() + outer.height() / 2 - own.height() / 2);
+    fitOnScreen(this, {outer.left() + outer.width() / 2, outer.top() + outer.height() / 2},
+                main->screen());
+}
+
+void SecondaryWindow::setVisible(bool visible) {
+    if (visible) {
+        makeScrollable(this, size());
+    }
+    QDialog::setVisible(visible);
+}
+
+void SecondaryWindow::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    refitWhenFrameKnown(this);
 }
 
 void SecondaryWindow::showEvent(QShowEvent* event) {

@@ -15,11 +15,18 @@ public:
     SecondaryWindow(QWidget* parent, const QString& name, QSize clientSize, const QString& caption);
 
     // The parent is the main window.
-    // left = main window left + main window width div 2 - own width div 2; top likewise.
+    // left = main window left + main window width div 2 - own width div 2; top likewise;
+    // then moved, and shrunk where the screen is too small, to lie inside the available
+    // area of the main window's screen (its controls then scroll).
     void centreOverMainWindow();
+
+    // The first showing puts the window's controls on a page that scrolls when the
+    // window has to be smaller than designed.
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     virtual void onShown() {}
 
     // For windows "without border icons" (the wait windows, the rescan prompt): a title

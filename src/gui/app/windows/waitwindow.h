@@ -5,6 +5,8 @@
 
 #include "app/windows/secondary.h"
 
+#include <QPointer>
+
 class QLabel;
 
 namespace tallyvane::gui {
@@ -17,11 +19,20 @@ public:
     WaitWindow(QWidget* parent, const QString& name, QSize clientSize, QPoint picture,
                QPoint textAt, int textWidth);
 
+    // Shows the window above owner, the window whose handler started the work (an
+    // information window, itself modal, or the main window); centred over the main window
+    // as always.
+    void showOver(QWidget* owner);
+
     QLabel* hourglassPicture = nullptr;
     QLabel* messageLabel = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<QWidget> owner_;
 };
 
 } // namespace tallyvane::gui

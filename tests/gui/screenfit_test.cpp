@@ -1,0 +1,226 @@
+// Every window fits the available area of the screen it opens on, at the scale factor the
+// test runs with (QT_SCALE_FACTOR); the main window keeps its designed size where it fits
+// (TALLYVANE_TEST_DESIGN_FITS says whether it does on the test's screen), and every
+// control stays reachable. Nothing is drawn smaller than designed.
+#include "app/mainwindow.h"
+#include "app/programstate.h"
+#include "app/screenfit.h"
+#include "app/splash.h"
+#include "app/windows/about.h"
+#include "app/windows/colorchoice.h"
+#include "app/windows/confirmit.h"
+#include "app/windows/preferences.h"
+#include "browse/modelinfo.h"
+#include "browse/openwait.h"
+#include "browse/textureinfo.h"
+#include "export/errornotice.h"
+#include "inventory/rescanprompt.h"
+#include "inventory/scanwait.h"
+#include "programfixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace tallyvane;
+
+namespace {
+
+constexpr QSize kMainDesign{1300, 781};
+
+double scaleFactor() {
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    return scale.isEmpty() ? 1.0 : scale.toDouble();
+}
+
+// Whether the control stands wholly in the window's view.
+bool inView(QWidget* window, QWidget* control) {
+    auto* area = window->findChild<QScrollArea*>("FitArea");
+    if (area == nullptr) {
+        qWarning("%s has no scroll area", qPrintable(window->objectName()));
+        return false;
+    }
+    const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+    if (!area->viewport()->rect().contains(shown)) {
+        qWarning("%s: %s stands at %d,%d %dx%d in a view of %dx%d",
+                 qPrintable(window->objectName()), qPrintable(control->objectName()), shown.x(),
+                 shown.y(), shown.width(), shown.height(), area->viewport()->width(),
+                 area->viewport()->height());
+        return false;
+    }
+    return true;
+}
+
+// Whether the control can be brought into the window's view by scrolling.
+bool reachable(QWidget* window, QWidget* control) {
+    if (auto* area = window->findChild<QScrollArea*>("FitArea")) {
+        area->ensureWidgetVisible(control, 0, 0);
+    }
+    return inView(window, control);
+}
+
+bool insideScreen(const QWidget* window) {
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (!available.contains(frame)) {
+        qWarning("%s: frame %d,%d %dx%d outside %d,%d %dx%d", qPrintable(window->objectName()),
+                 frame.x(), frame.y(), frame.width(), frame.height(), available.x(), available.y(),
+                 available.width(), available.height());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void placement_data() {
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("centre");
+        QTest::addColumn<int>("scrollBar");
+        QTest::addColumn<QRect>("expectedFrame");
+        QTest::addColumn<QSize>("expectedClient");
+        const QMargins titleBar(2, 30, 2, 2);
+        QTest::newRow("room enough: designed size, centred")
+            << kMainDesign << titleBar << QRect(0, 0, 1920, 1040) << QPoint(960, 520) << 15
+            << QRect(308, 114, 1304, 813) << kMainDesign;
+        QTest::newRow("laptop: as high as the area, full width")
+            << kMainDesign << titleBar << QRect(0, 0, 1366, 728) << QPoint(683, 364) << 0
+            << QRect(31, 0, 1304, 728) << QSize(1300, 696);
+        QTest::newRow("laptop: wider by the scroll bar")
+            << kMainDesign << titleBar << QRect(0, 0, 1366, 728) << QPoint(683, 364) << 15
+            << QRect(24, 0, 1319, 728) << QSize(1315, 696);
+        QTest::newRow("too narrow only: higher by the scroll bar")
+            << kMainDesign << QMargins() << QRect(0, 0, 1290, 1000) << QPoint(645, 500) << 15
+            << QRect(0, 102, 1290, 796) << QSize(1290, 796);
+        QTest::newRow("full HD at 200 %: the whole area")
+            << kMainDesign << titleBar << QRect(0, 0, 960, 540) << QPoint(480, 270) << 15
+            << QRect(0, 0, 960, 540) << QSize(956, 508);
+        QTest::newRow("centred over a window near the corner: moved in")
+            << QSize(356, 144) << titleBar << QRect(0, 0, 1366, 768) << QPoint(1300, 700) << 15
+            << QRect(1006, 592, 360, 176) << QSize(356, 144);
+        QTest::newRow("centred over a window off the top left: moved in")
+            << QSize(894, 528) << titleBar << QRect(0, 0, 1366, 768) << QPoint(-100, -40) << 15
+            << QRect(0, 0, 898, 560) << QSize(894, 528);
+        QTest::newRow("second screen with a panel on top")
+            << QSize(894, 528) << QMargins(4, 24, 4, 4) << QRect(1920, 24, 1280, 1000)
+            << QPoint(2560, 524) << 15 << QRect(2109, 246, 902, 556) << QSize(894, 528);
+        QTest::newRow("an area smaller than any window: the smallest, at its corner")
+            << QSize(500, 400) << QMargins() << QRect(0, 0, 100, 80) << QPoint(50, 40) << 15
+            << QRect(0, 0, 160, 100) << QSize(160, 100);
+    }
+    void placement() {
+        QFETCH(QSize, design);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, centre);
+        QFETCH(int, scrollBar);
+        QFETCH(QRect, expectedFrame);
+        QFETCH(QSize, expectedClient);
+        const gui::WindowPlacement placed =
+            gui::placeWithin(design, frame, available, centre, scrollBar);
+        QCOMPARE(placed.frame, expectedFrame);
+        QCOMPARE(placed.client, expectedClient);
+    }
+
+    void theMainWindowFitsAndEveryControlIsReachable() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        gui::MainWindow* main = test::mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QVERIFY(insideScreen(main));
+        const bool designFits = qEnvironmentVariableIntValue("TALLYVANE_TEST_DESIGN_FITS") == 1;
+        QCOMPARE(main->size() == kMainDesign, designFits);
+        // The controls keep their designed size at the scale factor: text is never smaller.
+        QCOMPARE(main->findChild<QWidget*>("FitPage")->size(), kMainDesign);
+        QCOMPARE(main->devicePixelRatioF(), scaleFactor());
+        auto* area = main->findChild<QScrollArea*>("FitArea");
+        QCOMPARE(area->horizontalScrollBar()->maximum() > 0 ||
+                     area->verticalScrollBar()->maximum() > 0,
+                 !designFits);
+        QWidgetList controls;
+        controls << main->closeButton << main->settingsButton << main->aboutButton
+                 << main->tabWidget->tabBar() << main->findChild<QWidget*>("CBMKVZ")
+                 << main->findChild<QWidget*>("BMScan") << main->findChild<QWidget*>("BMExportCSV")
+                 << main->findChild<QWidget*>("RBMSort2") << main->findChild<QWidget*>("LMCounted")
+                 << main->findChild<QWidget*>("SBarPanel3") << main->webLink;
+        for (QWidget* control : controls) {
+            QVERIFY(control != nullptr);
+            QVERIFY(reachable(main, control));
+        }
+        // The way out is reached by keyboard too: the view follows the focus.
+        area->horizontalScrollBar()->setValue(0);
+        area->verticalScrollBar()->setValue(0);
+        QWidget* before = main->closeButton->previousInFocusChain();
+        while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisibleTo(main) ||
+               !before->isEnabled()) {
+            before = before->previousInFocusChain();
+        }
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), main->closeButton);
+        QVERIFY(inView(main, main->closeButton));
+    }
+
+    void everyOtherWindowFitsOverTheMainWindow() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        gui::MainWindow* main = test::mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const QList<QDialog*> windows = {
+            main->aboutWindow(),       main->preferencesWindow(), main->exitConfirmation(),
+            main->rescanPrompt(),      main->modelInfoWindow(),   main->textureInfoWindow(),
+            main->exportErrorNotice(), main->openWaitWindow(),    main->scanWaitWindow()};
+        for (QDialog* window : windows) {
+            const QSize design = window->size();
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(insideScreen(window));
+            QCOMPARE(window->findChild<QWidget*>("FitPage")->size(), design);
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                if (button->isVisibleTo(window)) {
+                    QVERIFY(reachable(window, button));
+                }
+            }
+            window->hide();
+        }
+    }
+
+    // The colour choice opens below its picker, here the main window's End program button
+    // at the bottom right, and is moved in where the screen has no room below it.
+    void theColourChoiceFits() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
+        gui::ColorChoiceDialog choice(test::mainWindow()->closeButton, 0xFFFFFF, "ENG");
+        const QSize design = choice.size();
+        choice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&choice));
+        QVERIFY(insideScreen(&choice));
+        QCOMPARE(choice.findChild<QWidget*>("FitPage")->size(), design);
+        QVERIFY(reachable(&choice, choice.cancelButton));
+    }
+
+    void theSplashWindowFits() {
+        gui::ProgramState state;
+        gui::SplashWindow splash(state, nullptr);
+        splash.showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QVERIFY(insideScreen(&splash));
+        QCOMPARE(splash.findChild<QWidget*>("FitPage")->size(), QSize(499, 448));
+    }
+};
+
+QTEST_MAIN(ScreenFitTest)
+#include "screenfit_test.moc"
