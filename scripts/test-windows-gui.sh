@@ -177,7 +177,7 @@ native() { # path
 }
 save_as() { # file: answers the save dialog
   local dialog
-  dialog=$(wait_window '^(Save|Speichern)')
+  dialog=$(wait_window '^Export')
   xdotool windowfocus --sync "$dialog"
   sleep 0.5
   keys ctrl+a
@@ -247,15 +247,20 @@ drive() { # system
     cp "$program_dir/tmp.png" "$out/$texture.png"
   done
 
-  # End program, confirmed.
+  end_program
+  cp "$program_dir/settings.ini" "$out/settings.ini"
+}
+
+# End program, confirmed: the confirmation window is the one that has the focus then.
+end_program() {
   click BClose
+  sleep 1
   local confirmation
-  confirmation=$(wait_window '^(Confirm|Tallyvane)$' || true)
+  confirmation=$(xdotool getactivewindow)
   shot exit-confirmation
-  keys Return
+  click_at "$confirmation" "$(spot confirmation BYes)"
   for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
   check "$system: the program ended" no "$(kill -0 "$program_pid" 2>/dev/null && echo yes || echo no)"
-  cp "$program_dir/settings.ini" "$out/settings.ini"
 }
 
 drive linux

@@ -1,9 +1,10 @@
-// Not a test: where the controls of the main window and the preferences window are, for
-// driving the real program from outside (scripts/test-windows-gui.sh clicks them with
-// xdotool). Prints one line per named control, "WINDOW NAME X Y WIDTH HEIGHT" in the
-// window's client coordinates at 100 % scale (WINDOW: main or preferences), and a line
-// per tab of the tab bar as "main PGTabs:N X Y WIDTH HEIGHT".
+// Not a test: where the controls of the main window, the preferences window and the exit
+// confirmation are, for driving the real program from outside (scripts/test-windows-gui.sh
+// clicks them with xdotool). Prints one line per named control, "WINDOW NAME X Y WIDTH
+// HEIGHT" in the window's client coordinates at 100 % scale (WINDOW: main, preferences or
+// confirmation), and a line per tab of the tab bar as "main PGTabs:N X Y WIDTH HEIGHT".
 #include "app/mainwindow.h"
+#include "app/windows/confirmit.h"
 #include "app/windows/preferences.h"
 #include "programfixture.h"
 
@@ -56,5 +57,6 @@ int main(int argc, char** argv) {
               QRect(bar->mapTo(main, r.topLeft()), r.size()));
     }
     printControls("preferences", main->preferencesWindow());
+    printControls("confirmation", main->exitConfirmation());
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 3;
 }
