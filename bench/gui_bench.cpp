@@ -1,6 +1,7 @@
 // The models list of the window program over a 500,000-row table: one keystroke in the
-// name filter until the new list is painted, scrolling the list from top to bottom, and
-// the memory the window program adds to the core's table and snapshot.
+// name filter until the new list is painted (also over 1,000,000 rows), the first list
+// after a scan, scrolling the list from top to bottom, and the memory the window program
+// adds to the core's table and snapshot.
 //
 //   cmake --preset bench && cmake --build --preset bench
 //   build/bench/bin/gui_bench --benchmark_repetitions=5
@@ -11,6 +12,7 @@
 #include "app/startup.h"
 #include "app/widgets.h"
 #include "browse/filter.h"
+#include "browse/query.h"
 #include "synthetic.h"
 
 #include <benchmark/benchmark.h>
@@ -38,6 +40,7 @@ using tallyvane::bench::syntheticModelTable;
 namespace {
 
 constexpr std::size_t kRows = 500000;
+constexpr std::size_t kMillionRows = 1000000;
 constexpr int M = gui::KindModels;
 
 // The program the benchmark runs (made in main).
@@ -88,6 +91,17 @@ const MemoryFigures& ensureLoaded() {
     return figures;
 }
 
+// The models tab with a table of the given size, as a scan leaves it (what the scan
+// prepares during its wait window included).
+void ensureRows(std::size_t rows) {
+    ensureLoaded();
+    if (window()->query(M).table()->rowCount() != rows) {
+        auto table = syntheticModelTable(rows);
+        prepareForQueries(table);
+        window()->finishScan(M, std::move(table));
+    }
+}
+
 struct Keystroke {
     const char* name;
     const char* before; // the filter text before the keystroke
@@ -101,8 +115,8 @@ constexpr Keystroke kKeystrokes[] = {
     {"K_in_Immobilien", "", 'k', 7},
 };
 
-void BM_FilterKeystroke(benchmark::State& state, Keystroke keystroke) {
-    ensureLoaded();
+void BM_FilterKeystroke(benchmark::State& state, Keystroke keystroke, std::size_t rows) {
+    ensureRows(rows);
     gui::InventoryTab& tab = window()->tab(M);
     tab.categorySelector->setCurrentIndex(keystroke.category);
     for (auto _ : state) {
@@ -124,8 +138,8 @@ void BM_FilterKeystroke(benchmark::State& state, Keystroke keystroke) {
 
 // The same statements on a query of the same table without any window attached: the
 // core's share of a keystroke.
-void BM_CoreOnly(benchmark::State& state, Keystroke keystroke) {
-    ensureLoaded();
+void BM_CoreOnly(benchmark::State& state, Keystroke keystroke, std::size_t rows) {
+    ensureRows(rows);
     Query query(RecordLayout::Model);
     query.setTable(window()->query(M).table());
     std::string typed = keystroke.before;
@@ -140,6 +154,26 @@ void BM_CoreOnly(benchmark::State& state, Keystroke keystroke) {
         query.open();
     }
     state.counters["rows_shown"] = static_cast<double>(query.recordCount());
+}
+
+// The end of a scan of 500,000 models: what the scan prepares while its wait window is
+// shown (prepared_ms, inside the fixed pause of 2 seconds), then the first list after
+// it, painted (the measured time).
+void BM_FirstOpenAfterScan(benchmark::State& state) {
+    ensureLoaded();
+    double preparedMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto table = syntheticModelTable(kRows);
+        QElapsedTimer prepare;
+        prepare.start();
+        prepareForQueries(table);
+        preparedMs = static_cast<double>(prepare.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
+        window()->finishScan(M, std::move(table));
+        repaintList();
+    }
+    state.counters["prepared_ms"] = preparedMs;
 }
 
 // Milliseconds of processor time this thread has used.
@@ -159,6 +193,8 @@ void BM_ScrollTopToBottom(benchmark::State& state) {
     double slowestCpu = 0;
     double total = 0;
     int pages = 0;
+    int over16 = 0;
+    ensureRows(kRows);
     for (auto _ : state) {
         bar->setValue(0);
         list->viewport()->repaint();
@@ -166,6 +202,7 @@ void BM_ScrollTopToBottom(benchmark::State& state) {
         slowestCpu = 0;
         total = 0;
         pages = 0;
+        over16 = 0;
         QElapsedTimer page;
         while (bar->value() < bar->maximum()) {
             page.start();
@@ -174,12 +211,14 @@ void BM_ScrollTopToBottom(benchmark::State& state) {
             list->viewport()->repaint();
             const double ms = static_cast<double>(page.nsecsElapsed()) / 1e6;
             slowest = std::max(slowest, ms);
+            over16 += ms > 16 ? 1 : 0;
             slowestCpu = std::max(slowestCpu, threadCpuMs() - cpuBefore);
             total += ms;
             ++pages;
         }
     }
     state.counters["pages"] = pages;
+    state.counters["pages_over_16ms"] = over16;
     state.counters["slowest_page_ms"] = slowest;
     state.counters["slowest_page_cpu_ms"] = slowestCpu;
     state.counters["mean_page_ms"] = pages == 0 ? 0 : total / pages;
@@ -187,7 +226,7 @@ void BM_ScrollTopToBottom(benchmark::State& state) {
 
 // Ctrl+End in the list: the last row becomes current (the query follows) and is shown.
 void BM_JumpToLastRow(benchmark::State& state) {
-    ensureLoaded();
+    ensureRows(kRows);
     gui::DataGrid* list = window()->tab(M).list;
     for (auto _ : state) {
         state.PauseTiming();
@@ -240,12 +279,19 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_MemoryPerRow", BM_MemoryPerRow)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    for (const Keystroke& k : kKeystrokes) {
-        benchmark::RegisterBenchmark((std::string("BM_FilterKeystroke/") + k.name).c_str(),
-                                     BM_FilterKeystroke, k)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("BM_CoreOnly/") + k.name).c_str(), BM_CoreOnly, k)
-            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FirstOpenAfterScan", BM_FirstOpenAfterScan)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    for (const std::size_t rows : {kRows, kMillionRows}) {
+        const std::string size = rows == kRows ? "" : "1M/";
+        for (const Keystroke& k : kKeystrokes) {
+            benchmark::RegisterBenchmark(("BM_FilterKeystroke/" + size + k.name).c_str(),
+                                         BM_FilterKeystroke, k, rows)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_CoreOnly/" + size + k.name).c_str(), BM_CoreOnly, k,
+                                         rows)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::RegisterBenchmark("BM_ScrollTopToBottom", BM_ScrollTopToBottom)
         ->Unit(benchmark::kMillisecond)

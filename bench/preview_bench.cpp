@@ -30,6 +30,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The default settings: messages in English.
+const tallyvane::Settings kSettings;
+
 fs::path folder() {
     const char* set = std::getenv("TALLYVANE_BENCH_TEXTURES");
     return set != nullptr && *set != '\0' ? fs::path(set) : fs::path("/tmp/tvbench-textures");
@@ -96,7 +99,8 @@ void showFresh(benchmark::State& state, const std::string& name) {
     label.resize(195, 142);
     for (auto _ : state) {
         state.PauseTiming();
-        auto display = std::make_unique<tallyvane::gui::PictureDisplay>(std::vector<fs::path>{out});
+        auto display =
+            std::make_unique<tallyvane::gui::PictureDisplay>(std::vector<fs::path>{out}, kSettings);
         state.ResumeTiming();
         display->show(&label, file);
         benchmark::DoNotOptimize(label.pixmap().cacheKey());
@@ -120,7 +124,7 @@ void BM_ShowDxt1Dds8192(benchmark::State& state) {
 void BM_ShowAgainFromCache(benchmark::State& state) {
     const fs::path a = fixture("dxt5-2048.dds");
     const fs::path b = fixture("texture2048.tga");
-    tallyvane::gui::PictureDisplay display({folder() / "program"});
+    tallyvane::gui::PictureDisplay display({folder() / "program"}, kSettings);
     QLabel label;
     label.resize(195, 142);
     display.show(&label, a);

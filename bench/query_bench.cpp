@@ -66,6 +66,39 @@ void BM_FirstOpenAfterScan(benchmark::State& state) {
     }
 }
 
+// What the scan computes while its wait window is shown (the caches of the first open;
+// this has to stay well inside the window's fixed 2 seconds), and the first open after
+// it: what a person waits for when the wait window goes.
+void BM_PrepareAfterScan(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto table = syntheticModelTable(kKeystrokeRows);
+        state.ResumeTiming();
+        prepareForQueries(table);
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FirstOpenAfterPreparedScan(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto table = syntheticModelTable(kKeystrokeRows);
+        prepareForQueries(table);
+        Query query(RecordLayout::Model);
+        query.setTable(table);
+        state.ResumeTiming();
+        query.setStatement(modelStatement("SCH", 0, SortOption::Name));
+        query.open();
+        benchmark::DoNotOptimize(query.recordCount());
+        state.PauseTiming();
+        query.close();
+        table.reset();
+        state.ResumeTiming();
+    }
+}
+
 class SqliteModels {
 public:
     SqliteModels() {
@@ -159,6 +192,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("BM_FirstOpenAfterScan", BM_FirstOpenAfterScan)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PrepareAfterScan", BM_PrepareAfterScan)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FirstOpenAfterPreparedScan", BM_FirstOpenAfterPreparedScan)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_MemoryTableAndSnapshot", BM_MemoryTableAndSnapshot)
         ->Unit(benchmark::kMillisecond)

@@ -24,9 +24,10 @@ namespace {
 
 // With progress, the scan is called back for every folder and shows tallyvane-cli's
 // progress line (written to /dev/null here instead of a terminal).
-void scan(benchmark::State& state, InventoryKind kind, ResourceSource source,
-          bool progress = false) {
+void scan(benchmark::State& state, InventoryKind kind, ResourceSource source, bool progress = false,
+          unsigned threads = 0) {
     ScanOptions options;
+    options.threads = threads;
     options.baseDirectory = benchTree();
     options.source = source;
     std::size_t rows = 0;
@@ -77,6 +78,11 @@ void BM_ScanModels(benchmark::State& state) {
     scan(state, InventoryKind::Models, ResourceSource::Resourcen);
 }
 
+// The walk on the calling thread alone, as on a machine with one core.
+void BM_ScanModelsOneThread(benchmark::State& state) {
+    scan(state, InventoryKind::Models, ResourceSource::Resourcen, false, 1);
+}
+
 void BM_ScanModelsWithProgress(benchmark::State& state) {
     scan(state, InventoryKind::Models, ResourceSource::Resourcen, true);
 }
@@ -102,11 +108,15 @@ void BM_FindModels(benchmark::State& state) {
 }
 
 void BM_FdModels(benchmark::State& state) {
-    run(state, {"fdfind", "-HI", "-u", "-j1", "-e", "3dm", "", benchTree() + "/Resourcen"});
+    run(state, {"fdfind", "-HI", "-u", "-e", "3dm", "", benchTree() + "/Resourcen"});
 }
 
 void BM_ScanTexturesBoth(benchmark::State& state) {
     scan(state, InventoryKind::Textures, ResourceSource::Both);
+}
+
+void BM_ScanTexturesBothOneThread(benchmark::State& state) {
+    scan(state, InventoryKind::Textures, ResourceSource::Both, false, 1);
 }
 
 void BM_ScanTexturesBothWithProgress(benchmark::State& state) {
@@ -120,8 +130,8 @@ void BM_FindTexturesBoth(benchmark::State& state) {
 }
 
 void BM_FdTexturesBoth(benchmark::State& state) {
-    run(state, {"fdfind", "-HI", "-u", "-j1", "-e", "dds", "-e", "png", "-e", "tga", "-e", "bmp",
-                "", benchTree() + "/Resourcen", benchTree() + "/Resourcen.unp"});
+    run(state, {"fdfind", "-HI", "-u", "-e", "dds", "-e", "png", "-e", "tga", "-e", "bmp", "",
+                benchTree() + "/Resourcen", benchTree() + "/Resourcen.unp"});
 }
 
 void BM_ScanDocuments(benchmark::State& state) {
@@ -131,11 +141,13 @@ void BM_ScanDocuments(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ScanModels)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScanModelsOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanModelsWithProgress)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProgressLinePerFolder);
 BENCHMARK(BM_FindModels)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FdModels)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanTexturesBoth)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScanTexturesBothOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScanTexturesBothWithProgress)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindTexturesBoth)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FdTexturesBoth)->Unit(benchmark::kMillisecond)->UseRealTime();

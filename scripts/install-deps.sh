@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang-format ccache
   # core
   zlib1g-dev libxlsxwriter-dev
   # window program
@@ -13,7 +13,7 @@ packages=(
   libmagick++-dev libxcb1-dev qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
-  python3 python3-openpyxl unzip xvfb xauth fd-find
+  python3 python3-openpyxl unzip xvfb xauth fd-find hyperfine
   libnvtt-bin
   # tallyvane-cli's manual page and bash completion are checked with these
   man-db bash-completion

@@ -1,6 +1,7 @@
 // The query engine: the statement subset, LIKE, the sort and the snapshot.
 #include "browse/like.h"
 #include "browse/query.h"
+#include "browse/rowsort.h"
 #include "support/tables.h"
 
 #include <gtest/gtest.h>
@@ -329,4 +330,67 @@ TEST(Query, ASnapshotSurvivesARescanUntilReopened) {
     EXPECT_EQ(columnOf(query.snapshot(), 0), (std::vector<std::string>{"neu.3dm", "neu2.3dm"}));
     EXPECT_THROW(query.setTable(InventoryTable::emptyTable(RecordLayout::Document)),
                  std::invalid_argument);
+}
+
+// Large tables are searched in parts side by side and sorted by several threads; the
+// rows and their order are those of a plain row-by-row filter and the quicksort (a
+// prepared table gives the same as one that fills its caches on the first open).
+TEST(QueryOpen, LargeTablesGiveTheRowsAndOrderOfOneThread) {
+    constexpr std::size_t kRows = 300000;
+    InventoryTableBuilder builder(RecordLayout::Model);
+    const char* words[] = {"Haus", "Zug", "äpfel", "SCHUPPEN", "kirche", "Brücke", "Mühle"};
+    std::uint32_t seed = 25;
+    for (std::size_t i = 0; i < kRows; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const std::string name =
+            std::string(words[(seed >> 16) % 7]) + "_" + std::to_string((seed >> 8) % 97) + ".3dm";
+        const std::string path = std::string("Resourcen/") + words[(seed >> 4) % 7];
+        builder.appendRow({name, path, "/base/" + path + "/"});
+    }
+    const auto table = builder.build();
+    const auto prepared = [&] {
+        InventoryTableBuilder copy(RecordLayout::Model);
+        for (std::size_t row = 0; row < kRows; ++row) {
+            copy.appendRow({table->value(row, 0), table->value(row, 1), table->value(row, 2)});
+        }
+        auto t = copy.build();
+        prepareForQueries(t);
+        return t;
+    }();
+    const struct {
+        const char* statement;
+        const char* needle; // what the upper-cased name must contain
+        const char* pathNeedle;
+    } cases[] = {
+        {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%U%\" ORDER BY Modelname", "U", ""},
+        {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%ÄPFEL_1%\" ORDER BY Path", "ÄPFEL_1",
+         ""},
+        {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%E%\" AND UPPER(Path) LIKE "
+         "\"%HAUS%\" ORDER BY Modelname",
+         "E", "HAUS"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint32_t> kept;
+        for (std::size_t row = 0; row < kRows; ++row) {
+            if (table->upperValue(row, 0).find(c.needle) != std::string_view::npos &&
+                table->upperValue(row, 1).find(c.pathNeedle) != std::string_view::npos) {
+                kept.push_back(static_cast<std::uint32_t>(row));
+            }
+        }
+        const std::size_t sortField = std::string_view(c.statement).ends_with("Path") ? 1 : 0;
+        std::vector<std::uint32_t> keys;
+        for (const std::uint32_t row : kept) {
+            keys.push_back(table->sortRanks(sortField)[row]);
+        }
+        quicksortRows(keys, kept, 1);
+        const Snapshot snapshot = evaluateStatement(c.statement, table);
+        ASSERT_EQ(snapshot.size(), kept.size()) << c.statement;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            ASSERT_EQ(snapshot.tableRow(i), kept[i]) << c.statement << ", row " << i;
+        }
+        const Snapshot again = evaluateStatement(c.statement, prepared);
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            ASSERT_EQ(again.tableRow(i), kept[i]) << c.statement << ", prepared, row " << i;
+        }
+    }
 }

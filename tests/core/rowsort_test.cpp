@@ -85,3 +85,39 @@ TEST(RowSort, EqualKeysSwapOrReverse) {
         EXPECT_EQ(rows, c.order);
     }
 }
+
+// Large enough that the parts are sorted side by side: the same order with any number of
+// threads as the program's quicksort, on few and many distinct keys, equal keys
+// throughout, sorted and reversed input.
+TEST(RowSort, ThreadsGiveTheSameOrder) {
+    constexpr std::size_t n = 200000;
+    std::mt19937 rng(25);
+    const struct {
+        const char* what;
+        std::uint32_t distinct; // 0: the keys follow the row number
+        bool reversed;
+    } cases[] = {
+        {"four keys", 4, false}, {"a thousand keys", 1000, false},
+        {"one key", 1, false},   {"sorted", 0, false},
+        {"reversed", 0, true},   {"all different", 2000000000, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint32_t> keys(n);
+        std::vector<std::uint32_t> rows(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto number = static_cast<std::uint32_t>(c.reversed ? n - i : i);
+            keys[i] = c.distinct == 0 ? number : static_cast<std::uint32_t>(rng() % c.distinct);
+            rows[i] = static_cast<std::uint32_t>(i);
+        }
+        auto expectedKeys = keys;
+        auto expectedRows = rows;
+        reference(expectedKeys, expectedRows, 1, static_cast<long>(n));
+        for (const unsigned threads : {1u, 2u, 3u, 4u}) {
+            auto sortedKeys = keys;
+            auto sortedRows = rows;
+            quicksortRows(sortedKeys, sortedRows, threads);
+            EXPECT_EQ(sortedRows, expectedRows) << c.what << ", " << threads << " threads";
+            EXPECT_EQ(sortedKeys, expectedKeys) << c.what << ", " << threads << " threads";
+        }
+    }
+}

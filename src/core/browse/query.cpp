@@ -5,6 +5,8 @@
 #include "inventory/kinds.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <future>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -13,20 +15,19 @@ namespace tallyvane {
 
 namespace {
 
-// The rows among candidates (or all rows, when candidates is null) whose text contains
-// needle, in order. One search runs along the column's character store and jumps from
-// occurrence to occurrence, instead of one search per row: an occurrence found for one
-// row also answers for the rows it lies beyond.
+// The rows among candidates[from, to) (or the rows from to to, when candidates is null)
+// whose text contains needle, in order. One search runs along the column's character
+// store and jumps from occurrence to occurrence, instead of one search per row: an
+// occurrence found for one row also answers for the rows it lies beyond.
 std::vector<std::uint32_t> rowsContaining(const InventoryTable::TextColumn& column,
-                                          std::size_t rows, std::string_view needle,
+                                          std::size_t from, std::size_t to, std::string_view needle,
                                           const std::vector<std::uint32_t>* candidates) {
     std::vector<std::uint32_t> kept;
     const std::string_view arena = column.arena();
     std::size_t searchedFrom = 0;
     std::size_t found = std::string_view::npos; // first occurrence at or after searchedFrom
     bool searched = false;
-    const std::size_t count = candidates ? candidates->size() : rows;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = from; i < to; ++i) {
         const std::uint32_t row = candidates ? (*candidates)[i] : static_cast<std::uint32_t>(i);
         const FieldRef ref = column.ref(row);
         if (!searched || ref.offset < searchedFrom ||
@@ -38,6 +39,31 @@ std::vector<std::uint32_t> rowsContaining(const InventoryTable::TextColumn& colu
         if (found != std::string_view::npos && found + needle.size() <= ref.offset + ref.length) {
             kept.push_back(row);
         }
+    }
+    return kept;
+}
+
+// The same over all rows or candidates, in parts side by side when they are many.
+std::vector<std::uint32_t> rowsContaining(const InventoryTable::TextColumn& column,
+                                          std::size_t rows, std::string_view needle,
+                                          const std::vector<std::uint32_t>* candidates) {
+    constexpr std::size_t kRowsPerPart = 131072;
+    const std::size_t count = candidates ? candidates->size() : rows;
+    const std::size_t parts = std::min<std::size_t>(queryThreads(), count / kRowsPerPart);
+    if (parts <= 1) {
+        return rowsContaining(column, 0, count, needle, candidates);
+    }
+    const auto bound = [&](std::size_t part) { return count * part / parts; };
+    std::vector<std::future<std::vector<std::uint32_t>>> running;
+    for (std::size_t part = 1; part < parts; ++part) {
+        running.push_back(std::async(std::launch::async, [&, part] {
+            return rowsContaining(column, bound(part), bound(part + 1), needle, candidates);
+        }));
+    }
+    std::vector<std::uint32_t> kept = rowsContaining(column, 0, bound(1), needle, candidates);
+    for (auto& part : running) {
+        const std::vector<std::uint32_t> more = part.get();
+        kept.insert(kept.end(), more.begin(), more.end());
     }
     return kept;
 }
@@ -60,7 +86,7 @@ std::vector<std::uint32_t> sortedByField(const InventoryTable& table, std::size_
     for (std::size_t i = 0; i < rows.size(); ++i) {
         keys[i] = ranks[rows[i]];
     }
-    quicksortRows(keys, rows);
+    quicksortRows(keys, rows, queryThreads());
     return rows;
 }
 
@@ -150,6 +176,35 @@ Snapshot evaluateStatement(std::string_view statement,
         kept = sortedByField(*table, orderField, std::move(kept));
     }
     return Snapshot(std::move(table), std::move(kept));
+}
+
+void prepareForQueries(const std::shared_ptr<const InventoryTable>& table) {
+    if (!table || table->empty()) {
+        return;
+    }
+    const auto names = fieldNames(table->layout());
+    // The name and the path (or folder) columns: what the filters test and sort by.
+    std::vector<std::function<void()>> parts;
+    for (std::size_t field = 0; field < 2 && field < names.size(); ++field) {
+        parts.emplace_back([&table, field] { table->upperColumnOf(field); });
+        const std::string statement =
+            "SELECT * FROM " + std::string(kTableAlias) + " ORDER BY " + std::string(names[field]);
+        parts.emplace_back([&table, statement] { evaluateStatement(statement, table); });
+    }
+    if (queryThreads() <= 1) {
+        for (const auto& part : parts) {
+            part();
+        }
+        return;
+    }
+    std::vector<std::future<void>> running;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        running.push_back(std::async(std::launch::async, parts[i]));
+    }
+    parts.front()();
+    for (auto& part : running) {
+        part.get();
+    }
 }
 
 Query::Query(RecordLayout layout)

@@ -152,6 +152,13 @@ private:
     std::size_t recNo_;
 };
 
+// Fills what opening a query over a new table generation computes once: the upper-cased
+// texts of the two columns the filters test and, for the two columns the sort options
+// use, the sort ranks and the whole table in that column's order. The parts run side by
+// side where the machine has more than one core. The program does this while the scan's
+// wait window is still shown, so the first open after a scan finds it done.
+void prepareForQueries(const std::shared_ptr<const InventoryTable>& table);
+
 // Evaluates a statement over a table without a query object: the snapshot an open
 // would build. Throws QueryError.
 Snapshot evaluateStatement(std::string_view statement, std::shared_ptr<const InventoryTable> table);

@@ -11,6 +11,14 @@ namespace tallyvane {
 // exchanged. Its handling of equal keys is part of the result, as the sort is not
 // stable: two equal rows swap places, three come out reversed. Keys must be below
 // 2^31 - 1.
-void quicksortRows(std::vector<std::uint32_t>& keys, std::vector<std::uint32_t>& rows);
+//
+// With more than one thread, the parts a partition leaves are sorted side by side once
+// they are large; they never overlap, so the result is the same with any number.
+void quicksortRows(std::vector<std::uint32_t>& keys, std::vector<std::uint32_t>& rows,
+                   unsigned threads = 1);
+
+// The threads a sort (and the other work of opening a query) uses on this machine: one
+// per core, up to four.
+unsigned queryThreads();
 
 } // namespace tallyvane

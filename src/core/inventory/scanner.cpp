@@ -176,10 +176,11 @@ std::shared_ptr<const InventoryTable> scanInventory(InventoryKind kind,
     InventoryTableBuilder builder(info.layout);
     ScanProgress progress;
     std::vector<std::unique_ptr<RecordCollector>> collectors;
+    const unsigned threads = options.threads == 0 ? walkThreads() : options.threads;
     for (const std::string& root : scanRoots(kind, options.baseDirectory, options.source)) {
         collectors.push_back(
             std::make_unique<RecordCollector>(kind, options, builder, masks.size(), progress));
-        walkFolderTree(root, masks, *collectors.back());
+        walkFolderTree(root, masks, *collectors.back(), threads);
     }
     // Mask by mask, root by root: all DDS textures of both sources before the PNG ones.
     for (std::size_t m = 0; m < masks.size(); ++m) {

@@ -30,6 +30,9 @@ struct ScanOptions {
     // Called each time the walk enters a folder, with the counts so far (may be empty). It
     // runs on the scanning thread between two folders: keep it short.
     std::function<void(const ScanProgress&)> onProgress;
+    // Threads that read the folders (the rows come out the same with any number); 0 for
+    // as many as the machine has cores.
+    unsigned threads = 0;
 };
 
 // Walks the kind's folders and returns the new table generation, its rows in scan

@@ -21,10 +21,8 @@ struct PendingFolder {
 // deepest folder held open, so no full path, however long, has to be opened.
 constexpr std::size_t kHeldFolders = 64;
 
-} // namespace
-
-void walkFolderTree(const std::string& root, std::span<const platform::WildcardPattern> masks,
-                    FolderVisitor& visitor) {
+void walkSerially(const std::string& root, std::span<const platform::WildcardPattern> masks,
+                  FolderVisitor& visitor) {
     platform::FolderListing listing;
     std::vector<PendingFolder> stack;
     std::vector<platform::FolderId> walkPath; // the folders from root to the current one
@@ -109,6 +107,17 @@ void walkFolderTree(const std::string& root, std::span<const platform::WildcardP
             held.push_back(std::move(handle));
             heldPathSize.push_back(current.path.size());
         }
+    }
+}
+
+} // namespace
+
+void walkFolderTree(const std::string& root, std::span<const platform::WildcardPattern> masks,
+                    FolderVisitor& visitor, unsigned threads) {
+    if (threads <= 1) {
+        walkSerially(root, masks, visitor);
+    } else {
+        walkFolderTreeInParallel(root, masks, visitor, threads);
     }
 }
 

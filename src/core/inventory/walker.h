@@ -32,7 +32,22 @@ public:
 // The walk keeps its own stack, so the depth of the tree is not limited, and it never
 // enters a folder that is already on the path from root to the current folder (a link
 // leading back up the tree).
+//
+// With more than one thread, helper threads read folders ahead while the calling thread
+// reports them; the visitor is called on the calling thread only, with exactly the calls
+// and in exactly the order of the walk with one thread. An exception from the visitor
+// (or a failure to allocate) stops the helpers and reaches the caller.
 void walkFolderTree(const std::string& root, std::span<const platform::WildcardPattern> masks,
-                    FolderVisitor& visitor);
+                    FolderVisitor& visitor, unsigned threads = 1);
+
+// The threads a walk uses on this machine: one per core (up to four), one on a machine
+// with a single core.
+unsigned walkThreads();
+
+// The walk with threads helpers beside the calling thread (walkFolderTree with more
+// than one thread).
+void walkFolderTreeInParallel(const std::string& root,
+                              std::span<const platform::WildcardPattern> masks,
+                              FolderVisitor& visitor, unsigned threads);
 
 } // namespace tallyvane

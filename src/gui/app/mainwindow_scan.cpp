@@ -13,6 +13,7 @@
 #include "app/programstate.h"
 #include "app/widgets.h"
 #include "browse/fieldlink.h"
+#include "browse/query.h"
 #include "inventory/rescanprompt.h"
 #include "inventory/scanner.h"
 #include "inventory/scanwait.h"
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include <future>
 
 namespace tallyvane::gui {
 
@@ -236,7 +239,14 @@ void MainWindow::scan(int kind) {
         found = runWhileWindowsWait(
             [kind, options] { return scanInventory(static_cast<InventoryKind>(kind), options); });
     }
+    // What the first open of the new table computes once is done during the fixed pause,
+    // so the list appears at once when the wait window goes.
+    auto prepared = std::async(std::launch::async, [found] { prepareForQueries(found); });
     fixedPause(2000);
+    runWhileWindowsWait([&prepared] {
+        prepared.get();
+        return true;
+    });
     if (wait != nullptr) {
         wait->hide();
     }

@@ -1,11 +1,13 @@
 #include "app/widgets.h"
 
+#include "app/bandedstyle.h"
 #include "app/pictures.h"
 #include "platform/text.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -138,6 +140,11 @@ DataGrid::DataGrid(QWidget* parent, const QString& name, const QList<int>& colum
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setFixedHeight(17 + 2);
+    // Paging through a long list repaints the tall scroll bar every time: painted in
+    // bands, it never waits for Qt's painting threads.
+    auto* bands = new BandedScrollBarStyle;
+    bands->setParent(verticalScrollBar());
+    verticalScrollBar()->setStyle(bands);
     // The current row stays highlighted without focus.
     QPalette p = palette();
     p.setColor(QPalette::Inactive, QPalette::Highlight,
