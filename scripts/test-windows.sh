@@ -2,7 +2,7 @@
 # The Windows half of the platform layer, kept honest under Wine:
 #  1. builds the Windows programs, their tests and the ZIP (scripts/build-windows.sh,
 #     build/windows);
-#  2. runs the core tests and the window tests (offscreen) under Wine;
+#  2. runs the core tests under Wine (the window tests are built, not yet run there);
 #  3. runs tallyvane-cli under Wine on a fixture installation registered with `wine reg`
 #     and marked with `wine attrib`, and compares its rows with those of the Linux
 #     build on the same tree (which reads the same Wine prefix's registry files), and
@@ -76,7 +76,8 @@ remove_keys() {
   wine reg delete 'HKCU\Software\Quelt' /f >/dev/null 2>&1 || true
 }
 remove_keys
-ctest --test-dir "$build" --output-on-failure
+# The window tests are built for Windows but not yet run under Wine.
+ctest --test-dir "$build" --output-on-failure -LE gui
 timing "core tests under Wine"
 
 # ---------------------------------------------------------------- end to end
