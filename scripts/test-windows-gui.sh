@@ -58,8 +58,10 @@ spot() { # window control -> "x y", the middle of the control in client coordina
 demo=$work/demo
 ln -s "$root/demo" "$demo"
 ln -s "$root/demo" "${demo}Z:"
-as_linux() { sed -e 's/\r$//' -e 's|\\|/|g' -e 's|Z:/|/|g'; }
-from_link() { sed -e "s|${demo}Z:/|$demo/|g"; }
+# Windows paths in Linux form: CR LF ends lines, "\" (written "\\" by the workbook dump)
+# separates, and the drive Z: (this machine's root) goes.
+as_linux() { sed -e 's/\r$//' -e 's|\\\\|/|g' -e 's|\\|/|g' -e 's|Z:/|/|g'; }
+from_link() { sed -e 's/\r$//' -e "s|${demo}Z:/|$demo/|g"; }
 
 # ---------------------------------------------------------------- X server
 display=:$((70 + RANDOM % 20))
@@ -136,8 +138,24 @@ start_program() { # system
       ASAN_OPTIONS=detect_leaks=0 exec ./tallyvane) >"$work/$1.log" 2>&1 &
   fi
   program_pid=$!
-  main_window=$(xdotool search --sync --onlyvisible --name '^Tallyvane' | head -n 1)
+  main_window=$(find_main_window)
   sleep 2
+}
+# The main window: the splash window has the same caption but is small and goes away.
+find_main_window() {
+  local id width
+  for _ in $(seq 300); do
+    for id in $(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null); do
+      width=$(xwininfo -id "$id" 2>/dev/null | awk '/^  Width/ { print $NF }')
+      if [ -n "$width" ] && [ "$width" -ge 1000 ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.2
+  done
+  echo "test-windows-gui: the main window did not appear" >&2
+  return 1
 }
 # The client area's place on the screen.
 origin() { # window -> "x y"
@@ -235,7 +253,7 @@ drive() { # system
   if [ "$system" = windows ]; then program_dir=$windows_dir; else program_dir=$linux_dir; fi
   click PGTabs:1
   local texture
-  for texture in RILLENSCHIENE_ROST.DDS WEICHENZUNGE.TGA; do
+  for texture in KESSEL_SCHWARZ.DDS RAUCHKAMMER.TGA; do
     rm -f "$program_dir/tmp.png"
     click BTErase
     click ETFiltermodel
@@ -272,7 +290,7 @@ timing "the Windows build driven"
 L=$work/out/linux
 W=$work/out/windows
 check "CSV: the same rows" "$(from_link <"$L/models.csv")" \
-  "$(iconv -f CP1252 -t UTF-8 "$W/models.csv" | as_linux | sed 's/$/\r/')"
+  "$(iconv -f CP1252 -t UTF-8 "$W/models.csv" | as_linux)"
 parts() { # workbook -> every part's text, in order
   local dir
   dir=$(mktemp -d)
@@ -280,12 +298,16 @@ parts() { # workbook -> every part's text, in order
   (cd "$dir" && find . -type f | LC_ALL=C sort | while read -r f; do echo "== $f"; cat "$f"; echo; done)
   rm -rf "$dir"
 }
-check "simple workbook: the same parts" "$(parts "$L/models-simple.xlsx" | from_link)" \
-  "$(parts "$W/models-simple.xlsx" | as_linux)"
+# The workbook's creation time differs; the number format's "\" is taken for a
+# separator on both sides.
+same_time() { sed -E 's|(<dcterms:[a-z]+ [^>]*>)[^<]*<|\1TIME<|g'; }
+check "simple workbook: the same parts" \
+  "$(parts "$L/models-simple.xlsx" | from_link | sed 's|\\|/|g' | same_time)" \
+  "$(parts "$W/models-simple.xlsx" | as_linux | same_time)"
 check "formatted workbook: the same cells" \
   "$(/usr/bin/python3 tests/support/xlsx_dump.py "$L/models-formatted.xlsx" | from_link)" \
   "$(/usr/bin/python3 tests/support/xlsx_dump.py "$W/models-formatted.xlsx" | as_linux)"
-for texture in RILLENSCHIENE_ROST.DDS WEICHENZUNGE.TGA; do
+for texture in KESSEL_SCHWARZ.DDS RAUCHKAMMER.TGA; do
   check "tmp.png of $texture: the same pixels" 0 \
     "$(compare -metric AE "$L/$texture.png" "$W/$texture.png" null: 2>&1 || true)"
 done
@@ -302,15 +324,29 @@ read -r wx wy <<<"$(origin "$main_window")"
 read -r ww wh <<<"$(xwininfo -id "$main_window" | awk '/^  Width/ { w = $NF } /^  Height/ { h = $NF } END { print w, h }')"
 check "144 dpi: the main window fits the screen" yes \
   "$([ "$wx" -ge 0 ] && [ "$wy" -ge 0 ] && [ $((wx + ww)) -le 1920 ] && [ $((wy + wh)) -le 1080 ] && echo yes || echo "no: ${ww}x${wh} at $wx,$wy")"
-click_scaled() { # control of the main window at 150 %
-  read -r cx cy <<<"$(spot main "$1")"
-  xdotool mousemove --sync $((wx + cx * 3 / 2)) $((wy + cy * 3 / 2)) click 1
+click_scaled() { # window "x y" in client coordinates at 100 %, clicked at 150 %
+  local o
+  o=$(origin "$1")
+  read -r ox oy <<<"$o"
+  read -r cx cy <<<"$2"
+  xdotool mousemove --sync $((ox + cx * 3 / 2)) $((oy + cy * 3 / 2)) click 1
   sleep 0.5
 }
-click_scaled BClose
+# The design does not fit: it scrolls inside the window. Scrolled to its bottom right
+# (the wheel over the empty part of the right-hand column), End program lies at the
+# bottom right of the visible part, inside the scroll bars.
+click_scaled "$main_window" "1150 500"
+xdotool mousemove --sync $((wx + 1725)) $((wy + 750))
+for _ in $(seq 20); do xdotool click 5 click 7; done
 sleep 1
+shot scrolled
+read -r bx by <<<"$(spot main BClose)"
+bar=24
+xdotool mousemove --sync $((wx + ww - bar - (1300 - bx) * 3 / 2)) $((wy + wh - bar - (781 - by) * 3 / 2)) click 1
+sleep 1
+confirmation=$(xdotool getactivewindow)
 shot exit-confirmation
-keys Return
+click_scaled "$confirmation" "$(spot confirmation BYes)"
 for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
 check "144 dpi: End program ends the program" no "$(kill -0 "$program_pid" 2>/dev/null && echo yes || echo no)"
 
