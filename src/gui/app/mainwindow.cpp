@@ -81,8 +81,11 @@ void MainWindow::createSecondaryWindows(ThemeManager* theme) {
     scanWait_ = new ScanWaitWindow(state_.settings, *this);
     preferences_ = new PreferencesWindow(state_, theme, this);
     connect(preferences_, &PreferencesWindow::languageChanged, this, &MainWindow::applyLanguage);
-    connect(preferences_, &PreferencesWindow::rowColorsChanged, this,
-            [this] { tab(tabWidget->currentIndex()).list->viewport()->update(); });
+    connect(preferences_, &PreferencesWindow::rowColorsChanged, this, [this] {
+        if (const auto kind = activeKind()) {
+            tab(*kind).list->viewport()->update();
+        }
+    });
     rescanPrompt_ = new RescanPrompt(state_.settings, *this);
     modelInfo_ = new ModelInfoWindow(state_.settings, *this);
     textureInfo_ = new TextureInfoWindow(state_.settings, pictures_, *this);
@@ -101,8 +104,8 @@ void MainWindow::buildWindow() {
     tabWidget = new QTabWidget(this);
     tabWidget->setObjectName("PGTabs");
     tabWidget->setGeometry(10, 8, 1275, 673);
-    for (int kind = 0; kind < kKinds; ++kind) {
-        tabs_.at(static_cast<std::size_t>(kind)) = buildInventoryTab(tabWidget, kind);
+    for (const KindInfo& info : allKinds()) {
+        tabs_[info.kind] = buildInventoryTab(tabWidget, info.kind);
     }
     settingsButton = makeRoundButton(this, "BSettings", "settings", {10, 690, 55, 55});
     aboutButton = makeRoundButton(this, "BAbout", "about", {74, 690, 55, 55});
@@ -178,12 +181,13 @@ void MainWindow::buildHolders() {
         holder->hide();
         installationHolders_.at(static_cast<std::size_t>(v - 11)) = holder;
     }
-    for (int kind = 0; kind < kKinds; ++kind) {
+    for (const KindInfo& info : allKinds()) {
+        const InventoryKind kind = info.kind;
         const QString name = controlName("L?KVZPad", kind);
         auto* holder = new QLabel(name, this);
         holder->setObjectName(name);
         holder->hide();
-        baseDirectoryHolders_.at(static_cast<std::size_t>(kind)) = holder;
+        baseDirectoryHolders_[kind] = holder;
     }
 }
 
@@ -194,8 +198,8 @@ QLabel* MainWindow::installationHolder(int version) const {
     return installationHolders_.at(static_cast<std::size_t>(version - kFirstSimulatorVersion));
 }
 
-QLabel* MainWindow::baseDirectoryHolder(int kind) const {
-    return baseDirectoryHolders_.at(static_cast<std::size_t>(kind));
+QLabel* MainWindow::baseDirectoryHolder(InventoryKind kind) const {
+    return baseDirectoryHolders_[kind];
 }
 
 QString MainWindow::panelText(int panel) const {
@@ -247,7 +251,7 @@ void MainWindow::fillVersionSelectors() {
 void MainWindow::onFirstShown() {
     {
         const QSignalBlocker block(tabWidget);
-        tabWidget->setCurrentIndex(KindModels);
+        tabWidget->setCurrentIndex(kindInfo(KindModels).pageIndex);
     }
     Settings& s = state_.settings;
     if (s.Language != "GER" && s.Language != "FRA") {

@@ -21,6 +21,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QModelIndex;
@@ -82,7 +83,7 @@ public:
 
     // The fields of the current row of a models or textures list, as the previews and the
     // information windows read them.
-    CurrentRow currentRow(int kind) const;
+    CurrentRow currentRow(InventoryKind kind) const;
     // The texture file of a textures row: the textures tab's base directory (LTKVZPad),
     // Path and Modelname joined by the separator.
     std::filesystem::path textureFileOf(const CurrentRow& row) const;
@@ -105,31 +106,31 @@ public:
     // The hidden text holders: installation directory per simulator version (11 ... 17)
     // and base directory per kind.
     QLabel* installationHolder(int version) const;
-    QLabel* baseDirectoryHolder(int kind) const;
+    QLabel* baseDirectoryHolder(InventoryKind kind) const;
 
-    const InventoryTab& tab(int kind) const { return tabs_.at(static_cast<std::size_t>(kind)); }
-    InventoryTab& tab(int kind) { return tabs_.at(static_cast<std::size_t>(kind)); }
+    const InventoryTab& tab(InventoryKind kind) const { return tabs_[kind]; }
+    InventoryTab& tab(InventoryKind kind) { return tabs_[kind]; }
 
-    // The kind whose tab is shown (the page index of tabWidget).
-    int activeKind() const;
+    // The kind whose tab is shown; nothing while tabWidget shows no page.
+    std::optional<InventoryKind> activeKind() const;
 
     // The query of a kind (MMemoSQL, TMemoSQL, DMemoSQL, LMemoSQL, GMemoSQL): the lists,
     // the previews and the exports read it, never the table. It is bound to the kind's
     // table (MMemo ...), which is query(kind).table().
-    Query& query(int kind) { return *queries_.at(static_cast<std::size_t>(kind)); }
-    const Query& query(int kind) const { return *queries_.at(static_cast<std::size_t>(kind)); }
+    Query& query(InventoryKind kind) { return *queries_[kind]; }
+    const Query& query(InventoryKind kind) const { return *queries_[kind]; }
     // The rows the kind's table holds (not those of the filtered query).
-    std::size_t tableRowCount(int kind) const;
+    std::size_t tableRowCount(InventoryKind kind) const;
     // The row source of the kind's hidden simple grid (DBGMLijstsimple ...), through which
     // the exports read: the query's rows in its order, every field of the layout, with the
     // simple grid's fixed titles. The grid itself stays empty and hidden.
-    QueryModel* rowSource(int kind) const;
+    QueryModel* rowSource(InventoryKind kind) const;
     // The filter controls' state of a kind's tab, as the statement and the exports use it.
-    FilterState filterState(int kind) const;
+    FilterState filterState(InventoryKind kind) const;
 
     // The end of a scan: the new table goes to the kind's query, which is opened, and the
     // list with its filter, sort and export controls is shown when it has rows.
-    void finishScan(int kind, std::shared_ptr<const InventoryTable> found);
+    void finishScan(InventoryKind kind, std::shared_ptr<const InventoryTable> found);
 
     // Paints one data cell of a full list (every cell of the five lists comes here).
     void paintListCell(QPainter* painter, const QStyleOptionViewItem& option,
@@ -166,12 +167,12 @@ public slots:
     void onWebLinkClicked();
 
     // Version choice, source choice, scans: the kind of the tab whose control acted.
-    void onVersionChosen(int kind);
-    void onSourceChosen(int kind);
-    void onScanClicked(int kind);
+    void onVersionChosen(InventoryKind kind);
+    void onSourceChosen(InventoryKind kind);
+    void onScanClicked(InventoryKind kind);
 
     // Filters and sorting
-    void onFilterChanged(int kind);
+    void onFilterChanged(InventoryKind kind);
     void onClearFilterClicked();
     void onSortChosen();
 
@@ -204,29 +205,30 @@ private:
     void buildQueries();
 
     // Steps shared by the version, source and scan handlers (mainwindow_scan.cpp).
-    void versionChange(int kind);
-    void sourceChange(int kind);
-    void scan(int kind);
-    void detachPreview(int kind);
-    void resetFilterControls(int kind);
-    void resetSortOptions(int kind);
-    void setExportsEnabled(int kind, bool on);
-    void emptyTable(int kind);
-    void emptyList(int kind);
-    void applySourceRule(int kind);
-    bool askForRescan(int kind);
-    void showScanResult(int kind);
+    void versionChange(InventoryKind kind);
+    void sourceChange(InventoryKind kind);
+    void scan(InventoryKind kind);
+    void detachPreview(InventoryKind kind);
+    void resetFilterControls(InventoryKind kind);
+    void resetSortOptions(InventoryKind kind);
+    void setExportsEnabled(InventoryKind kind, bool on);
+    void emptyTable(InventoryKind kind);
+    void emptyList(InventoryKind kind);
+    void applySourceRule(InventoryKind kind);
+    bool askForRescan(InventoryKind kind);
+    void showScanResult(InventoryKind kind);
 
     // The filter handler's rerun (mainwindow_browse.cpp); a broken statement throws.
-    void rerunFilter(int kind);
+    void rerunFilter(InventoryKind kind);
     // The preview handler of a models or textures tab; nothing on the other tabs.
-    void updatePreview(int kind);
-    void openCurrentFile(int kind);
+    void updatePreview(InventoryKind kind);
+    void openCurrentFile(InventoryKind kind);
     void connectExportHandlers();
-    void exportSimpleWorkbook(int kind, const QString& fileName);
-    void exportRows(int kind, ExportWriter& writer, ExportCommand command, const QString& fileName);
-    void exportFormatted(int kind, const QString& fileName);
-    void setExportProgressTexts(int kind, bool csv, ProgressWindow& progress) const;
+    void exportSimpleWorkbook(InventoryKind kind, const QString& fileName);
+    void exportRows(InventoryKind kind, ExportWriter& writer, ExportCommand command,
+                    const QString& fileName);
+    void exportFormatted(InventoryKind kind, const QString& fileName);
+    void setExportProgressTexts(InventoryKind kind, bool csv, ProgressWindow& progress) const;
     // The progress event of the delimited text and simple workbook writers: the progress
     // window shows the number of the record being written.
     void showRecordInProgress();
@@ -249,16 +251,16 @@ private:
     ExitConfirmation* exitConfirmation_ = nullptr;
     int noticeStep_ = 0;
 
-    std::array<InventoryTab, 5> tabs_{};
-    std::array<std::shared_ptr<Query>, 5> queries_{};
-    std::array<QueryModel*, 5> exportRowSources_{};
+    PerKind<InventoryTab> tabs_{};
+    PerKind<std::shared_ptr<Query>> queries_{};
+    PerKind<QueryModel*> exportRowSources_{};
     std::unique_ptr<ExportComponents> exports_;
-    std::array<FieldLink*, 5> rowNameLinks_{}; // models and textures
+    PerKind<FieldLink*> rowNameLinks_{}; // models and textures
     // Whether the filter controls' changes run the filter handler: not from a version or
     // source change or the start of a scan until the end of the next scan.
-    std::array<bool, 5> filterAttached_{};
+    PerKind<bool> filterAttached_{};
     std::array<QLabel*, 7> installationHolders_{};
-    std::array<QLabel*, 5> baseDirectoryHolders_{};
+    PerKind<QLabel*> baseDirectoryHolders_{};
     std::array<QLabel*, 3> statusPanels_{};
     bool shown_ = false;
     bool painted_ = false;

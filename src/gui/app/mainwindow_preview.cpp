@@ -53,7 +53,7 @@ std::string displayName(const CurrentRow& row, const std::string& language) {
 
 } // namespace
 
-CurrentRow MainWindow::currentRow(int kind) const {
+CurrentRow MainWindow::currentRow(InventoryKind kind) const {
     CurrentRow row;
     const Query& q = query(kind);
     row.modelname = q.fieldValue("Modelname");
@@ -124,7 +124,7 @@ void MainWindow::onTextureRowChanged() {
 // that the system cannot open is reported as the documents are.
 void MainWindow::onPreviewDoubleClicked() {
     guarded([&] {
-        const int kind = activeKind();
+        const auto kind = activeKind();
         std::filesystem::path file;
         if (kind == KindModels) {
             const CurrentRow row = currentRow(KindModels);
