@@ -65,34 +65,25 @@ MainWindow::MainWindow(ProgramState& state, PictureDisplay* pictures, QWidget* p
     guarded([&] { initialise(); });
 }
 
-MainWindow::~MainWindow() {
-    delete exitConfirmation_;
-    delete about_;
-    delete openWait_;
-    delete errorNotice_;
-    delete textureInfo_;
-    delete modelInfo_;
-    delete rescanPrompt_;
-    delete preferences_;
-    delete scanWait_;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::createSecondaryWindows(ThemeManager* theme) {
-    scanWait_ = new ScanWaitWindow(state_.settings, *this);
-    preferences_ = new PreferencesWindow(state_, theme, this);
-    connect(preferences_, &PreferencesWindow::languageChanged, this, &MainWindow::applyLanguage);
-    connect(preferences_, &PreferencesWindow::rowColorsChanged, this, [this] {
+    scanWait_ = std::make_unique<ScanWaitWindow>(state_.settings, *this);
+    preferences_ = std::make_unique<PreferencesWindow>(state_, theme, this);
+    connect(preferences_.get(), &PreferencesWindow::languageChanged, this,
+            &MainWindow::applyLanguage);
+    connect(preferences_.get(), &PreferencesWindow::rowColorsChanged, this, [this] {
         if (const auto kind = activeKind()) {
             tab(*kind).list->viewport()->update();
         }
     });
-    rescanPrompt_ = new RescanPrompt(state_.settings, *this);
-    modelInfo_ = new ModelInfoWindow(state_.settings, *this);
-    textureInfo_ = new TextureInfoWindow(state_.settings, pictures_, *this);
-    errorNotice_ = new ExportErrorNotice(state_.settings, this);
-    openWait_ = new OpenWaitWindow(state_.settings, *this);
-    about_ = new AboutWindow(state_.settings, this);
-    exitConfirmation_ = new ExitConfirmation(state_.settings, this);
+    rescanPrompt_ = std::make_unique<RescanPrompt>(state_.settings, *this);
+    modelInfo_ = std::make_unique<ModelInfoWindow>(state_.settings, *this);
+    textureInfo_ = std::make_unique<TextureInfoWindow>(state_.settings, pictures_, *this);
+    errorNotice_ = std::make_unique<ExportErrorNotice>(state_.settings, this);
+    openWait_ = std::make_unique<OpenWaitWindow>(state_.settings, *this);
+    about_ = std::make_unique<AboutWindow>(state_.settings, this);
+    exitConfirmation_ = std::make_unique<ExitConfirmation>(state_.settings, this);
 }
 
 bool MainWindow::isSecondInstance() const {
@@ -296,7 +287,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::closeWhenIdle() {
     const auto shown = [](const QWidget* w) { return w != nullptr && w->isVisible(); };
-    if (QApplication::overrideCursor() != nullptr || shown(scanWait_) || shown(openWait_)) {
+    if (QApplication::overrideCursor() != nullptr || shown(scanWait_.get()) ||
+        shown(openWait_.get())) {
         QTimer::singleShot(100, this, &MainWindow::closeWhenIdle);
         return;
     }

@@ -65,21 +65,21 @@ public:
     // initialise. The window reads and changes the program-wide state; it shows pictures
     // through the picture display (none: the previews stay empty).
     MainWindow(ProgramState& state, PictureDisplay* pictures, QWidget* parent = nullptr);
-    // Destroys the other windows first.
+    // Destroys the other windows first, the last made first.
     ~MainWindow() override;
 
-    // The other windows, hidden until needed, in their fixed order; they live as long as
-    // this window. The preferences window switches the theme.
+    // The other windows, hidden until needed, in their fixed order; this window owns them.
+    // The preferences window switches the theme.
     void createSecondaryWindows(ThemeManager* theme);
-    ScanWaitWindow* scanWaitWindow() const { return scanWait_; }
-    PreferencesWindow* preferencesWindow() const { return preferences_; }
-    RescanPrompt* rescanPrompt() const { return rescanPrompt_; }
-    ModelInfoWindow* modelInfoWindow() const { return modelInfo_; }
-    TextureInfoWindow* textureInfoWindow() const { return textureInfo_; }
-    ExportErrorNotice* exportErrorNotice() const { return errorNotice_; }
-    OpenWaitWindow* openWaitWindow() const { return openWait_; }
-    AboutWindow* aboutWindow() const { return about_; }
-    ExitConfirmation* exitConfirmation() const { return exitConfirmation_; }
+    ScanWaitWindow* scanWaitWindow() const { return scanWait_.get(); }
+    PreferencesWindow* preferencesWindow() const { return preferences_.get(); }
+    RescanPrompt* rescanPrompt() const { return rescanPrompt_.get(); }
+    ModelInfoWindow* modelInfoWindow() const { return modelInfo_.get(); }
+    TextureInfoWindow* textureInfoWindow() const { return textureInfo_.get(); }
+    ExportErrorNotice* exportErrorNotice() const { return errorNotice_.get(); }
+    OpenWaitWindow* openWaitWindow() const { return openWait_.get(); }
+    AboutWindow* aboutWindow() const { return about_.get(); }
+    ExitConfirmation* exitConfirmation() const { return exitConfirmation_.get(); }
 
     // The fields of the current row of a models or textures list, as the previews and the
     // information windows read them.
@@ -240,15 +240,6 @@ private:
 
     ProgramState& state_;
     PictureDisplay* pictures_ = nullptr;
-    ScanWaitWindow* scanWait_ = nullptr;
-    PreferencesWindow* preferences_ = nullptr;
-    RescanPrompt* rescanPrompt_ = nullptr;
-    ModelInfoWindow* modelInfo_ = nullptr;
-    TextureInfoWindow* textureInfo_ = nullptr;
-    ExportErrorNotice* errorNotice_ = nullptr;
-    OpenWaitWindow* openWait_ = nullptr;
-    AboutWindow* about_ = nullptr;
-    ExitConfirmation* exitConfirmation_ = nullptr;
     int noticeStep_ = 0;
 
     PerKind<InventoryTab> tabs_{};
@@ -265,6 +256,18 @@ private:
     bool shown_ = false;
     bool painted_ = false;
     bool closing_ = false;
+
+    // The other windows in the order they are made. Declared last, they are destroyed
+    // first, in the reverse order, while everything they may reach still stands.
+    std::unique_ptr<ScanWaitWindow> scanWait_;
+    std::unique_ptr<PreferencesWindow> preferences_;
+    std::unique_ptr<RescanPrompt> rescanPrompt_;
+    std::unique_ptr<ModelInfoWindow> modelInfo_;
+    std::unique_ptr<TextureInfoWindow> textureInfo_;
+    std::unique_ptr<ExportErrorNotice> errorNotice_;
+    std::unique_ptr<OpenWaitWindow> openWait_;
+    std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<ExitConfirmation> exitConfirmation_;
 };
 
 } // namespace tallyvane::gui

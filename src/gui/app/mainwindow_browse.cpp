@@ -199,7 +199,7 @@ void MainWindow::onClearFilterClicked() {
 // rerun fails the window goes at once and the error is shown.
 void MainWindow::onSortChosen() {
     guarded([&] {
-        ScanWaitWindow* wait = scanWait_;
+        ScanWaitWindow* wait = scanWait_.get();
         HideWhenDone hideWait(wait);
         if (wait != nullptr) {
             wait->show();
@@ -260,11 +260,11 @@ void MainWindow::onListDoubleClicked() {
         const InventoryKind kind = *active;
         if (kind == KindModels) {
             if (modelInfo_ != nullptr) {
-                showModal(modelInfo_);
+                showModal(modelInfo_.get());
             }
         } else if (kind == KindTextures) {
             if (textureInfo_ != nullptr) {
-                showModal(textureInfo_);
+                showModal(textureInfo_.get());
             }
         } else {
             openCurrentFile(kind);

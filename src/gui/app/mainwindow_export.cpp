@@ -260,7 +260,7 @@ void MainWindow::exportFormatted(InventoryKind kind, const QString& fileName) {
     } catch (...) {
         progress.reset();
         if (errorNotice_ != nullptr) {
-            showModal(errorNotice_);
+            showModal(errorNotice_.get());
         }
     }
 }

@@ -69,7 +69,7 @@ std::filesystem::path MainWindow::textureFileOf(const CurrentRow& row) const {
 
 void MainWindow::openFile(const std::filesystem::path& file, int waitMilliseconds,
                           QWidget* owner) const {
-    openOrReport(openWait_, owner, file, waitMilliseconds, state_.settings.Language);
+    openOrReport(openWait_.get(), owner, file, waitMilliseconds, state_.settings.Language);
 }
 
 void MainWindow::connectPreviewHandlers() {

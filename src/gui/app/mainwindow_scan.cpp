@@ -131,7 +131,7 @@ bool MainWindow::askForRescan(InventoryKind kind) {
         return false;
     }
     rescanPrompt_->clearAnswer();
-    showModal(rescanPrompt_);
+    showModal(rescanPrompt_.get());
     return rescanPrompt_->rescanRequested(kind);
 }
 
@@ -202,7 +202,7 @@ void MainWindow::scan(InventoryKind kind) {
     InventoryTab& t = tab(kind);
     const bool modelShape = hasModelShape(kind);
 
-    ScanWaitWindow* wait = scanWait_;
+    ScanWaitWindow* wait = scanWait_.get();
     if (wait != nullptr) {
         wait->show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
