@@ -41,9 +41,9 @@ std::unique_ptr<Query> threeDocuments() {
                      });
 }
 
-FormattedExportRequest request(int pageIndex, const Query& query, const TempDir& dir,
+FormattedExportRequest request(InventoryKind kind, const Query& query, const TempDir& dir,
                                const std::string& name = "out.xlsx") {
-    FormattedExportRequest r = formattedRequest(*kindFromPage(pageIndex));
+    FormattedExportRequest r = formattedRequest(kind);
     r.query = &query;
     r.worksheetName = "KVZ 16";
     r.fileName = (dir / name).string();
@@ -80,7 +80,7 @@ void expectTitleBand(const XlsxSheet& sheet, std::initializer_list<const char*> 
 TEST(FormattedWorkbook, ModelsWithoutCatalogue) {
     TempDir dir;
     auto data = threeModels();
-    const XlsxSheet sheet = exportAndRead(request(0, *data, dir));
+    const XlsxSheet sheet = exportAndRead(request(InventoryKind::Models, *data, dir));
 
     EXPECT_EQ(sheet.name, "KVZ 16");
     const auto a1 = sheet.at("A1");
@@ -149,7 +149,7 @@ TEST(FormattedWorkbook, ModelsWithoutCatalogue) {
 TEST(FormattedWorkbook, ModelsWithCatalogueGetTheHiddenLinkAndHyperlinks) {
     TempDir dir;
     auto data = threeModels();
-    FormattedExportRequest r = request(0, *data, dir);
+    FormattedExportRequest r = request(InventoryKind::Models, *data, dir);
     r.settings.UseCatalogue = 1;
     const XlsxSheet sheet = exportAndRead(r);
 
@@ -186,7 +186,7 @@ TEST(FormattedWorkbook, ModelsWithCatalogueGetTheHiddenLinkAndHyperlinks) {
 TEST(FormattedWorkbook, DocumentsStartOneRowHigher) {
     TempDir dir;
     auto data = threeDocuments();
-    const XlsxSheet sheet = exportAndRead(request(2, *data, dir));
+    const XlsxSheet sheet = exportAndRead(request(InventoryKind::Documents, *data, dir));
 
     EXPECT_EQ(sheet.value("A1"), "KVZ Documentation Inventory");
     EXPECT_EQ(sheet.value("A3"), "Search filter : None");
@@ -219,7 +219,7 @@ TEST(FormattedWorkbook, DocumentsStartOneRowHigher) {
 
 TEST(FormattedWorkbook, RowColoursFollowTheSheetRow) {
     struct Case {
-        int pageIndex;
+        InventoryKind kind;
         int useCatalogue;
         int useLinkColor;
         std::string firstRow; // carries colour 1
@@ -227,21 +227,24 @@ TEST(FormattedWorkbook, RowColoursFollowTheSheetRow) {
         std::string textEnd;  // last column with the text colour
     };
     const Case cases[] = {
-        {2, 0, 0, "8", "C", "C"}, {2, 0, 1, "8", "D", "C"},
-        {0, 0, 0, "9", "D", "C"}, // the fill reaches D though the sheet ends at C
-        {0, 1, 1, "9", "E", "D"}, {1, 1, 0, "9", "D", "D"},
+        {InventoryKind::Documents, 0, 0, "8", "C", "C"},
+        {InventoryKind::Documents, 0, 1, "8", "D", "C"},
+        {InventoryKind::Models, 0, 0, "9", "D", "C"}, // the fill reaches D though the sheet ends at
+                                                      // C
+        {InventoryKind::Models, 1, 1, "9", "E", "D"},
+        {InventoryKind::Textures, 1, 0, "9", "D", "D"},
     };
     const std::string row1 = "FFE6F1FF"; // $00FFF1E6
     const std::string row2 = "FFCCFFCC";
     const std::string txt1 = "FFFF0000"; // $000000FF, red
     const std::string txt2 = "FF0000FF"; // $00FF0000, blue
     for (const Case& c : cases) {
-        SCOPED_TRACE("tab " + std::to_string(c.pageIndex) + " catalogue " +
+        SCOPED_TRACE("tab " + std::string(1, kindInfo(c.kind).letter) + " catalogue " +
                      std::to_string(c.useCatalogue) + " link colour " +
                      std::to_string(c.useLinkColor));
         TempDir dir;
-        auto data = c.pageIndex == 2 ? threeDocuments() : threeModels();
-        FormattedExportRequest r = request(c.pageIndex, *data, dir);
+        auto data = c.kind == InventoryKind::Documents ? threeDocuments() : threeModels();
+        FormattedExportRequest r = request(c.kind, *data, dir);
         r.settings.UseCatalogue = c.useCatalogue;
         r.settings.UseRowColors = 1;
         r.settings.UseLinkColor = c.useLinkColor;
@@ -272,7 +275,7 @@ TEST(FormattedWorkbook, RowColoursFollowTheSheetRow) {
 
 TEST(FormattedWorkbook, HeaderLinesShowTheFilterState) {
     struct Case {
-        int pageIndex;
+        InventoryKind kind;
         std::string language;
         std::string nameFilter;
         int category;
@@ -280,23 +283,24 @@ TEST(FormattedWorkbook, HeaderLinesShowTheFilterState) {
         std::string a3, a4, a5;
     };
     const Case cases[] = {
-        {0, "ENG", "HAUS", 0, 1, "Search filter : HAUS", "Category filter : All categories",
-         "Sort order : On model name"},
-        {0, "ENG", "   ", 7, 2, "Search filter : None", "Category filter : Immobilien",
-         "Sort order : On path"},
-        {1, "GER", " DACH ", 3, 0, "Suchfilter :  DACH ", "Kategoriefilter : Gleisobjekte Straßen",
-         "Sortierung : "},
-        {1, "FRA", "", 0, 1, "Filtre de rechercher : Rien",
+        {InventoryKind::Models, "ENG", "HAUS", 0, 1, "Search filter : HAUS",
+         "Category filter : All categories", "Sort order : On model name"},
+        {InventoryKind::Models, "ENG", "   ", 7, 2, "Search filter : None",
+         "Category filter : Immobilien", "Sort order : On path"},
+        {InventoryKind::Textures, "GER", " DACH ", 3, 0, "Suchfilter :  DACH ",
+         "Kategoriefilter : Gleisobjekte Straßen", "Sortierung : "},
+        {InventoryKind::Textures, "FRA", "", 0, 1, "Filtre de rechercher : Rien",
          "Filtre de catégorie : Toutes catégories", "Ordre de tri : Sur le nom de la texture"},
-        {3, "GER", "\t", 0, 2, "Suchfilter : Keiner", "Sortierung : Nach Dateipfad", ""},
-        {4, "FRA", "GBS", 0, 1, "Filtre de rechercher : GBS",
+        {InventoryKind::Scripts, "GER", "\t", 0, 2, "Suchfilter : Keiner",
+         "Sortierung : Nach Dateipfad", ""},
+        {InventoryKind::Gbs, "FRA", "GBS", 0, 1, "Filtre de rechercher : GBS",
          "Ordre de tri : Sur le nom du fichier GBS", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a3);
         TempDir dir;
-        auto data = isModelLayout(c.pageIndex) ? threeModels() : threeDocuments();
-        FormattedExportRequest r = request(c.pageIndex, *data, dir);
+        auto data = isModelLayout(c.kind) ? threeModels() : threeDocuments();
+        FormattedExportRequest r = request(c.kind, *data, dir);
         r.settings.Language = c.language;
         r.filter.nameFilter = c.nameFilter;
         r.filter.category = c.category;
@@ -310,26 +314,28 @@ TEST(FormattedWorkbook, HeaderLinesShowTheFilterState) {
 
 TEST(FormattedWorkbook, TitlesAndFooterInTheInterfaceLanguage) {
     struct Case {
-        int pageIndex;
+        InventoryKind kind;
         std::string language;
         std::string a1, name, link, footer;
     };
     const Case cases[] = {
-        {1, "GER", "KVZ-Textur-inventar", "Texturdateiname (bmp - dds - tga - png)(3dm)",
-         "Bildlink", "Erstellt von Tallyvane - The Tallyvane authors 2019-2025"},
-        {3, "FRA", "Inventaire de scripts LUA KVZ", "Nom de fichier du document (LUA)",
-         "Lien vers le fichier de script", "Créé par Tallyvane - The Tallyvane authors 2019-2025"},
-        {4, "ENG", "KVZ GBS Inventory", "GBS-filename (GBS)", "GBS-link",
+        {InventoryKind::Textures, "GER", "KVZ-Textur-inventar",
+         "Texturdateiname (bmp - dds - tga - png)(3dm)", "Bildlink",
+         "Erstellt von Tallyvane - The Tallyvane authors 2019-2025"},
+        {InventoryKind::Scripts, "FRA", "Inventaire de scripts LUA KVZ",
+         "Nom de fichier du document (LUA)", "Lien vers le fichier de script",
+         "Créé par Tallyvane - The Tallyvane authors 2019-2025"},
+        {InventoryKind::Gbs, "ENG", "KVZ GBS Inventory", "GBS-filename (GBS)", "GBS-link",
          "Created by Tallyvane - The Tallyvane authors 2019-2025"},
-        {0, "SPA", "KVZ Model Inventory", "Model filename (3dm)", "Image link",
+        {InventoryKind::Models, "SPA", "KVZ Model Inventory", "Model filename (3dm)", "Image link",
          "Created by Tallyvane - The Tallyvane authors 2019-2025"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a1);
         TempDir dir;
-        const bool model = isModelLayout(c.pageIndex);
+        const bool model = isModelLayout(c.kind);
         auto data = model ? threeModels() : threeDocuments();
-        FormattedExportRequest r = request(c.pageIndex, *data, dir);
+        FormattedExportRequest r = request(c.kind, *data, dir);
         r.settings.Language = c.language;
         r.settings.UseCatalogue = 1;
         const XlsxSheet sheet = exportAndRead(r);
@@ -351,7 +357,8 @@ TEST(FormattedWorkbook, OnlyXlsxNamesAreSaved) {
         TempDir dir;
         auto data = threeDocuments();
         FormattedWorkbookBuilder builder(kUnknownSpreadsheetVersion);
-        EXPECT_NO_THROW(runFormattedExport(builder, request(3, *data, dir, c.name)));
+        EXPECT_NO_THROW(
+            runFormattedExport(builder, request(InventoryKind::Scripts, *data, dir, c.name)));
         EXPECT_FALSE(builder.connected());
         EXPECT_EQ(std::filesystem::exists(dir / c.name), c.saved);
         if (c.saved) {
@@ -368,7 +375,7 @@ TEST(FormattedWorkbook, ManyRowsAndAnExistingFile) {
         rows.push_back({"M" + n + ".3dm", "Resourcen\\F" + n, "/sim/F" + n + "/", ""});
     }
     auto data = openQuery(RecordLayout::Model, rows);
-    FormattedExportRequest r = request(0, *data, dir);
+    FormattedExportRequest r = request(InventoryKind::Models, *data, dir);
     tallyvane::test::writeFile(r.fileName, "an older file");
     const XlsxSheet sheet = exportAndRead(r);
     for (int i = 0; i < 45; ++i) {
@@ -386,22 +393,24 @@ TEST(FormattedWorkbook, ManyRowsAndAnExistingFile) {
 // widest column the application takes (255): a long link path still gives a workbook.
 TEST(FormattedWorkbook, ALongLinkCapsTheLinkColumnAtTheWidestColumn) {
     const struct {
-        int page;
+        InventoryKind kind;
         std::vector<std::string> row;
         const char* linkColumn;
     } cases[] = {
-        {0,
+        {InventoryKind::Models,
          {"Haus.3dm", "Resourcen\\Haus", "/sim/Haus/", "/k/" + std::string(300, 'g') + ".jpg"},
          "E"},
-        {2,
+        {InventoryKind::Documents,
          {"Anleitung.pdf", "/sim/Doku/", "/sim/" + std::string(240, 'd') + "/Anleitung.pdf"},
          "D"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.page);
+        SCOPED_TRACE(kindInfo(c.kind).letter);
         TempDir dir;
-        auto data = openQuery(c.page == 0 ? RecordLayout::Model : RecordLayout::Document, {c.row});
-        FormattedExportRequest r = request(c.page, *data, dir);
+        auto data = openQuery(c.kind == InventoryKind::Models ? RecordLayout::Model
+                                                              : RecordLayout::Document,
+                              {c.row});
+        FormattedExportRequest r = request(c.kind, *data, dir);
         r.settings.UseCatalogue = 1;
         const XlsxSheet sheet = exportAndRead(r);
         EXPECT_DOUBLE_EQ(sheet.columns.at(c.linkColumn).width, storedColumnWidth(255));

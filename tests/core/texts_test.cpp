@@ -103,42 +103,46 @@ TEST(Texts, ExactSpellings) {
 TEST(PageTexts, EachPageAndLanguageHasItsOwnWords) {
     const struct {
         const char* language;
-        int page;
+        InventoryKind kind;
         const char* rescan;
         const char* scanning; // with "KVZ 17" joined in
         const char* opening;
     } cases[] = {
-        {"ENG", 0, "Please rescan to update the model list", "Scanning for KVZ 17 models...",
-         "Opening the image in your default viewer..."},
-        {"ENG", 3, "Please rescan to update the LUA-scriptfiles list",
+        {"ENG", InventoryKind::Models, "Please rescan to update the model list",
+         "Scanning for KVZ 17 models...", "Opening the image in your default viewer..."},
+        {"ENG", InventoryKind::Scripts, "Please rescan to update the LUA-scriptfiles list",
          "Scanning for KVZ 17 LUA-scriptfiles...",
          "Opening the LUA-scriptfile in your default editor..."},
-        {"GER", 1, "Bitte scannen Sie erneut um die Texturliste zu aktualisieren",
+        {"GER", InventoryKind::Textures,
+         "Bitte scannen Sie erneut um die Texturliste zu aktualisieren",
          "Nach KVZ 17 texturen scannen...", "Öffnen des Bildes im Standardanzeigeprogramm..."},
-        {"GER", 4, "Bitte scannen Sie erneut um die Liste der GBS-dateien zu aktualisieren",
+        {"GER", InventoryKind::Gbs,
+         "Bitte scannen Sie erneut um die Liste der GBS-dateien zu aktualisieren",
          "Nach KVZ 17 GBS-Dateien scannen...", "Öffnen der GBS-Datei in Ihrem Standardeditor..."},
-        {"FRA", 2, "Veuillez rescanner pour mettre à jour la liste de documentation",
+        {"FRA", InventoryKind::Documents,
+         "Veuillez rescanner pour mettre à jour la liste de documentation",
          "Recherche de KVZ 17 documentation...",
          "Ouverture de la documentation dans le programme de visualisation par défaut..."},
-        {"FRA", 4, "Veuillez rescanner pour mettre à jour la liste des fichiers GBS",
+        {"FRA", InventoryKind::Gbs,
+         "Veuillez rescanner pour mettre à jour la liste des fichiers GBS",
          "Recherche de KVZ 17 fichiers GBS...",
          "Ouverture du fichier GBS dans votre éditeur par défaut... "},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.page));
-        EXPECT_EQ(texts::rescanRequest(c.language, c.page), c.rescan);
-        EXPECT_EQ(texts::scanningText(c.language, c.page, "KVZ 17"), c.scanning);
-        EXPECT_EQ(texts::openingText(c.language, c.page), c.opening);
+        SCOPED_TRACE(std::string(c.language) + " " + kindInfo(c.kind).letter);
+        EXPECT_EQ(texts::rescanRequest(c.language, c.kind), c.rescan);
+        EXPECT_EQ(texts::scanningText(c.language, c.kind, "KVZ 17"), c.scanning);
+        EXPECT_EQ(texts::openingText(c.language, c.kind), c.opening);
     }
     EXPECT_EQ(texts::sortingText("GER"), "Sortieren der Daten...");
     EXPECT_EQ(texts::sortingText("FRA"), "Trier les données...");
     for (const char* language : {"eng", "", "SPA"}) {
-        EXPECT_EQ(texts::rescanRequest(language, 0), "");
-        EXPECT_EQ(texts::scanningText(language, 0, "KVZ 17"), "");
+        EXPECT_EQ(texts::rescanRequest(language, InventoryKind::Models), "");
+        EXPECT_EQ(texts::scanningText(language, InventoryKind::Models, "KVZ 17"), "");
         EXPECT_EQ(texts::sortingText(language), "");
     }
-    EXPECT_EQ(texts::openingText("ENG", 5), "");
-    EXPECT_EQ(texts::scanningText("ENG", -1, "KVZ 17"), "");
+    EXPECT_EQ(texts::openingText("ENG", static_cast<InventoryKind>(5)), "");
+    EXPECT_EQ(texts::scanningText("ENG", static_cast<InventoryKind>(-1), "KVZ 17"), "");
 }
 
 TEST(PageTexts, TheStatusNoticesRotateInEnglishAndGermanOnly) {

@@ -213,7 +213,7 @@ TEST(WorkbookBuilder, TheTabAndSettingsAreFixedWhenTheExportStarts) {
     // The user switches to the Models tab and turns row colours off while the rows
     // are written.
     hooks.processMessages = [&] {
-        r.pageIndex = 0;
+        r.kind = InventoryKind::Models;
         r.settings.UseRowColors = 0;
         r.firstDataRow = 9;
     };

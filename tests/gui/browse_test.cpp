@@ -30,14 +30,14 @@ using namespace tallyvane::test;
 
 namespace {
 
-QString statementOf(int kind) {
+QString statementOf(InventoryKind kind) {
     return QString::fromStdString(test::mainWindow()->query(kind).statement());
 }
 
 // Counts the opens of a kind's query.
 class OpenCounter {
 public:
-    explicit OpenCounter(int kind) : query_(test::mainWindow()->query(kind)) {
+    explicit OpenCounter(InventoryKind kind) : query_(test::mainWindow()->query(kind)) {
         id_ = query_.addListener([this](QueryEvent e) { opens += e == QueryEvent::Opened; });
     }
     ~OpenCounter() { query_.removeListener(id_); }
@@ -49,7 +49,7 @@ private:
 };
 
 // The colour in the middle of a list row (from 0), right of the texts.
-QColor rowColour(int kind, int row) {
+QColor rowColour(InventoryKind kind, int row) {
     gui::DataGrid* list = tabOf(kind).list;
     const QImage image = list->viewport()->grab().toImage();
     const QRect cell = list->visualRect(list->model()->index(row, 0));
@@ -396,12 +396,12 @@ private slots:
         setup.pickAndScan(M);
         OpenCounter documents(D);
         OpenCounter models(M);
-        test::mainWindow()->tabWidget->setCurrentIndex(D);
+        showTabOf(D);
         QCOMPARE(test::mainWindow()->focusWidget(), static_cast<QWidget*>(tabOf(D).list));
         QTest::keyClick(tabOf(D).list, Qt::Key_Down);
         QCOMPARE(test::mainWindow()->query(D).recNo(), std::size_t{2});
-        for (int kind : {T, L, G, M}) {
-            test::mainWindow()->tabWidget->setCurrentIndex(kind);
+        for (InventoryKind kind : {T, L, G, M}) {
+            showTabOf(kind);
             QCOMPARE(test::mainWindow()->focusWidget(), static_cast<QWidget*>(tabOf(kind).list));
         }
         QCOMPARE(documents.opens + models.opens, 0);
@@ -449,7 +449,7 @@ private slots:
     // hands the current row's file to the system.
     void aDoubleClickOpensTheFile_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<InventoryKind>("kind");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("text");
@@ -466,7 +466,7 @@ private slots:
     }
     void aDoubleClickOpensTheFile() {
         QFETCH(QString, language);
-        QFETCH(int, kind);
+        QFETCH(InventoryKind, kind);
         QFETCH(int, row);
         QFETCH(QString, file);
         QFETCH(QString, text);
@@ -488,7 +488,7 @@ private slots:
     // language names the file and says it could not be opened.
     void aFileThatCannotBeOpenedIsReported_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<InventoryKind>("kind");
         QTest::addColumn<bool>("gone");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
@@ -502,7 +502,7 @@ private slots:
     }
     void aFileThatCannotBeOpenedIsReported() {
         QFETCH(QString, language);
-        QFETCH(int, kind);
+        QFETCH(InventoryKind, kind);
         QFETCH(bool, gone);
         QFETCH(QString, file);
         QFETCH(QString, message);

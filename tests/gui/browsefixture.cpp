@@ -14,8 +14,12 @@
 
 namespace tallyvane::test {
 
-gui::InventoryTab& tabOf(int kind) {
+gui::InventoryTab& tabOf(InventoryKind kind) {
     return test::mainWindow()->tab(kind);
+}
+
+void showTabOf(InventoryKind kind) {
+    test::mainWindow()->tabWidget->setCurrentIndex(kindInfo(kind).pageIndex);
 }
 
 const std::vector<std::string_view>& standardInstallation() {
@@ -71,31 +75,31 @@ std::filesystem::path BrowseSetup::catalogue() const {
     return dir_ / "Katalog";
 }
 
-void BrowseSetup::pickVersion(int kind, int version) {
+void BrowseSetup::pickVersion(InventoryKind kind, int version) {
     gui::MainWindow* main = test::mainWindow();
-    main->tabWidget->setCurrentIndex(kind);
+    showTabOf(kind);
     QComboBox* selector = main->tab(kind).versionSelector;
     const int item = selector->findText(QStringLiteral("KVZ %1").arg(version));
     QVERIFY(item >= 0);
     chooseItem(selector, item);
 }
 
-void BrowseSetup::clickScan(int kind) {
+void BrowseSetup::clickScan(InventoryKind kind) {
     gui::MainWindow* main = test::mainWindow();
-    main->tabWidget->setCurrentIndex(kind);
+    showTabOf(kind);
     QPushButton* scan = main->tab(kind).scanButton;
     QVERIFY(scan->isEnabled());
     QTest::mouseClick(scan, Qt::LeftButton);
 }
 
-void BrowseSetup::pickAndScan(int kind) {
+void BrowseSetup::pickAndScan(InventoryKind kind) {
     pickVersion(kind, 17);
     clickScan(kind);
 }
 
-bool scanVersion17(int kind) {
+bool scanVersion17(InventoryKind kind) {
     gui::MainWindow* main = test::mainWindow();
-    main->tabWidget->setCurrentIndex(kind);
+    showTabOf(kind);
     QComboBox* version = main->tab(kind).versionSelector;
     chooseItem(version, version->findText(QStringLiteral("KVZ 17")));
     QTest::mouseClick(main->tab(kind).scanButton, Qt::LeftButton);
@@ -115,7 +119,7 @@ void typeText(QWidget* widget, const QString& text) {
     }
 }
 
-QStringList listColumn(int kind, int column) {
+QStringList listColumn(InventoryKind kind, int column) {
     const QAbstractItemModel* model = test::mainWindow()->tab(kind).list->model();
     QStringList texts;
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -124,17 +128,17 @@ QStringList listColumn(int kind, int column) {
     return texts;
 }
 
-int listRows(int kind) {
+int listRows(InventoryKind kind) {
     return test::mainWindow()->tab(kind).list->model()->rowCount();
 }
 
-void selectRow(int kind, int row) {
+void selectRow(InventoryKind kind, int row) {
     gui::DataGrid* list = tabOf(kind).list;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(row, 0)).center());
 }
 
-void doubleClickRow(int kind, int row) {
+void doubleClickRow(InventoryKind kind, int row) {
     selectRow(kind, row);
     gui::DataGrid* list = tabOf(kind).list;
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},

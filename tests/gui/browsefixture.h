@@ -26,14 +26,16 @@ class MainWindow;
 namespace tallyvane::test {
 
 // The kinds by their letters, for short tables of cases.
-inline constexpr int M = gui::KindModels;
-inline constexpr int T = gui::KindTextures;
-inline constexpr int D = gui::KindDocs;
-inline constexpr int L = gui::KindScripts;
-inline constexpr int G = gui::KindGbs;
+inline constexpr InventoryKind M = gui::KindModels;
+inline constexpr InventoryKind T = gui::KindTextures;
+inline constexpr InventoryKind D = gui::KindDocs;
+inline constexpr InventoryKind L = gui::KindScripts;
+inline constexpr InventoryKind G = gui::KindGbs;
 
 // The controls of a kind's tab on the main window.
-gui::InventoryTab& tabOf(int kind);
+gui::InventoryTab& tabOf(InventoryKind kind);
+// Brings the kind's tab to the front of the main window.
+void showTabOf(InventoryKind kind);
 
 // The files of the standard installation, relative to its folder.
 const std::vector<std::string_view>& standardInstallation();
@@ -53,11 +55,11 @@ public:
 
     // Makes the kind's tab the shown one and picks the version's item in its selector as a
     // user does ("KVZ 17").
-    void pickVersion(int kind, int version);
+    void pickVersion(InventoryKind kind, int version);
     // Clicks the kind's Scan button (the tab is shown first).
-    void clickScan(int kind);
+    void clickScan(InventoryKind kind);
     // Picks version 17 on the kind's tab and scans it.
-    void pickAndScan(int kind);
+    void pickAndScan(InventoryKind kind);
 
 private:
     TempDir dir_;
@@ -66,7 +68,7 @@ private:
 
 // For the screenshot programs, outside a test: picks "KVZ 17" on the kind's tab, scans it
 // and waits for the list; true when it has rows.
-bool scanVersion17(int kind);
+bool scanVersion17(InventoryKind kind);
 
 // Picks an item (from 0) in a drop-down list as a user does: opens the list, moves to the
 // item and presses Return; a pick of the item already shown counts too.
@@ -76,14 +78,14 @@ void chooseItem(QComboBox* selector, int item);
 void typeText(QWidget* widget, const QString& text);
 
 // What the kind's full list shows: one column's texts, in order.
-QStringList listColumn(int kind, int column = 0);
+QStringList listColumn(InventoryKind kind, int column = 0);
 // The rows the kind's full list shows.
-int listRows(int kind);
+int listRows(InventoryKind kind);
 
 // Clicks a row (from 0) of the kind's full list; doubleClickRow clicks it and then
 // double-clicks it, as a user opens it.
-void selectRow(int kind, int row);
-void doubleClickRow(int kind, int row);
+void selectRow(InventoryKind kind, int row);
+void doubleClickRow(InventoryKind kind, int row);
 
 // The address a file handed to the system's default program goes out as.
 QUrl fileUrl(const std::filesystem::path& file);

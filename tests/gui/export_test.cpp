@@ -85,8 +85,8 @@ void runExport(Command command) {
     test::programState().settings.ExportSimple = command == Command::Formatted ? 0 : 1;
     QPushButton* button =
         command == Command::Csv
-            ? test::mainWindow()->tab(test::mainWindow()->activeKind()).csvButton
-            : test::mainWindow()->tab(test::mainWindow()->activeKind()).workbookButton;
+            ? test::mainWindow()->tab(test::mainWindow()->activeKind().value()).csvButton
+            : test::mainWindow()->tab(test::mainWindow()->activeKind().value()).workbookButton;
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -235,18 +235,19 @@ private slots:
     // Each tab's export moves the bar once per record, from 0 to the last record, and
     // closes the window: the documentation, script and GBS tabs like the others.
     void everyTabMovesTheProgressBar_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<InventoryKind>("kind");
         QTest::addColumn<int>("command");
-        for (int kind :
+        for (InventoryKind kind :
              {gui::KindModels, gui::KindTextures, gui::KindDocs, gui::KindScripts, gui::KindGbs}) {
             for (Command command : {Command::Csv, Command::Simple}) {
-                QTest::addRow("tab %d, %s", kind, command == Command::Csv ? "CSV" : "workbook")
+                QTest::addRow("tab %c, %s", kindInfo(kind).letter,
+                              command == Command::Csv ? "CSV" : "workbook")
                     << kind << int(command);
             }
         }
     }
     void everyTabMovesTheProgressBar() {
-        QFETCH(int, kind);
+        QFETCH(InventoryKind, kind);
         QFETCH(int, command);
         test::BrowseSetup setup("Language=GER\r\n", fourOfEach());
         setup.pickAndScan(kind);
@@ -339,34 +340,34 @@ private slots:
     // The captions per tab, command and language, written before each run.
     void theCaptions_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<InventoryKind>("kind");
         QTest::addColumn<int>("command");
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("documentation, CSV")
-            << "ENG" << int(gui::KindDocs) << int(Command::Csv)
+            << "ENG" << gui::KindDocs << int(Command::Csv)
             << QStringList{"Document filename (pdf)", "Resource path", "Document link"};
         QTest::newRow("documentation, workbook")
-            << "ENG" << int(gui::KindDocs) << int(Command::Simple)
+            << "ENG" << gui::KindDocs << int(Command::Simple)
             << QStringList{"Document filename (pdf)", "File path", "Document link"};
         QTest::newRow("scripts, French CSV")
-            << "FRA" << int(gui::KindScripts) << int(Command::Csv)
+            << "FRA" << gui::KindScripts << int(Command::Csv)
             << QStringList{"Nom de fichier de script (LUA)", "Chemin de la ressource",
                            "Lien vers le fichier de script"};
         QTest::newRow("scripts, French workbook")
-            << "FRA" << int(gui::KindScripts) << int(Command::Simple)
+            << "FRA" << gui::KindScripts << int(Command::Simple)
             << QStringList{"Nom de fichier du document (LUA)", "Chemin du fichier",
                            "Lien vers le fichier de script"};
         QTest::newRow("GBS, German CSV")
-            << "GER" << int(gui::KindGbs) << int(Command::Csv)
+            << "GER" << gui::KindGbs << int(Command::Csv)
             << QStringList{"GBS-Dateiname (GBS)", "Ressourcenpfad", "GBS-Datei-Link"};
         QTest::newRow("textures, German workbook")
-            << "GER" << int(gui::KindTextures) << int(Command::Simple)
+            << "GER" << gui::KindTextures << int(Command::Simple)
             << QStringList{"Texturdateiname (bmp - dds - tga - png)(3dm)", "Ressourcenpfad",
                            "Dateipfad", "Link"};
     }
     void theCaptions() {
         QFETCH(QString, language);
-        QFETCH(int, kind);
+        QFETCH(InventoryKind, kind);
         QFETCH(int, command);
         QFETCH(QStringList, captions);
         test::BrowseSetup setup("Language=" + language.toStdString() + "\r\n");

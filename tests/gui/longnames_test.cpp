@@ -52,7 +52,7 @@ QString toolTipAt(QWidget* widget, QPoint at) {
     return lines.join(QString());
 }
 
-QPoint cellCentre(int kind, int row, int column) {
+QPoint cellCentre(InventoryKind kind, int row, int column) {
     gui::DataGrid* list = tabOf(kind).list;
     return list->visualRect(list->model()->index(row, column)).center();
 }

@@ -189,8 +189,9 @@ private slots:
     void everyTabHasItsControlsInTheirDesignStates() {
         test::ProgramFixture fixture;
         fixture.start();
-        for (int kind = 0; kind < 5; ++kind) {
-            const bool model = kind <= 1;
+        for (const KindInfo& info : allKinds()) {
+            const InventoryKind kind = info.kind;
+            const bool model = gui::hasModelShape(kind);
             const auto name = [&](const char* pattern) {
                 return gui::controlName(pattern, kind).toLatin1();
             };
@@ -206,7 +207,8 @@ private slots:
             QCOMPARE(control<QLabel>(name("L?Counted"))->text(), QStringLiteral("0"));
             auto* version = control<QComboBox>(name("CB?KVZ"));
             QCOMPARE(version->currentIndex(), -1);
-            const QByteArray scanName = kind == 4 ? QByteArray("BGscan") : name("B?Scan");
+            const QByteArray scanName =
+                kind == gui::KindGbs ? QByteArray("BGscan") : name("B?Scan");
             QVERIFY(!control(scanName)->isEnabled());
             QVERIFY(!control(name("B?ExportExcel"))->isEnabled());
             QVERIFY(!control(name("B?ExportCSV"))->isEnabled());
@@ -349,7 +351,8 @@ private slots:
         setup.catalogueData = "/data/catalogue";
         test::ProgramFixture fixture(setup);
         fixture.start();
-        for (int kind = 0; kind < 5; ++kind) {
+        for (const KindInfo& info : allKinds()) {
+            const InventoryKind kind = info.kind;
             auto* version = test::mainWindow()->tab(kind).versionSelector;
             QCOMPARE(version->count(), 2);
             QCOMPARE(version->itemText(0), QStringLiteral("KVZ 12"));
@@ -379,7 +382,8 @@ private slots:
     void noSimulatorInstalledLeavesTheSelectorsEmptyWithoutAMessage() {
         test::ProgramFixture fixture;
         fixture.start();
-        for (int kind = 0; kind < 5; ++kind) {
+        for (const KindInfo& info : allKinds()) {
+            const InventoryKind kind = info.kind;
             QCOMPARE(test::mainWindow()->tab(kind).versionSelector->count(), 0);
             QVERIFY(!test::mainWindow()->tab(kind).scanButton->isEnabled());
         }

@@ -49,7 +49,7 @@ bool linkDemo() {
 }
 
 // Makes the row with this file name current; true when there is one.
-bool select(int kind, const QString& name) {
+bool select(InventoryKind kind, const QString& name) {
     const QStringList names = test::listColumn(kind);
     const auto row = names.indexOf(name);
     if (row < 0) {

@@ -25,7 +25,7 @@ namespace {
 
 // Scans version 17 of the demo on a tab and moves to the first row whose preview shows a
 // picture and a name.
-bool scanDemo(int kind) {
+bool scanDemo(InventoryKind kind) {
     if (!test::scanVersion17(kind)) {
         return false;
     }
@@ -51,7 +51,7 @@ bool previewShots(const QString& out, const char* language) {
     auto* main = test::mainWindow();
     bool ok = QTest::qWaitForWindowExposed(main);
     const QString suffix = QStringLiteral("%1.png").arg(language);
-    for (int kind : {gui::KindModels, gui::KindTextures}) {
+    for (InventoryKind kind : {gui::KindModels, gui::KindTextures}) {
         ok &= scanDemo(kind);
         const QString name = kind == gui::KindModels ? "/preview-models-" : "/preview-textures-";
         ok &= test::grabWindowToFile(main, out + name + suffix);

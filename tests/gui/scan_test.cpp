@@ -25,7 +25,7 @@ using namespace tallyvane::test;
 
 namespace {
 
-QList<bool> sourcesEnabled(int kind) {
+QList<bool> sourcesEnabled(InventoryKind kind) {
     const auto& res = tabOf(kind).sourceButtons;
     return {res[0]->isEnabled(), res[1]->isEnabled(), res[2]->isEnabled()};
 }
@@ -54,13 +54,13 @@ private slots:
     // The first choice on a tab asks nothing and scans nothing: the list stays empty with
     // Scan enabled, the base directory is the version's installation directory.
     void theFirstVersionChoiceAsksNothing_data() {
-        QTest::addColumn<int>("kind");
-        for (int kind : {M, T, D, L, G}) {
+        QTest::addColumn<InventoryKind>("kind");
+        for (InventoryKind kind : {M, T, D, L, G}) {
             QTest::newRow(qPrintable(gui::controlName("?", kind))) << kind;
         }
     }
     void theFirstVersionChoiceAsksNothing() {
-        QFETCH(int, kind);
+        QFETCH(InventoryKind, kind);
         test::BrowseSetup setup;
         setup.pickVersion(kind, 17);
         auto& fixture = setup.fixture();
@@ -76,7 +76,7 @@ private slots:
         if (gui::hasModelShape(kind)) {
             QCOMPARE(sourcesEnabled(kind), (QList<bool>{true, true, true}));
         }
-        QVERIFY(!test::programState().firstSelection.at(static_cast<std::size_t>(kind)));
+        QVERIFY(!test::programState().firstSelection[kind]);
         QVERIFY(fixture.errors.isEmpty());
     }
 
@@ -158,7 +158,7 @@ private slots:
 
     void thePromptsTextsFollowTheTabAndLanguage_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<InventoryKind>("kind");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("request");
         QTest::addColumn<QString>("noHint");
@@ -176,7 +176,7 @@ private slots:
     }
     void thePromptsTextsFollowTheTabAndLanguage() {
         QFETCH(QString, language);
-        QFETCH(int, kind);
+        QFETCH(InventoryKind, kind);
         QFETCH(QString, caption);
         QFETCH(QString, request);
         QFETCH(QString, noHint);
@@ -229,7 +229,7 @@ private slots:
                 test::writeFile(setup.installation(17) / f, "");
             }
         }
-        for (int kind : {M, T}) {
+        for (InventoryKind kind : {M, T}) {
             setup.pickVersion(kind, 17);
             QCOMPARE(sourcesEnabled(kind), enabled);
             QVERIFY(tabOf(kind).sourceButtons[0]->isChecked());
@@ -284,7 +284,7 @@ private slots:
 
     // What the end of a scan enables, shows and focuses, tab by tab.
     void aScanShowsTheListAndItsControls_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<InventoryKind>("kind");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("waitText");
         QTest::newRow("models") << M << kModelsByName << "Nach KVZ 17 modellen scannen...";
@@ -299,7 +299,7 @@ private slots:
                              << "Nach KVZ 17 GBS-Dateien scannen...";
     }
     void aScanShowsTheListAndItsControls() {
-        QFETCH(int, kind);
+        QFETCH(InventoryKind, kind);
         QFETCH(QStringList, names);
         QFETCH(QString, waitText);
         test::BrowseSetup setup("Language=GER\r\n");
@@ -312,8 +312,7 @@ private slots:
 
         const gui::InventoryTab& t = tabOf(kind);
         QCOMPARE(test::listColumn(kind), names);
-        QCOMPARE(test::programState().foundCount.at(static_cast<std::size_t>(kind)),
-                 static_cast<int>(names.size()));
+        QCOMPARE(test::programState().foundCount[kind], static_cast<int>(names.size()));
         QCOMPARE(t.countLabel->text(), QString::number(names.size()));
         QVERIFY(t.filterPanel->isVisibleTo(t.page));
         QVERIFY(t.sortByName->isEnabled() && t.sortByPath->isEnabled());
@@ -338,12 +337,12 @@ private slots:
     // A scan that finds nothing (here: a base directory that has gone) ends quietly with
     // an empty list, count 0 and the list's controls off; Scan stays enabled.
     void aScanThatFindsNothing_data() {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<InventoryKind>("kind");
         QTest::newRow("models") << M;
         QTest::newRow("documents") << D;
     }
     void aScanThatFindsNothing() {
-        QFETCH(int, kind);
+        QFETCH(InventoryKind, kind);
         test::BrowseSetup setup;
         test::WindowWatch wait(test::mainWindow()->scanWaitWindow());
         setup.pickAndScan(kind);
@@ -355,7 +354,7 @@ private slots:
         const gui::InventoryTab& t = tabOf(kind);
         QCOMPARE(test::listRows(kind), 0);
         QCOMPARE(t.countLabel->text(), QStringLiteral("0"));
-        QCOMPARE(test::programState().foundCount.at(static_cast<std::size_t>(kind)), 0);
+        QCOMPARE(test::programState().foundCount[kind], 0);
         QVERIFY(t.filterPanel->isHidden());
         QVERIFY(!t.sortByName->isEnabled() && !t.sortByPath->isEnabled());
         QVERIFY(!t.workbookButton->isEnabled());
@@ -409,7 +408,7 @@ private slots:
     // The kinds are independent: a version change on one tab leaves the others' lists.
     void aVersionChangeOnOneTabLeavesTheOthers() {
         test::BrowseSetup setup("Language=ENG\r\n", test::standardInstallation(), true);
-        for (int kind : {D, L, G}) {
+        for (InventoryKind kind : {D, L, G}) {
             setup.pickAndScan(kind);
         }
         setup.pickVersion(D, 15);

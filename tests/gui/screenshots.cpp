@@ -70,15 +70,16 @@ int main(int argc, char** argv) {
             }
             button->setEnabled(false);
             // The documents tab shows the path filter's shape.
-            main->tabWidget->setCurrentIndex(gui::KindDocs);
-            for (int kind = 0; kind < gui::kKinds; ++kind) {
+            main->tabWidget->setCurrentIndex(kindInfo(gui::KindDocs).pageIndex);
+            for (const KindInfo& info : allKinds()) {
+                const InventoryKind kind = info.kind;
                 main->tab(kind).filterPanel->show();
                 if (main->tab(kind).previewCaption != nullptr) {
                     main->tab(kind).previewCaption->show();
                 }
             }
             ok &= test::grabWindowToFile(main, out + "/main-docs-filter-" + suffix);
-            main->tabWidget->setCurrentIndex(gui::KindModels);
+            main->tabWidget->setCurrentIndex(kindInfo(gui::KindModels).pageIndex);
             ok &= test::grabWindowToFile(main, out + "/main-models-filter-" + suffix);
             for (QDialog* window :
                  {static_cast<QDialog*>(test::mainWindow()->aboutWindow()),

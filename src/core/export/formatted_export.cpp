@@ -57,10 +57,9 @@ public:
     FormattedWorkbookCommand(FormattedWorkbookBuilder& builder,
                              const FormattedExportRequest& request,
                              const FormattedExportHooks& hooks)
-        : builder_(builder), request_(request), hooks_(hooks),
-          model_(isModelLayout(request.pageIndex)),
-          texts_(formattedTexts(request.pageIndex, request.settings.Language)),
-          rows_(*request_.query), fields_(rows_, model_ && request_.settings.UseCatalogue != 1),
+        : builder_(builder), request_(request), hooks_(hooks), model_(isModelLayout(request.kind)),
+          texts_(formattedTexts(request.kind, request.settings.Language)), rows_(*request_.query),
+          fields_(rows_, model_ && request_.settings.UseCatalogue != 1),
           records_(rows_.recordCount()),
           rowColor1_(exportColor(request.settings.RowColor1, kDefaultRowColor1)),
           rowColor2_(exportColor(request.settings.RowColor2, kDefaultRowColor2)),
@@ -246,15 +245,14 @@ private:
 
 } // namespace
 
-bool isModelLayout(int pageIndex) {
-    const auto kind = kindFromPage(pageIndex);
-    return kind && kindInfo(*kind).layout == RecordLayout::Model;
+bool isModelLayout(InventoryKind kind) {
+    return kindInfo(kind).layout == RecordLayout::Model;
 }
 
 FormattedExportRequest formattedRequest(InventoryKind kind) {
     FormattedExportRequest request;
-    request.pageIndex = kindInfo(kind).pageIndex;
-    const bool model = isModelLayout(request.pageIndex);
+    request.kind = kind;
+    const bool model = isModelLayout(kind);
     request.firstTitleRow = model ? 7 : 6;
     request.firstDataRow = model ? 9 : 8;
     return request;
@@ -276,8 +274,10 @@ void runFormattedExport(FormattedWorkbookBuilder& builder, const FormattedExport
                         const FormattedExportHooks& hooks) {
     const BuilderEvents events(builder);
     try {
-        if (!kindFromPage(request.pageIndex)) {
-            throw WorkbookBuildError("no tab " + std::to_string(request.pageIndex));
+        // A kind made from an unchecked number names no tab.
+        const int number = static_cast<int>(request.kind);
+        if (number < 0 || number >= static_cast<int>(kKindCount)) {
+            throw WorkbookBuildError("no tab " + std::to_string(number));
         }
         if (request.query == nullptr) {
             throw WorkbookBuildError("no data set");

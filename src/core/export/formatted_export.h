@@ -23,8 +23,8 @@ namespace tallyvane {
 
 // Everything the workbook command hands to the builder for one export.
 struct FormattedExportRequest {
-    // The tab: its page index, 0 Models, 1 Textures, 2 Documentation, 3 Scripts, 4 GBS.
-    int pageIndex = 0;
+    // The tab's kind.
+    InventoryKind kind = InventoryKind::Models;
     // The tab's query; the export writes the rows it holds when the export starts.
     const Query* query = nullptr;
     // The version selector's text, for example "KVZ 16".
@@ -45,7 +45,7 @@ struct FormattedExportRequest {
 };
 
 // Whether a tab uses the model layout (Models, Textures) rather than the document one.
-bool isModelLayout(int pageIndex);
+bool isModelLayout(InventoryKind kind);
 
 // A request for a tab with its first title and data rows set.
 FormattedExportRequest formattedRequest(InventoryKind kind);

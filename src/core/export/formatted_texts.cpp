@@ -6,11 +6,11 @@
 
 namespace tallyvane {
 
-FormattedTexts formattedTexts(int pageIndex, std::string_view language) {
+FormattedTexts formattedTexts(InventoryKind kind, std::string_view language) {
     if (language != "GER" && language != "FRA") {
         language = "ENG";
     }
-    const char letter = kindInfo(kindFromPage(pageIndex).value_or(InventoryKind::Models)).letter;
+    const char letter = kindInfo(kind).letter;
     const auto text = [&](std::string key, bool perTab = false) {
         if (perTab) {
             key.push_back(letter);

@@ -2,6 +2,8 @@
 // texts (texts/workbook_texts.cpp).
 #pragma once
 
+#include "inventory/kinds.h"
+
 #include <string>
 #include <string_view>
 
@@ -23,8 +25,8 @@ struct FormattedTexts {
     std::string footer;              // "Created by Tallyvane -", a blank, the signature
 };
 
-// The texts for a tab (page index 0 Models ... 4 GBS) in a language; a code other than
-// "ENG", "GER" or "FRA" reads as "ENG".
-FormattedTexts formattedTexts(int pageIndex, std::string_view language);
+// The texts for a kind's tab in a language; a code other than "ENG", "GER" or "FRA"
+// reads as "ENG".
+FormattedTexts formattedTexts(InventoryKind kind, std::string_view language);
 
 } // namespace tallyvane

@@ -3,6 +3,8 @@
 
 #include "inventory/table.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -31,7 +33,26 @@ const KindInfo& kindInfo(InventoryKind kind);
 // All five, in page order.
 std::span<const KindInfo> allKinds();
 
+// The kind of a tab's page index; nothing for an index that names no tab.
 std::optional<InventoryKind> kindFromPage(int pageIndex);
 std::optional<InventoryKind> kindFromCliName(std::string_view name);
+
+// One value per kind, looked up by the kind; iterates in page order.
+template <typename T>
+class PerKind {
+public:
+    T& operator[](InventoryKind kind) { return values_.at(static_cast<std::size_t>(kind)); }
+    const T& operator[](InventoryKind kind) const {
+        return values_.at(static_cast<std::size_t>(kind));
+    }
+    void fill(const T& value) { values_.fill(value); }
+    auto begin() { return values_.begin(); }
+    auto end() { return values_.end(); }
+    auto begin() const { return values_.begin(); }
+    auto end() const { return values_.end(); }
+
+private:
+    std::array<T, kKindCount> values_{};
+};
 
 } // namespace tallyvane

@@ -1,7 +1,9 @@
 // Texts that depend on the active tab as well as on the language: the requests of the
 // rescan prompt, the scan and open wait windows, the sorting notice and the rotating
-// status-bar notices. Pages are the tabs' indexes, 0 (models) to 4 (GBS files).
+// status-bar notices.
 #pragma once
+
+#include "inventory/kinds.h"
 
 #include <optional>
 #include <string>
@@ -9,18 +11,18 @@
 
 namespace tallyvane::texts {
 
-// The rescan prompt's request for the page; empty for an unknown language or page.
-std::string_view rescanRequest(std::string_view language, int page);
+// The rescan prompt's request for the kind's tab; empty for an unknown language or kind.
+std::string_view rescanRequest(std::string_view language, InventoryKind kind);
 
-// The scan wait window's text for the page with the version text (as "KVZ 17") joined
-// in: "Scanning for KVZ 17 models..."; empty for an unknown language or page.
-std::string scanningText(std::string_view language, int page, std::string_view version);
+// The scan wait window's text for the kind's tab with the version text (as "KVZ 17")
+// joined in: "Scanning for KVZ 17 models..."; empty for an unknown language or kind.
+std::string scanningText(std::string_view language, InventoryKind kind, std::string_view version);
 
 // What the scan wait window says while a list is sorted; empty for an unknown language.
 std::string_view sortingText(std::string_view language);
 
-// The open wait window's text for the page; empty for an unknown language or page.
-std::string_view openingText(std::string_view language, int page);
+// The open wait window's text for the kind's tab; empty for an unknown language or kind.
+std::string_view openingText(std::string_view language, InventoryKind kind);
 
 // The steps of the status-bar notices: six ticks make one round.
 inline constexpr int kNoticeSteps = 6;

@@ -164,8 +164,13 @@ const Entry* entryFor(std::span<const Entry> entries, std::string_view language)
     return nullptr;
 }
 
-bool validPage(int page) {
-    return page >= 0 && page < 5;
+// The kind's slot in the per-tab tables; nothing for a kind made from an unchecked number.
+std::optional<std::size_t> slotOf(InventoryKind kind) {
+    const int number = static_cast<int>(kind);
+    if (number < 0 || number >= static_cast<int>(kKindCount)) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(number);
 }
 
 std::string withWebsite(std::string_view pattern) {
@@ -189,20 +194,21 @@ const WindowTexts kScanWaitTexts = {"TForm2", kScanWaitBlocks};
 const WindowTexts kOpenWaitTexts = {"TForm7", kOpenWaitBlocks};
 const WindowTexts kOpenMessageTexts = {"OpenMessages", kOpenMessageBlocks};
 
-std::string_view rescanRequest(std::string_view language, int page) {
+std::string_view rescanRequest(std::string_view language, InventoryKind kind) {
     const auto* entry = entryFor<LanguagePages>(kRescanRequests, language);
-    return entry != nullptr && validPage(page) ? entry->pages[static_cast<std::size_t>(page)]
-                                               : std::string_view();
+    const auto slot = slotOf(kind);
+    return entry != nullptr && slot ? entry->pages[*slot] : std::string_view();
 }
 
-std::string scanningText(std::string_view language, int page, std::string_view version) {
+std::string scanningText(std::string_view language, InventoryKind kind, std::string_view version) {
     const auto* entry = entryFor<ScanningWords>(kScanning, language);
-    if (entry == nullptr || !validPage(page)) {
+    const auto slot = slotOf(kind);
+    if (entry == nullptr || !slot) {
         return {};
     }
     std::string text(entry->before);
     text += version;
-    text += entry->after[static_cast<std::size_t>(page)];
+    text += entry->after[*slot];
     return text;
 }
 
@@ -211,10 +217,10 @@ std::string_view sortingText(std::string_view language) {
     return entry != nullptr ? entry->text : std::string_view();
 }
 
-std::string_view openingText(std::string_view language, int page) {
+std::string_view openingText(std::string_view language, InventoryKind kind) {
     const auto* entry = entryFor<LanguagePages>(kOpening, language);
-    return entry != nullptr && validPage(page) ? entry->pages[static_cast<std::size_t>(page)]
-                                               : std::string_view();
+    const auto slot = slotOf(kind);
+    return entry != nullptr && slot ? entry->pages[*slot] : std::string_view();
 }
 
 std::optional<std::string> statusNotice(std::string_view language, int step) {

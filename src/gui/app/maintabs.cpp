@@ -54,6 +54,11 @@ const char* const kCategories[] = {
     "Signalsystem",
 };
 
+// The designs below are listed in page order.
+std::size_t pageOf(InventoryKind kind) {
+    return static_cast<std::size_t>(kindInfo(kind).pageIndex);
+}
+
 QFrame* makePanel(QWidget* parent, const QString& name, QRect geometry) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
@@ -87,7 +92,7 @@ const char* const kSimpleTitles[5][4] = {
 };
 
 void buildListArea(InventoryTab& tab) {
-    const int k = tab.kind;
+    const InventoryKind k = tab.kind;
     tab.list = new DataGrid(tab.page, controlName("DBG?Lijst", k), {500, 496});
     tab.list->setGeometry(8, 10, 1020, 597);
     tab.list->setColumnTitle(0, QStringLiteral("Model filename (3dm)"));
@@ -96,7 +101,7 @@ void buildListArea(InventoryTab& tab) {
     tab.exportList = new DataGrid(tab.page, controlName("DBG?Lijstsimple", k), simpleWidths);
     tab.exportList->hide();
     for (int c = 0; c < simpleWidths.size(); ++c) {
-        tab.exportList->setColumnTitle(c, QString::fromLatin1(kSimpleTitles[k][c]));
+        tab.exportList->setColumnTitle(c, QString::fromLatin1(kSimpleTitles[pageOf(k)][c]));
     }
     tab.countCaption = makeLabel(tab.page, controlName("L?Count", k),
                                  QStringLiteral("Models found :"), {8, 614}, 150);
@@ -106,7 +111,7 @@ void buildListArea(InventoryTab& tab) {
 }
 
 void buildCommands(InventoryTab& tab) {
-    const int k = tab.kind;
+    const InventoryKind k = tab.kind;
     tab.versionSelector = new QComboBox(tab.page);
     tab.versionSelector->setObjectName(controlName("CB?KVZ", k));
     tab.versionSelector->setGeometry(kColumnLeft, 26, kColumnWidth, 24);
@@ -155,7 +160,7 @@ void buildCommands(InventoryTab& tab) {
 }
 
 void buildFilter(InventoryTab& tab) {
-    const int k = tab.kind;
+    const InventoryKind k = tab.kind;
     const bool model = hasModelShape(k);
     tab.filterPanel = makePanel(tab.page, controlName("P?Filter", k),
                                 {kColumnLeft, kFilterTop, kColumnWidth, model ? 89 : 105});
@@ -190,7 +195,7 @@ void buildFilter(InventoryTab& tab) {
 }
 
 void buildPreview(InventoryTab& tab) {
-    const int k = tab.kind;
+    const InventoryKind k = tab.kind;
     tab.previewCaption =
         makeLabel(tab.page, controlName("L?Modelname", k), QStringLiteral("Model name (KVZ) :"),
                   {kColumnLeft, kPreviewTop}, kColumnWidth);
@@ -223,16 +228,16 @@ void buildPreview(InventoryTab& tab) {
 
 } // namespace
 
-QString controlName(const char* pattern, int kind) {
+QString controlName(const char* pattern, InventoryKind kind) {
     QString name = QString::fromLatin1(pattern);
-    name.replace(QLatin1Char('?'), QLatin1Char(kKindLetters.at(static_cast<std::size_t>(kind))));
+    name.replace(QLatin1Char('?'), QLatin1Char(kindInfo(kind).letter));
     return name;
 }
 
-InventoryTab buildInventoryTab(QTabWidget* tabs, int kind) {
+InventoryTab buildInventoryTab(QTabWidget* tabs, InventoryKind kind) {
     InventoryTab tab;
     tab.kind = kind;
-    const SheetDesign& design = kSheets.at(static_cast<std::size_t>(kind));
+    const SheetDesign& design = kSheets.at(pageOf(kind));
     tab.page = new QWidget;
     tab.page->setObjectName(QString::fromLatin1(design.name));
     tabs->addTab(tab.page, QString::fromUtf8(design.caption));

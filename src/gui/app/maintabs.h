@@ -4,6 +4,8 @@
 // tabs have a path filter instead.
 #pragma once
 
+#include "inventory/kinds.h"
+
 #include <QString>
 
 #include <array>
@@ -21,18 +23,21 @@ namespace tallyvane::gui {
 
 class DataGrid;
 
-// Page index of each kind on tabWidget, and the letter its controls carry.
-enum Kind { KindModels = 0, KindTextures = 1, KindDocs = 2, KindScripts = 3, KindGbs = 4 };
-inline constexpr std::array<char, 5> kKindLetters = {'M', 'T', 'D', 'L', 'G'};
+// The kinds by the names the window code uses for their tabs.
+inline constexpr InventoryKind KindModels = InventoryKind::Models;
+inline constexpr InventoryKind KindTextures = InventoryKind::Textures;
+inline constexpr InventoryKind KindDocs = InventoryKind::Documents;
+inline constexpr InventoryKind KindScripts = InventoryKind::Scripts;
+inline constexpr InventoryKind KindGbs = InventoryKind::Gbs;
 
 // Whether a kind has the models-and-textures shape.
-constexpr bool hasModelShape(int kind) {
+constexpr bool hasModelShape(InventoryKind kind) {
     return kind == KindModels || kind == KindTextures;
 }
 
 // The controls of one tab (each also found by its name, e.g. "BTScan").
 struct InventoryTab {
-    int kind = 0;
+    InventoryKind kind = KindModels;
     QWidget* page = nullptr;                      // TSModels ...
     DataGrid* list = nullptr;                     // DBGMLijst
     DataGrid* exportList = nullptr;               // DBGMLijstsimple, hidden
@@ -59,10 +64,10 @@ struct InventoryTab {
 };
 
 // The name of a control of a kind: controlName("B?Scan", KindTextures) is "BTScan".
-QString controlName(const char* pattern, int kind);
+QString controlName(const char* pattern, InventoryKind kind);
 
 // Adds the kind's tab sheet to the page control and builds its controls in their
 // design states.
-InventoryTab buildInventoryTab(QTabWidget* tabs, int kind);
+InventoryTab buildInventoryTab(QTabWidget* tabs, InventoryKind kind);
 
 } // namespace tallyvane::gui

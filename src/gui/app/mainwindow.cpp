@@ -65,31 +65,25 @@ MainWindow::MainWindow(ProgramState& state, PictureDisplay* pictures, QWidget* p
     guarded([&] { initialise(); });
 }
 
-MainWindow::~MainWindow() {
-    delete exitConfirmation_;
-    delete about_;
-    delete openWait_;
-    delete errorNotice_;
-    delete textureInfo_;
-    delete modelInfo_;
-    delete rescanPrompt_;
-    delete preferences_;
-    delete scanWait_;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::createSecondaryWindows(ThemeManager* theme) {
-    scanWait_ = new ScanWaitWindow(state_.settings, *this);
-    preferences_ = new PreferencesWindow(state_, theme, this);
-    connect(preferences_, &PreferencesWindow::languageChanged, this, &MainWindow::applyLanguage);
-    connect(preferences_, &PreferencesWindow::rowColorsChanged, this,
-            [this] { tab(tabWidget->currentIndex()).list->viewport()->update(); });
-    rescanPrompt_ = new RescanPrompt(state_.settings, *this);
-    modelInfo_ = new ModelInfoWindow(state_.settings, *this);
-    textureInfo_ = new TextureInfoWindow(state_.settings, pictures_, *this);
-    errorNotice_ = new ExportErrorNotice(state_.settings, this);
-    openWait_ = new OpenWaitWindow(state_.settings, *this);
-    about_ = new AboutWindow(state_.settings, this);
-    exitConfirmation_ = new ExitConfirmation(state_.settings, this);
+    scanWait_ = std::make_unique<ScanWaitWindow>(state_.settings, *this);
+    preferences_ = std::make_unique<PreferencesWindow>(state_, theme, this);
+    connect(preferences_.get(), &PreferencesWindow::languageChanged, this,
+            &MainWindow::applyLanguage);
+    connect(preferences_.get(), &PreferencesWindow::rowColorsChanged, this, [this] {
+        if (const auto kind = activeKind()) {
+            tab(*kind).list->viewport()->update();
+        }
+    });
+    rescanPrompt_ = std::make_unique<RescanPrompt>(state_.settings, *this);
+    modelInfo_ = std::make_unique<ModelInfoWindow>(state_.settings, *this);
+    textureInfo_ = std::make_unique<TextureInfoWindow>(state_.settings, pictures_, *this);
+    errorNotice_ = std::make_unique<ExportErrorNotice>(state_.settings, this);
+    openWait_ = std::make_unique<OpenWaitWindow>(state_.settings, *this);
+    about_ = std::make_unique<AboutWindow>(state_.settings, this);
+    exitConfirmation_ = std::make_unique<ExitConfirmation>(state_.settings, this);
 }
 
 bool MainWindow::isSecondInstance() const {
@@ -101,8 +95,8 @@ void MainWindow::buildWindow() {
     tabWidget = new QTabWidget(this);
     tabWidget->setObjectName("PGTabs");
     tabWidget->setGeometry(10, 8, 1275, 673);
-    for (int kind = 0; kind < kKinds; ++kind) {
-        tabs_.at(static_cast<std::size_t>(kind)) = buildInventoryTab(tabWidget, kind);
+    for (const KindInfo& info : allKinds()) {
+        tabs_[info.kind] = buildInventoryTab(tabWidget, info.kind);
     }
     settingsButton = makeRoundButton(this, "BSettings", "settings", {10, 690, 55, 55});
     aboutButton = makeRoundButton(this, "BAbout", "about", {74, 690, 55, 55});
@@ -178,12 +172,13 @@ void MainWindow::buildHolders() {
         holder->hide();
         installationHolders_.at(static_cast<std::size_t>(v - 11)) = holder;
     }
-    for (int kind = 0; kind < kKinds; ++kind) {
+    for (const KindInfo& info : allKinds()) {
+        const InventoryKind kind = info.kind;
         const QString name = controlName("L?KVZPad", kind);
         auto* holder = new QLabel(name, this);
         holder->setObjectName(name);
         holder->hide();
-        baseDirectoryHolders_.at(static_cast<std::size_t>(kind)) = holder;
+        baseDirectoryHolders_[kind] = holder;
     }
 }
 
@@ -194,8 +189,8 @@ QLabel* MainWindow::installationHolder(int version) const {
     return installationHolders_.at(static_cast<std::size_t>(version - kFirstSimulatorVersion));
 }
 
-QLabel* MainWindow::baseDirectoryHolder(int kind) const {
-    return baseDirectoryHolders_.at(static_cast<std::size_t>(kind));
+QLabel* MainWindow::baseDirectoryHolder(InventoryKind kind) const {
+    return baseDirectoryHolders_[kind];
 }
 
 QString MainWindow::panelText(int panel) const {
@@ -247,7 +242,7 @@ void MainWindow::fillVersionSelectors() {
 void MainWindow::onFirstShown() {
     {
         const QSignalBlocker block(tabWidget);
-        tabWidget->setCurrentIndex(KindModels);
+        tabWidget->setCurrentIndex(kindInfo(KindModels).pageIndex);
     }
     Settings& s = state_.settings;
     if (s.Language != "GER" && s.Language != "FRA") {
@@ -292,7 +287,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::closeWhenIdle() {
     const auto shown = [](const QWidget* w) { return w != nullptr && w->isVisible(); };
-    if (QApplication::overrideCursor() != nullptr || shown(scanWait_) || shown(openWait_)) {
+    if (QApplication::overrideCursor() != nullptr || shown(scanWait_.get()) ||
+        shown(openWait_.get())) {
         QTimer::singleShot(100, this, &MainWindow::closeWhenIdle);
         return;
     }

@@ -21,6 +21,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QModelIndex;
@@ -64,25 +65,25 @@ public:
     // initialise. The window reads and changes the program-wide state; it shows pictures
     // through the picture display (none: the previews stay empty).
     MainWindow(ProgramState& state, PictureDisplay* pictures, QWidget* parent = nullptr);
-    // Destroys the other windows first.
+    // Destroys the other windows first, the last made first.
     ~MainWindow() override;
 
-    // The other windows, hidden until needed, in their fixed order; they live as long as
-    // this window. The preferences window switches the theme.
+    // The other windows, hidden until needed, in their fixed order; this window owns them.
+    // The preferences window switches the theme.
     void createSecondaryWindows(ThemeManager* theme);
-    ScanWaitWindow* scanWaitWindow() const { return scanWait_; }
-    PreferencesWindow* preferencesWindow() const { return preferences_; }
-    RescanPrompt* rescanPrompt() const { return rescanPrompt_; }
-    ModelInfoWindow* modelInfoWindow() const { return modelInfo_; }
-    TextureInfoWindow* textureInfoWindow() const { return textureInfo_; }
-    ExportErrorNotice* exportErrorNotice() const { return errorNotice_; }
-    OpenWaitWindow* openWaitWindow() const { return openWait_; }
-    AboutWindow* aboutWindow() const { return about_; }
-    ExitConfirmation* exitConfirmation() const { return exitConfirmation_; }
+    ScanWaitWindow* scanWaitWindow() const { return scanWait_.get(); }
+    PreferencesWindow* preferencesWindow() const { return preferences_.get(); }
+    RescanPrompt* rescanPrompt() const { return rescanPrompt_.get(); }
+    ModelInfoWindow* modelInfoWindow() const { return modelInfo_.get(); }
+    TextureInfoWindow* textureInfoWindow() const { return textureInfo_.get(); }
+    ExportErrorNotice* exportErrorNotice() const { return errorNotice_.get(); }
+    OpenWaitWindow* openWaitWindow() const { return openWait_.get(); }
+    AboutWindow* aboutWindow() const { return about_.get(); }
+    ExitConfirmation* exitConfirmation() const { return exitConfirmation_.get(); }
 
     // The fields of the current row of a models or textures list, as the previews and the
     // information windows read them.
-    CurrentRow currentRow(int kind) const;
+    CurrentRow currentRow(InventoryKind kind) const;
     // The texture file of a textures row: the textures tab's base directory (LTKVZPad),
     // Path and Modelname joined by the separator.
     std::filesystem::path textureFileOf(const CurrentRow& row) const;
@@ -105,31 +106,31 @@ public:
     // The hidden text holders: installation directory per simulator version (11 ... 17)
     // and base directory per kind.
     QLabel* installationHolder(int version) const;
-    QLabel* baseDirectoryHolder(int kind) const;
+    QLabel* baseDirectoryHolder(InventoryKind kind) const;
 
-    const InventoryTab& tab(int kind) const { return tabs_.at(static_cast<std::size_t>(kind)); }
-    InventoryTab& tab(int kind) { return tabs_.at(static_cast<std::size_t>(kind)); }
+    const InventoryTab& tab(InventoryKind kind) const { return tabs_[kind]; }
+    InventoryTab& tab(InventoryKind kind) { return tabs_[kind]; }
 
-    // The kind whose tab is shown (the page index of tabWidget).
-    int activeKind() const;
+    // The kind whose tab is shown; nothing while tabWidget shows no page.
+    std::optional<InventoryKind> activeKind() const;
 
     // The query of a kind (MMemoSQL, TMemoSQL, DMemoSQL, LMemoSQL, GMemoSQL): the lists,
     // the previews and the exports read it, never the table. It is bound to the kind's
     // table (MMemo ...), which is query(kind).table().
-    Query& query(int kind) { return *queries_.at(static_cast<std::size_t>(kind)); }
-    const Query& query(int kind) const { return *queries_.at(static_cast<std::size_t>(kind)); }
+    Query& query(InventoryKind kind) { return *queries_[kind]; }
+    const Query& query(InventoryKind kind) const { return *queries_[kind]; }
     // The rows the kind's table holds (not those of the filtered query).
-    std::size_t tableRowCount(int kind) const;
+    std::size_t tableRowCount(InventoryKind kind) const;
     // The row source of the kind's hidden simple grid (DBGMLijstsimple ...), through which
     // the exports read: the query's rows in its order, every field of the layout, with the
     // simple grid's fixed titles. The grid itself stays empty and hidden.
-    QueryModel* rowSource(int kind) const;
+    QueryModel* rowSource(InventoryKind kind) const;
     // The filter controls' state of a kind's tab, as the statement and the exports use it.
-    FilterState filterState(int kind) const;
+    FilterState filterState(InventoryKind kind) const;
 
     // The end of a scan: the new table goes to the kind's query, which is opened, and the
     // list with its filter, sort and export controls is shown when it has rows.
-    void finishScan(int kind, std::shared_ptr<const InventoryTable> found);
+    void finishScan(InventoryKind kind, std::shared_ptr<const InventoryTable> found);
 
     // Paints one data cell of a full list (every cell of the five lists comes here).
     void paintListCell(QPainter* painter, const QStyleOptionViewItem& option,
@@ -166,12 +167,12 @@ public slots:
     void onWebLinkClicked();
 
     // Version choice, source choice, scans: the kind of the tab whose control acted.
-    void onVersionChosen(int kind);
-    void onSourceChosen(int kind);
-    void onScanClicked(int kind);
+    void onVersionChosen(InventoryKind kind);
+    void onSourceChosen(InventoryKind kind);
+    void onScanClicked(InventoryKind kind);
 
     // Filters and sorting
-    void onFilterChanged(int kind);
+    void onFilterChanged(InventoryKind kind);
     void onClearFilterClicked();
     void onSortChosen();
 
@@ -204,29 +205,30 @@ private:
     void buildQueries();
 
     // Steps shared by the version, source and scan handlers (mainwindow_scan.cpp).
-    void versionChange(int kind);
-    void sourceChange(int kind);
-    void scan(int kind);
-    void detachPreview(int kind);
-    void resetFilterControls(int kind);
-    void resetSortOptions(int kind);
-    void setExportsEnabled(int kind, bool on);
-    void emptyTable(int kind);
-    void emptyList(int kind);
-    void applySourceRule(int kind);
-    bool askForRescan(int kind);
-    void showScanResult(int kind);
+    void versionChange(InventoryKind kind);
+    void sourceChange(InventoryKind kind);
+    void scan(InventoryKind kind);
+    void detachPreview(InventoryKind kind);
+    void resetFilterControls(InventoryKind kind);
+    void resetSortOptions(InventoryKind kind);
+    void setExportsEnabled(InventoryKind kind, bool on);
+    void emptyTable(InventoryKind kind);
+    void emptyList(InventoryKind kind);
+    void applySourceRule(InventoryKind kind);
+    bool askForRescan(InventoryKind kind);
+    void showScanResult(InventoryKind kind);
 
     // The filter handler's rerun (mainwindow_browse.cpp); a broken statement throws.
-    void rerunFilter(int kind);
+    void rerunFilter(InventoryKind kind);
     // The preview handler of a models or textures tab; nothing on the other tabs.
-    void updatePreview(int kind);
-    void openCurrentFile(int kind);
+    void updatePreview(InventoryKind kind);
+    void openCurrentFile(InventoryKind kind);
     void connectExportHandlers();
-    void exportSimpleWorkbook(int kind, const QString& fileName);
-    void exportRows(int kind, ExportWriter& writer, ExportCommand command, const QString& fileName);
-    void exportFormatted(int kind, const QString& fileName);
-    void setExportProgressTexts(int kind, bool csv, ProgressWindow& progress) const;
+    void exportSimpleWorkbook(InventoryKind kind, const QString& fileName);
+    void exportRows(InventoryKind kind, ExportWriter& writer, ExportCommand command,
+                    const QString& fileName);
+    void exportFormatted(InventoryKind kind, const QString& fileName);
+    void setExportProgressTexts(InventoryKind kind, bool csv, ProgressWindow& progress) const;
     // The progress event of the delimited text and simple workbook writers: the progress
     // window shows the number of the record being written.
     void showRecordInProgress();
@@ -238,31 +240,34 @@ private:
 
     ProgramState& state_;
     PictureDisplay* pictures_ = nullptr;
-    ScanWaitWindow* scanWait_ = nullptr;
-    PreferencesWindow* preferences_ = nullptr;
-    RescanPrompt* rescanPrompt_ = nullptr;
-    ModelInfoWindow* modelInfo_ = nullptr;
-    TextureInfoWindow* textureInfo_ = nullptr;
-    ExportErrorNotice* errorNotice_ = nullptr;
-    OpenWaitWindow* openWait_ = nullptr;
-    AboutWindow* about_ = nullptr;
-    ExitConfirmation* exitConfirmation_ = nullptr;
     int noticeStep_ = 0;
 
-    std::array<InventoryTab, 5> tabs_{};
-    std::array<std::shared_ptr<Query>, 5> queries_{};
-    std::array<QueryModel*, 5> exportRowSources_{};
+    PerKind<InventoryTab> tabs_{};
+    PerKind<std::shared_ptr<Query>> queries_{};
+    PerKind<QueryModel*> exportRowSources_{};
     std::unique_ptr<ExportComponents> exports_;
-    std::array<FieldLink*, 5> rowNameLinks_{}; // models and textures
+    PerKind<FieldLink*> rowNameLinks_{}; // models and textures
     // Whether the filter controls' changes run the filter handler: not from a version or
     // source change or the start of a scan until the end of the next scan.
-    std::array<bool, 5> filterAttached_{};
+    PerKind<bool> filterAttached_{};
     std::array<QLabel*, 7> installationHolders_{};
-    std::array<QLabel*, 5> baseDirectoryHolders_{};
+    PerKind<QLabel*> baseDirectoryHolders_{};
     std::array<QLabel*, 3> statusPanels_{};
     bool shown_ = false;
     bool painted_ = false;
     bool closing_ = false;
+
+    // The other windows in the order they are made. Declared last, they are destroyed
+    // first, in the reverse order, while everything they may reach still stands.
+    std::unique_ptr<ScanWaitWindow> scanWait_;
+    std::unique_ptr<PreferencesWindow> preferences_;
+    std::unique_ptr<RescanPrompt> rescanPrompt_;
+    std::unique_ptr<ModelInfoWindow> modelInfo_;
+    std::unique_ptr<TextureInfoWindow> textureInfo_;
+    std::unique_ptr<ExportErrorNotice> errorNotice_;
+    std::unique_ptr<OpenWaitWindow> openWait_;
+    std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<ExitConfirmation> exitConfirmation_;
 };
 
 } // namespace tallyvane::gui

@@ -34,10 +34,10 @@ namespace tallyvane::gui {
 // The five queries, the models of the ten lists and the two model-name edits.
 void MainWindow::buildQueries() {
     for (InventoryTab& t : tabs_) {
-        const auto k = static_cast<std::size_t>(t.kind);
-        const RecordLayout layout = kindInfo(static_cast<InventoryKind>(t.kind)).layout;
-        queries_.at(k) = std::make_shared<Query>(layout);
-        showQueryInGrid(t.list, new QueryModel(queries_.at(k), 2, t.list));
+        const InventoryKind kind = t.kind;
+        const RecordLayout layout = kindInfo(kind).layout;
+        queries_[kind] = std::make_shared<Query>(layout);
+        showQueryInGrid(t.list, new QueryModel(queries_[kind], 2, t.list));
         t.list->setItemDelegate(new CellPainter(
             [this](QPainter* painter, const QStyleOptionViewItem& option,
                    const QModelIndex& index) { paintListCell(painter, option, index); },
@@ -46,13 +46,13 @@ void MainWindow::buildQueries() {
         // The hidden simple grid keeps the export titles; its rows are read through this
         // model, which no view shows (a hidden view would only redo its row bookkeeping
         // on every keystroke).
-        auto* rows = new QueryModel(queries_.at(k), t.exportList->columnCount(), t.exportList);
+        auto* rows = new QueryModel(queries_[kind], t.exportList->columnCount(), t.exportList);
         for (int c = 0; c < rows->columnCount(); ++c) {
             rows->setHeaderData(c, Qt::Horizontal, t.exportList->columnTitle(c));
         }
-        exportRowSources_.at(k) = rows;
+        exportRowSources_[kind] = rows;
         if (t.rowNameField != nullptr) {
-            rowNameLinks_.at(k) = new FieldLink(t.rowNameField, "Modelname", t.rowNameField);
+            rowNameLinks_[kind] = new FieldLink(t.rowNameField, "Modelname", t.rowNameField);
         }
     }
     tab(KindModels).previewName->installEventFilter(this);
@@ -60,8 +60,7 @@ void MainWindow::buildQueries() {
 
 void MainWindow::connectBrowseHandlers() {
     for (const InventoryTab& tab : tabs_) {
-        const int kind = tab.kind;
-        const auto k = static_cast<std::size_t>(kind);
+        const InventoryKind kind = tab.kind;
         // Every pick in the version selector is a choice, also of the entry already shown
         // (a version that scanned empty can be chosen again); changes the program makes
         // itself run nothing.
@@ -69,8 +68,8 @@ void MainWindow::connectBrowseHandlers() {
                 [this, kind] { onVersionChosen(kind); });
         connect(tab.scanButton, &QPushButton::clicked, this, [this, kind] { onScanClicked(kind); });
         // The filter controls run the handler only while it is attached to them.
-        const auto filterChange = [this, kind, k] {
-            if (filterAttached_.at(k)) {
+        const auto filterChange = [this, kind] {
+            if (filterAttached_[kind]) {
                 onFilterChanged(kind);
             }
         };
@@ -114,19 +113,20 @@ void MainWindow::connectBrowseHandlers() {
     connect(noticeTimer, &QTimer::timeout, this, &MainWindow::onNoticeTimer);
 }
 
-int MainWindow::activeKind() const {
-    return tabWidget->currentIndex();
+// The one place where a page of tabWidget becomes a kind.
+std::optional<InventoryKind> MainWindow::activeKind() const {
+    return kindFromPage(tabWidget->currentIndex());
 }
 
-std::size_t MainWindow::tableRowCount(int kind) const {
+std::size_t MainWindow::tableRowCount(InventoryKind kind) const {
     return query(kind).table()->rowCount();
 }
 
-QueryModel* MainWindow::rowSource(int kind) const {
-    return exportRowSources_.at(static_cast<std::size_t>(kind));
+QueryModel* MainWindow::rowSource(InventoryKind kind) const {
+    return exportRowSources_[kind];
 }
 
-FilterState MainWindow::filterState(int kind) const {
+FilterState MainWindow::filterState(InventoryKind kind) const {
     const InventoryTab& t = tab(kind);
     FilterState state;
     state.nameFilter = t.nameFilterEdit->text().toStdString();
@@ -149,29 +149,27 @@ FilterState MainWindow::filterState(int kind) const {
 // on a first row with a name. Detaching the model-name edit clears it quietly: its
 // handler would only redo the old row's preview, files and all, which the run on the
 // closed query replaces at once.
-void MainWindow::rerunFilter(int kind) {
+void MainWindow::rerunFilter(InventoryKind kind) {
     InventoryTab& t = tab(kind);
-    const auto k = static_cast<std::size_t>(kind);
-    const auto inventoryKind = static_cast<InventoryKind>(kind);
     const FilterState state = filterState(kind);
     Query& q = query(kind);
-    FieldLink* veld = rowNameLinks_.at(k);
+    FieldLink* veld = rowNameLinks_[kind];
     if (veld != nullptr) {
         const QSignalBlocker quiet(t.rowNameField);
         veld->detach();
     }
-    q.setStatement(buildStatement(inventoryKind, state));
+    q.setStatement(buildStatement(kind, state));
     if (veld != nullptr) {
-        veld->attach(queries_.at(k));
+        veld->attach(queries_[kind]);
         updatePreview(kind);
     }
     q.open();
     t.countLabel->setText(QString::fromStdString(
-        countText(q.recordCount(), static_cast<std::size_t>(state_.foundCount.at(k)),
-                  filterActive(inventoryKind, state))));
+        countText(q.recordCount(), static_cast<std::size_t>(state_.foundCount[kind]),
+                  filterActive(kind, state))));
 }
 
-void MainWindow::updatePreview(int kind) {
+void MainWindow::updatePreview(InventoryKind kind) {
     if (kind == KindModels) {
         onModelRowChanged();
     } else if (kind == KindTextures) {
@@ -179,7 +177,7 @@ void MainWindow::updatePreview(int kind) {
     }
 }
 
-void MainWindow::onFilterChanged(int kind) {
+void MainWindow::onFilterChanged(InventoryKind kind) {
     guarded([&] { rerunFilter(kind); });
 }
 
@@ -187,7 +185,7 @@ void MainWindow::onFilterChanged(int kind) {
 // second button of the documents, scripts and GBS tabs. The category stays.
 void MainWindow::onClearFilterClicked() {
     guarded([&] {
-        InventoryTab& t = tab(activeKind());
+        InventoryTab& t = tab(activeKind().value());
         if (sender() != nullptr && sender() == t.clearPathButton) {
             t.pathFilterEdit->clear();
         } else {
@@ -201,14 +199,14 @@ void MainWindow::onClearFilterClicked() {
 // rerun fails the window goes at once and the error is shown.
 void MainWindow::onSortChosen() {
     guarded([&] {
-        ScanWaitWindow* wait = scanWait_;
+        ScanWaitWindow* wait = scanWait_.get();
         HideWhenDone hideWait(wait);
         if (wait != nullptr) {
             wait->show();
             wait->messageLabel->setText(qs(texts::sortingText(state_.settings.Language)));
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
-        rerunFilter(activeKind());
+        rerunFilter(activeKind().value());
         fixedPause(2000);
     });
 }
@@ -216,9 +214,8 @@ void MainWindow::onSortChosen() {
 // The list of the tab now shown takes the keyboard focus; nothing is rerun.
 void MainWindow::onTabChanged() {
     guarded([&] {
-        const int kind = activeKind();
-        if (kind >= 0 && kind < kKinds) {
-            tab(kind).list->setFocus();
+        if (const auto kind = activeKind()) {
+            tab(*kind).list->setFocus();
         }
     });
 }
@@ -256,17 +253,18 @@ void MainWindow::onNoticeTimer() {
 // An empty table does nothing.
 void MainWindow::onListDoubleClicked() {
     guarded([&] {
-        const int kind = activeKind();
-        if (kind < 0 || kind >= kKinds || tableRowCount(kind) == 0) {
+        const auto active = activeKind();
+        if (!active || tableRowCount(*active) == 0) {
             return;
         }
+        const InventoryKind kind = *active;
         if (kind == KindModels) {
             if (modelInfo_ != nullptr) {
-                showModal(modelInfo_);
+                showModal(modelInfo_.get());
             }
         } else if (kind == KindTextures) {
             if (textureInfo_ != nullptr) {
-                showModal(textureInfo_);
+                showModal(textureInfo_.get());
             }
         } else {
             openCurrentFile(kind);
@@ -276,7 +274,7 @@ void MainWindow::onListDoubleClicked() {
 
 // The open wait window for a second, then the current row's file (Directory followed by
 // Docname) handed to the system. A filter that leaves no row hands nothing over.
-void MainWindow::openCurrentFile(int kind) {
+void MainWindow::openCurrentFile(InventoryKind kind) {
     const Query& q = query(kind);
     std::filesystem::path file;
     if (tableRowCount(kind) != 0 && q.recNo() != 0) {

@@ -152,7 +152,8 @@ void MainWindow::showRecordInProgress() {
     x.progress->setPosition(row ? static_cast<int>(*row) + 1 : 0);
 }
 
-void MainWindow::setExportProgressTexts(int kind, bool csv, ProgressWindow& progress) const {
+void MainWindow::setExportProgressTexts(InventoryKind kind, bool csv,
+                                        ProgressWindow& progress) const {
     const std::string& language = state_.settings.Language;
     progress.setCaption(qs(texts::progressCaption(language, csv ? texts::ExportKind::Csv
                                                                 : texts::ExportKind::Workbook)));
@@ -163,7 +164,7 @@ void MainWindow::exportCsv() {
     guarded([&] {
         ExportComponents& x = *exports_;
         aloneIfIdle(x.running, [&] {
-            const int kind = activeKind();
+            const InventoryKind kind = activeKind().value();
             SaveDialog& dialog = x.saveDialog;
             if (!askFileName(dialog, this, kCsvTitle, true, kCsvFilter, kCsvExtension)) {
                 return;
@@ -178,7 +179,7 @@ void MainWindow::exportWorkbook() {
     guarded([&] {
         ExportComponents& x = *exports_;
         aloneIfIdle(x.running, [&] {
-            const int kind = activeKind();
+            const InventoryKind kind = activeKind().value();
             const int exportSimple = state_.settings.ExportSimple;
             SaveDialog& dialog = x.saveDialog;
             // With neither layout chosen the filter list stays as the last command set it.
@@ -195,7 +196,7 @@ void MainWindow::exportWorkbook() {
     });
 }
 
-void MainWindow::exportSimpleWorkbook(int kind, const QString& fileName) {
+void MainWindow::exportSimpleWorkbook(InventoryKind kind, const QString& fileName) {
     ExportComponents& x = *exports_;
     exportRows(kind, hasModelShape(kind) ? x.modelWorkbookWriter : x.documentWorkbookWriter,
                ExportCommand::Workbook, fileName);
@@ -204,7 +205,7 @@ void MainWindow::exportSimpleWorkbook(int kind, const QString& fileName) {
 // A delimited text or simple workbook run: the writer reads the kind's rows in the
 // list's order under the captions of the interface language, while the progress window
 // shows the record it is at.
-void MainWindow::exportRows(int kind, ExportWriter& writer, ExportCommand command,
+void MainWindow::exportRows(InventoryKind kind, ExportWriter& writer, ExportCommand command,
                             const QString& fileName) {
     ExportComponents& x = *exports_;
     const bool csv = command == ExportCommand::Csv;
@@ -213,8 +214,8 @@ void MainWindow::exportRows(int kind, ExportWriter& writer, ExportCommand comman
     const RunRows rows(x, writer, rowSource(kind)->query());
     progress.window().setMaximum(progressMaximum(query(kind)));
     writer.setFileName(pathOf(fileName));
-    applyExportCaptions(writer.columns(), static_cast<InventoryKind>(kind),
-                        state_.settings.Language, command, state_.settings.UseCatalogue == 1);
+    applyExportCaptions(writer.columns(), kind, state_.settings.Language, command,
+                        state_.settings.UseCatalogue == 1);
     setExportProgressTexts(kind, csv, progress.window());
     progress.window().showProgress();
     writer.setProgressHandler([this](std::size_t, std::size_t, bool&) { showRecordInProgress(); });
@@ -225,11 +226,11 @@ void MainWindow::exportRows(int kind, ExportWriter& writer, ExportCommand comman
 
 // Every failure of the formatted path ends in the error notice window, after the progress
 // window has closed.
-void MainWindow::exportFormatted(int kind, const QString& fileName) {
+void MainWindow::exportFormatted(InventoryKind kind, const QString& fileName) {
     ExportComponents& x = *exports_;
     std::optional<RunProgress> progress;
     try {
-        FormattedExportRequest request = formattedRequest(static_cast<InventoryKind>(kind));
+        FormattedExportRequest request = formattedRequest(kind);
         request.query = &query(kind);
         request.worksheetName = tab(kind).versionSelector->currentText().toStdString();
         request.fileName = fileName.toStdString();
@@ -259,7 +260,7 @@ void MainWindow::exportFormatted(int kind, const QString& fileName) {
     } catch (...) {
         progress.reset();
         if (errorNotice_ != nullptr) {
-            showModal(errorNotice_);
+            showModal(errorNotice_.get());
         }
     }
 }

@@ -53,7 +53,7 @@ std::string displayName(const CurrentRow& row, const std::string& language) {
 
 } // namespace
 
-CurrentRow MainWindow::currentRow(int kind) const {
+CurrentRow MainWindow::currentRow(InventoryKind kind) const {
     CurrentRow row;
     const Query& q = query(kind);
     row.modelname = q.fieldValue("Modelname");
@@ -69,7 +69,7 @@ std::filesystem::path MainWindow::textureFileOf(const CurrentRow& row) const {
 
 void MainWindow::openFile(const std::filesystem::path& file, int waitMilliseconds,
                           QWidget* owner) const {
-    openOrReport(openWait_, owner, file, waitMilliseconds, state_.settings.Language);
+    openOrReport(openWait_.get(), owner, file, waitMilliseconds, state_.settings.Language);
 }
 
 void MainWindow::connectPreviewHandlers() {
@@ -124,7 +124,7 @@ void MainWindow::onTextureRowChanged() {
 // that the system cannot open is reported as the documents are.
 void MainWindow::onPreviewDoubleClicked() {
     guarded([&] {
-        const int kind = activeKind();
+        const auto kind = activeKind();
         std::filesystem::path file;
         if (kind == KindModels) {
             const CurrentRow row = currentRow(KindModels);

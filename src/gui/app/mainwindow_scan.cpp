@@ -45,25 +45,25 @@ ResourceSource checkedSource(const InventoryTab& tab) {
 
 } // namespace
 
-void MainWindow::onVersionChosen(int kind) {
+void MainWindow::onVersionChosen(InventoryKind kind) {
     guarded([&] { versionChange(kind); });
 }
 
-void MainWindow::onSourceChosen(int kind) {
+void MainWindow::onSourceChosen(InventoryKind kind) {
     guarded([&] { sourceChange(kind); });
 }
 
-void MainWindow::onScanClicked(int kind) {
+void MainWindow::onScanClicked(InventoryKind kind) {
     guarded([&] { scan(kind); });
 }
 
 // The preview stops following the list and its name and picture are hidden.
-void MainWindow::detachPreview(int kind) {
+void MainWindow::detachPreview(InventoryKind kind) {
     InventoryTab& t = tab(kind);
     if (!hasModelShape(kind)) {
         return;
     }
-    rowNameLinks_.at(static_cast<std::size_t>(kind))->detach();
+    rowNameLinks_[kind]->detach();
     t.previewCaption->hide();
     t.previewName->hide();
     t.previewName->setCursor(Qt::ArrowCursor);
@@ -72,9 +72,9 @@ void MainWindow::detachPreview(int kind) {
 
 // The filter edits emptied and category item 0 selected, without running the filter
 // handler, which stays detached until the end of the next scan.
-void MainWindow::resetFilterControls(int kind) {
+void MainWindow::resetFilterControls(InventoryKind kind) {
     InventoryTab& t = tab(kind);
-    filterAttached_.at(static_cast<std::size_t>(kind)) = false;
+    filterAttached_[kind] = false;
     t.nameFilterEdit->clear();
     if (t.pathFilterEdit != nullptr) {
         t.pathFilterEdit->clear();
@@ -85,7 +85,7 @@ void MainWindow::resetFilterControls(int kind) {
 }
 
 // Both sort options disabled, the first one checked without running the sort handler.
-void MainWindow::resetSortOptions(int kind) {
+void MainWindow::resetSortOptions(InventoryKind kind) {
     InventoryTab& t = tab(kind);
     t.sortByName->setEnabled(false);
     t.sortByPath->setEnabled(false);
@@ -95,19 +95,19 @@ void MainWindow::resetSortOptions(int kind) {
 }
 
 // Disabled buttons show their glyphs grey.
-void MainWindow::setExportsEnabled(int kind, bool on) {
+void MainWindow::setExportsEnabled(InventoryKind kind, bool on) {
     tab(kind).workbookButton->setEnabled(on);
     tab(kind).csvButton->setEnabled(on);
 }
 
-void MainWindow::emptyTable(int kind) {
+void MainWindow::emptyTable(InventoryKind kind) {
     Query& q = query(kind);
     q.setTable(InventoryTable::emptyTable(q.layout()));
 }
 
 // Each source button is enabled when its folder exists under the base directory; "Both"
 // when the other two are enabled.
-void MainWindow::applySourceRule(int kind) {
+void MainWindow::applySourceRule(InventoryKind kind) {
     InventoryTab& t = tab(kind);
     const std::string base = baseDirectoryHolder(kind)->text().toStdString();
     const auto exists = [&](const char* folder) {
@@ -126,18 +126,18 @@ void MainWindow::applySourceRule(int kind) {
 }
 
 // Shows the rescan prompt; whether the user asked for a scan at once.
-bool MainWindow::askForRescan(int kind) {
+bool MainWindow::askForRescan(InventoryKind kind) {
     if (rescanPrompt_ == nullptr) {
         return false;
     }
     rescanPrompt_->clearAnswer();
-    showModal(rescanPrompt_);
+    showModal(rescanPrompt_.get());
     return rescanPrompt_->rescanRequested(kind);
 }
 
 // What a version or source change does first: the preview detached, the filter, source,
 // sort and export controls reset and disabled, the list emptied and the count label 0.
-void MainWindow::emptyList(int kind) {
+void MainWindow::emptyList(InventoryKind kind) {
     InventoryTab& t = tab(kind);
     detachPreview(kind);
     resetFilterControls(kind);
@@ -154,9 +154,8 @@ void MainWindow::emptyList(int kind) {
     query(kind).close();
 }
 
-void MainWindow::versionChange(int kind) {
+void MainWindow::versionChange(InventoryKind kind) {
     InventoryTab& t = tab(kind);
-    const auto k = static_cast<std::size_t>(kind);
     const bool modelShape = hasModelShape(kind);
     emptyList(kind);
     if (modelShape) {
@@ -179,19 +178,19 @@ void MainWindow::versionChange(int kind) {
         }
     }
 
-    if (!state_.firstSelection.at(k)) {
+    if (!state_.firstSelection[kind]) {
         if (askForRescan(kind)) {
             onScanClicked(kind);
         } else if (modelShape) {
             applySourceRule(kind);
         }
     }
-    state_.firstSelection.at(k) = false;
+    state_.firstSelection[kind] = false;
 }
 
 // A source button was checked by the user: the list is emptied and the source buttons
 // stay disabled until a scan finds files or the version changes.
-void MainWindow::sourceChange(int kind) {
+void MainWindow::sourceChange(InventoryKind kind) {
     emptyList(kind);
     tab(kind).scanButton->setEnabled(true);
     if (askForRescan(kind)) {
@@ -199,18 +198,17 @@ void MainWindow::sourceChange(int kind) {
     }
 }
 
-void MainWindow::scan(int kind) {
+void MainWindow::scan(InventoryKind kind) {
     InventoryTab& t = tab(kind);
-    const auto k = static_cast<std::size_t>(kind);
     const bool modelShape = hasModelShape(kind);
 
-    ScanWaitWindow* wait = scanWait_;
+    ScanWaitWindow* wait = scanWait_.get();
     if (wait != nullptr) {
         wait->show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     HideWhenDone hideWait(wait);
-    state_.foundCount.at(k) = 0;
+    state_.foundCount[kind] = 0;
     detachPreview(kind);
     resetFilterControls(kind);
     if (modelShape) {
@@ -236,8 +234,7 @@ void MainWindow::scan(int kind) {
     std::shared_ptr<const InventoryTable> found;
     {
         const BusyCursor busy;
-        found = runWhileWindowsWait(
-            [kind, options] { return scanInventory(static_cast<InventoryKind>(kind), options); });
+        found = runWhileWindowsWait([kind, options] { return scanInventory(kind, options); });
     }
     // What the first open of the new table computes once is done during the fixed pause,
     // so the list appears at once when the wait window goes.
@@ -253,16 +250,16 @@ void MainWindow::scan(int kind) {
     finishScan(kind, std::move(found));
 }
 
-void MainWindow::finishScan(int kind, std::shared_ptr<const InventoryTable> found) {
+void MainWindow::finishScan(InventoryKind kind, std::shared_ptr<const InventoryTable> found) {
     InventoryTab& t = tab(kind);
     // The query reopens with the statement of the emptied filter and the kept sort
     // option (a statement a filter text had broken would otherwise end the scan here).
     Query& q = query(kind);
     const bool foundFiles = found->rowCount() > 0;
     q.setTable(std::move(found));
-    q.setStatement(buildStatement(static_cast<InventoryKind>(kind), filterState(kind)));
+    q.setStatement(buildStatement(kind, filterState(kind)));
     q.open();
-    filterAttached_.at(static_cast<std::size_t>(kind)) = true;
+    filterAttached_[kind] = true;
     if (foundFiles) {
         showScanResult(kind);
     } else {
@@ -273,10 +270,9 @@ void MainWindow::finishScan(int kind, std::shared_ptr<const InventoryTable> foun
 
 // The end of a scan that found files: the controls that work on the list come back and
 // the filter handler runs once over the new table.
-void MainWindow::showScanResult(int kind) {
+void MainWindow::showScanResult(InventoryKind kind) {
     InventoryTab& t = tab(kind);
-    const auto k = static_cast<std::size_t>(kind);
-    state_.foundCount.at(k) = static_cast<int>(tableRowCount(kind));
+    state_.foundCount[kind] = static_cast<int>(tableRowCount(kind));
     setExportsEnabled(kind, true);
     if (hasModelShape(kind)) {
         t.previewCaption->show();
@@ -286,9 +282,9 @@ void MainWindow::showScanResult(int kind) {
     t.sortByName->setEnabled(true);
     t.sortByPath->setEnabled(true);
     if (hasModelShape(kind)) {
-        rowNameLinks_.at(k)->attach(queries_.at(k));
+        rowNameLinks_[kind]->attach(queries_[kind]);
     }
-    t.countLabel->setText(QString::number(state_.foundCount.at(k)));
+    t.countLabel->setText(QString::number(state_.foundCount[kind]));
     if (hasModelShape(kind)) {
         applySourceRule(kind);
     }

@@ -30,8 +30,8 @@ void MainWindow::onCloseClicked() {
     guarded([&] {
         Settings& s = state_.settings;
         if (s.CloseConfirmOn == 1) {
-            const bool confirmed =
-                exitConfirmation_ != nullptr && showModal(exitConfirmation_) == QDialog::Accepted;
+            const bool confirmed = exitConfirmation_ != nullptr &&
+                                   showModal(exitConfirmation_.get()) == QDialog::Accepted;
             if (!confirmed) {
                 return;
             }
@@ -47,7 +47,7 @@ void MainWindow::onCloseClicked() {
 void MainWindow::onSettingsClicked() {
     guarded([&] {
         if (preferences_ != nullptr) {
-            showModal(preferences_);
+            showModal(preferences_.get());
         }
         onModelRowChanged();
         applyHints();
@@ -58,7 +58,7 @@ void MainWindow::onSettingsClicked() {
 void MainWindow::onAboutClicked() {
     guarded([&] {
         if (about_ != nullptr) {
-            showModal(about_);
+            showModal(about_.get());
         }
     });
 }

@@ -5,8 +5,6 @@
 #include <QGuiApplication>
 #include <QHash>
 
-#include <array>
-
 // The pictures are compiled into the window library; a static library must register
 // its resources itself.
 static void initPictureResources() {
@@ -46,13 +44,20 @@ QIcon glyph(const QString& name) {
     return icon;
 }
 
-QIcon versionPicture(int number) {
-    static const std::array<const char*, 5> names = {"model", "texture", "document", "script",
-                                                     "gbs"};
-    if (number < 0 || number >= static_cast<int>(names.size())) {
-        return {};
+QIcon versionPicture(InventoryKind kind) {
+    switch (kind) {
+    case InventoryKind::Models:
+        return glyph(QStringLiteral("model"));
+    case InventoryKind::Textures:
+        return glyph(QStringLiteral("texture"));
+    case InventoryKind::Documents:
+        return glyph(QStringLiteral("document"));
+    case InventoryKind::Scripts:
+        return glyph(QStringLiteral("script"));
+    case InventoryKind::Gbs:
+        return glyph(QStringLiteral("gbs"));
     }
-    return glyph(QString::fromLatin1(names[static_cast<std::size_t>(number)]));
+    return {};
 }
 
 } // namespace tallyvane::gui

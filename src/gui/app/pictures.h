@@ -1,6 +1,8 @@
 // The program's pictures: drawn from the SVG files in resources/pictures.
 #pragma once
 
+#include "inventory/kinds.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -17,8 +19,7 @@ QPixmap picture(const QString& name, QSize size);
 // A button glyph at the usual sizes.
 QIcon glyph(const QString& name);
 
-// The pictures of the version selectors, by picture number 0 ... 4 (models, textures,
-// documentation, scripts, GBS).
-QIcon versionPicture(int number);
+// The picture of a kind's version selector.
+QIcon versionPicture(InventoryKind kind);
 
 } // namespace tallyvane::gui

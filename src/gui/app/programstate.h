@@ -4,17 +4,14 @@
 #pragma once
 
 #include "app/settings.h"
+#include "inventory/kinds.h"
 
 #include <QString>
 
-#include <array>
 #include <filesystem>
 #include <string>
 
 namespace tallyvane::gui {
-
-// The five inventory kinds, by page index of the main window's tabs.
-inline constexpr int kKinds = 5;
 
 struct ProgramState {
     // The settings record: read at start-up, written by the close button.
@@ -39,10 +36,10 @@ struct ProgramState {
     bool cataloguePresent = false;
 
     // Per kind: no rescan prompt on the first version choice of a tab.
-    std::array<bool, kKinds> firstSelection{};
+    PerKind<bool> firstSelection{};
 
     // Per kind: the number of records the last scan found.
-    std::array<int, kKinds> foundCount{};
+    PerKind<int> foundCount{};
 
     // The settings file at settingsPath, read from settingsReadPath.
     SettingsFile settingsFile() const;

@@ -21,7 +21,8 @@ void OpenWaitWindow::onShown() {
 void OpenWaitWindow::applyLanguage() {
     const std::string& language = settings_.Language;
     applyTexts(this, "TForm7", language);
-    messageLabel->setText(qs(texts::openingText(language, main_.activeKind())));
+    const auto kind = main_.activeKind();
+    messageLabel->setText(kind ? qs(texts::openingText(language, *kind)) : QString());
 }
 
 } // namespace tallyvane::gui

@@ -38,12 +38,12 @@ void RescanPrompt::onShown() {
 void RescanPrompt::applyLanguage() {
     const std::string& language = settings_.Language;
     applyTexts(this, "TForm4", language);
-    messageLabel->setText(qs(texts::rescanRequest(language, main_.activeKind())));
+    const auto kind = main_.activeKind();
+    messageLabel->setText(kind ? qs(texts::rescanRequest(language, *kind)) : QString());
 }
 
 void RescanPrompt::answer(bool rescan) {
-    const int kind = main_.activeKind();
-    if (kind >= 0 && kind < kKinds) {
+    if (const auto kind = main_.activeKind()) {
         answer_ = {kind, rescan};
     }
     accept();

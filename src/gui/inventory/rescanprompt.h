@@ -4,6 +4,9 @@
 #pragma once
 
 #include "app/windows/secondary.h"
+#include "inventory/kinds.h"
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -23,7 +26,9 @@ public:
     // Forgets the last answer; to be called before each showing.
     void clearAnswer() { answer_ = {}; }
     // Whether the last answer, given on the kind's tab, was "Ok and rescan".
-    bool rescanRequested(int kind) const { return answer_.kind == kind && answer_.rescan; }
+    bool rescanRequested(InventoryKind kind) const {
+        return answer_.kind == kind && answer_.rescan;
+    }
 
     // Caption, request (by the main window's active tab) and hints for the language.
     void applyLanguage();
@@ -43,7 +48,7 @@ private:
     void answer(bool rescan);
 
     struct Answer {
-        int kind = -1;
+        std::optional<InventoryKind> kind;
         bool rescan = false;
     };
     const Settings& settings_;

@@ -22,12 +22,12 @@ void ScanWaitWindow::onShown() {
 void ScanWaitWindow::applyLanguage() {
     const std::string& language = settings_.Language;
     applyTexts(this, "TForm2", language);
-    const int page = main_.activeKind();
-    if (page < 0 || page >= kKinds) {
+    const auto kind = main_.activeKind();
+    if (!kind) {
         return;
     }
-    const std::string version = main_.tab(page).versionSelector->currentText().toStdString();
-    messageLabel->setText(QString::fromStdString(texts::scanningText(language, page, version)));
+    const std::string version = main_.tab(*kind).versionSelector->currentText().toStdString();
+    messageLabel->setText(QString::fromStdString(texts::scanningText(language, *kind, version)));
 }
 
 } // namespace tallyvane::gui
