@@ -162,12 +162,13 @@ origin() { # window -> "x y"
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
     END { print x, y }'
 }
-click_at() { # window "x y" in client coordinates
+scale=100 # the display's scale in percent; the layout's coordinates are at 100 %
+click_at() { # window "x y" in client coordinates at 100 %
   local o
   o=$(origin "$1")
   read -r ox oy <<<"$o"
   read -r cx cy <<<"$2"
-  xdotool mousemove --sync $((ox + cx)) $((oy + cy)) click 1
+  xdotool mousemove --sync $((ox + cx * scale / 100)) $((oy + cy * scale / 100)) click 1
   sleep 0.5
 }
 click() { # control of the main window
@@ -324,29 +325,22 @@ read -r wx wy <<<"$(origin "$main_window")"
 read -r ww wh <<<"$(xwininfo -id "$main_window" | awk '/^  Width/ { w = $NF } /^  Height/ { h = $NF } END { print w, h }')"
 check "144 dpi: the main window fits the screen" yes \
   "$([ "$wx" -ge 0 ] && [ "$wy" -ge 0 ] && [ $((wx + ww)) -le 1920 ] && [ $((wy + wh)) -le 1080 ] && echo yes || echo "no: ${ww}x${wh} at $wx,$wy")"
-click_scaled() { # window "x y" in client coordinates at 100 %, clicked at 150 %
-  local o
-  o=$(origin "$1")
-  read -r ox oy <<<"$o"
-  read -r cx cy <<<"$2"
-  xdotool mousemove --sync $((ox + cx * 3 / 2)) $((oy + cy * 3 / 2)) click 1
-  sleep 0.5
-}
+scale=150
 # The design does not fit: it scrolls inside the window. Scrolled to its bottom right
 # (the wheel over the empty part of the right-hand column), End program lies at the
 # bottom right of the visible part, inside the scroll bars.
-click_scaled "$main_window" "1150 500"
-xdotool mousemove --sync $((wx + 1725)) $((wy + 750))
+click_at "$main_window" "1150 500"
 for _ in $(seq 20); do xdotool click 5 click 7; done
 sleep 1
 shot scrolled
 read -r bx by <<<"$(spot main BClose)"
 bar=24
-xdotool mousemove --sync $((wx + ww - bar - (1300 - bx) * 3 / 2)) $((wy + wh - bar - (781 - by) * 3 / 2)) click 1
+xdotool mousemove --sync $((wx + ww - bar - (1300 - bx) * scale / 100)) \
+  $((wy + wh - bar - (781 - by) * scale / 100)) click 1
 sleep 1
 confirmation=$(xdotool getactivewindow)
 shot exit-confirmation
-click_scaled "$confirmation" "$(spot confirmation BYes)"
+click_at "$confirmation" "$(spot confirmation BYes)"
 for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
 check "144 dpi: End program ends the program" no "$(kill -0 "$program_pid" 2>/dev/null && echo yes || echo no)"
 
