@@ -41,7 +41,7 @@ namespace {
 
 constexpr std::size_t kRows = 500000;
 constexpr std::size_t kMillionRows = 1000000;
-constexpr int M = gui::KindModels;
+constexpr InventoryKind M = gui::KindModels;
 
 // The program the benchmark runs (made in main).
 gui::Program* runningProgram = nullptr;
