@@ -30,8 +30,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 using namespace tallyvane;
 
@@ -361,8 +363,16 @@ private slots:
         QVERIFY(first.claim(key, {"tallyvane"}));
         QVERIFY(!first.isSecondInstance());
         QSignalSpy requests(&first, &gui::SingleInstanceGuard::activationRequested);
+        // The second instance runs beside this event loop, as another process would: it
+        // waits for the first to take the message.
         gui::SingleInstanceGuard second;
-        QVERIFY(!second.claim(key, {"tallyvane", "--some", "argument"}));
+        std::atomic<int> claimed = -1;
+        std::thread secondStart([&] {
+            claimed = second.claim(key, {"tallyvane", "--some", "argument"}) ? 1 : 0;
+        });
+        QTRY_VERIFY(claimed != -1);
+        secondStart.join();
+        QCOMPARE(claimed.load(), 0);
         QVERIFY(second.isSecondInstance());
         QTRY_COMPARE(requests.count(), 1);
         QCOMPARE(requests.at(0).at(0).toStringList(),

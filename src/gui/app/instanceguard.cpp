@@ -8,6 +8,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <memory>
+
 namespace tallyvane::gui {
 
 namespace {
@@ -48,9 +50,14 @@ bool SingleInstanceGuard::claim(const QString& key, const QStringList& arguments
         out << arguments;
         socket.write(message);
         socket.waitForBytesWritten(kConnectMs);
-        socket.disconnectFromServer();
+        // The running instance hangs up once it has the whole message. Hanging up first
+        // could drop what it has not read yet (so it does under Wine), so this side only
+        // does that when no answer comes.
         if (socket.state() != QLocalSocket::UnconnectedState) {
             socket.waitForDisconnected(kConnectMs);
+        }
+        if (socket.state() != QLocalSocket::UnconnectedState) {
+            socket.disconnectFromServer();
         }
         second_ = true;
         return false;
@@ -69,15 +76,38 @@ bool SingleInstanceGuard::claim(const QString& key, const QStringList& arguments
 
 void SingleInstanceGuard::receive() {
     while (QLocalSocket* client = server_->nextPendingConnection()) {
-        connect(client, &QLocalSocket::disconnected, this, [this, client] {
+        // The message is read as it arrives; once it is complete this side hangs up, which
+        // tells the second instance that it may end.
+        auto in = std::make_shared<QDataStream>(client);
+        auto done = std::make_shared<bool>(false);
+        const auto readMessage = [this, client, in, done] {
+            if (*done) {
+                return;
+            }
+            in->startTransaction();
             QStringList arguments;
-            QDataStream in(client->readAll());
-            in >> arguments;
-            client->deleteLater();
+            *in >> arguments;
+            if (!in->commitTransaction()) {
+                return;
+            }
+            *done = true;
             emit activationRequested(arguments);
+            client->disconnectFromServer();
+        };
+        connect(client, &QLocalSocket::readyRead, this, readMessage);
+        connect(client, &QLocalSocket::disconnected, this, [this, client, done, readMessage] {
+            readMessage();
+            if (!*done) {
+                // Gone with an incomplete message: still a second start.
+                *done = true;
+                emit activationRequested({});
+            }
+            client->deleteLater();
         });
+        if (client->bytesAvailable() > 0) {
+            readMessage();
+        }
         if (client->state() == QLocalSocket::UnconnectedState) {
-            // Already gone: its message is complete.
             emit client->disconnected();
         }
     }
