@@ -16,6 +16,7 @@
 #include "browse/textureinfo.h"
 #include "export/errornotice.h"
 #include "export/exportcomponents.h"
+#include "export/spreadsheet_version.h"
 #include "inventory/rescanprompt.h"
 #include "inventory/scanwait.h"
 #include "platform/registry.h"
@@ -116,7 +117,8 @@ void MainWindow::buildWindow() {
     buildQueries();
     connectBrowseHandlers();
     connectPreviewHandlers();
-    exports_ = std::make_unique<ExportComponents>(state_.folder);
+    exports_ = std::make_unique<ExportComponents>(
+        [this] { return probeSpreadsheetVersion(*state_.registry()); });
     connectExportHandlers();
     // On a screen too small for the design the controls scroll inside the window.
     makeScrollable(this, {kWindowWidth, kClientHeight});
@@ -221,7 +223,7 @@ void MainWindow::initialise() {
 // directory holders. The selectors end without a selection, and filling them runs no
 // change handler.
 void MainWindow::fillVersionSelectors() {
-    const auto registry = platform::openSystemRegistry(state_.folder);
+    const auto registry = state_.registry();
     const Installation found = discoverInstallation(*registry);
     state_.catalogueRoot = found.catalogueRoot;
     state_.cataloguePresent = found.cataloguePresent;

@@ -5,13 +5,20 @@
 
 #include "app/settings.h"
 #include "inventory/kinds.h"
+#include "platform/registry.h"
 
 #include <QString>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace tallyvane::gui {
+
+// Opens the registry that installation discovery reads, for the program's folder.
+using RegistryOpener =
+    std::function<std::unique_ptr<platform::Registry>(const std::filesystem::path& folder)>;
 
 struct ProgramState {
     // The settings record: read at start-up, written by the close button.
@@ -32,6 +39,10 @@ struct ProgramState {
     // file name and the user", which is what the program uses. Tests give their own.
     QString instanceKey;
 
+    // The registry the program reads (installations, the spreadsheet application);
+    // empty: the system's registry. See registry().
+    RegistryOpener openRegistry;
+
     std::string catalogueRoot;
     bool cataloguePresent = false;
 
@@ -43,6 +54,9 @@ struct ProgramState {
 
     // The settings file at settingsPath, read from settingsReadPath.
     SettingsFile settingsFile() const;
+
+    // The registry the program reads, opened for the program's folder.
+    std::unique_ptr<platform::Registry> registry() const;
 };
 
 } // namespace tallyvane::gui

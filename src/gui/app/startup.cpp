@@ -46,6 +46,7 @@ void Program::start() {
     const SettingsFile settings =
         locateSettingsFile(state_.folder, platform::userConfigDirectory(),
                            options_.canWriteFile ? options_.canWriteFile : platform::canWriteFile);
+    state_.openRegistry = options_.openRegistry;
     state_.settingsPath = settings.path();
     state_.settingsReadPath = settings.readPath();
     state_.instanceKey = options_.instanceKey;

@@ -5,17 +5,16 @@
 
 namespace tallyvane::gui {
 
-ExportComponents::ExportComponents(std::filesystem::path folder)
+ExportComponents::ExportComponents(std::function<int()> spreadsheetVersion)
     : modelCsvWriter(initialExportColumns(ExportCommand::Csv, RecordLayout::Model)),
       documentCsvWriter(initialExportColumns(ExportCommand::Csv, RecordLayout::Document)),
       modelWorkbookWriter(initialExportColumns(ExportCommand::Workbook, RecordLayout::Model)),
       documentWorkbookWriter(initialExportColumns(ExportCommand::Workbook, RecordLayout::Document)),
-      folder_(std::move(folder)) {}
+      spreadsheetVersion_(std::move(spreadsheetVersion)) {}
 
 tallyvane::FormattedWorkbookBuilder& ExportComponents::formattedBuilder() {
     if (!formatted_) {
-        formatted_ = std::make_unique<tallyvane::FormattedWorkbookBuilder>(
-            installedSpreadsheetVersion(folder_));
+        formatted_ = std::make_unique<tallyvane::FormattedWorkbookBuilder>(spreadsheetVersion_());
     }
     return *formatted_;
 }

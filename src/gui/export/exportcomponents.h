@@ -9,7 +9,7 @@
 #include "export/workbook_builder.h"
 #include "export/xlsxexport.h"
 
-#include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace tallyvane {
@@ -21,8 +21,9 @@ namespace tallyvane::gui {
 class ProgressWindow;
 
 struct ExportComponents {
-    // folder: the program's folder, whose registry the formatted workbook's builder reads.
-    explicit ExportComponents(std::filesystem::path folder);
+    // spreadsheetVersion: the spreadsheet application's version from the registry the
+    // program reads, asked for by the formatted workbook's builder.
+    explicit ExportComponents(std::function<int()> spreadsheetVersion);
 
     // The delimited text writers: models and textures (four columns), the other tabs
     // (three columns).
@@ -43,7 +44,7 @@ struct ExportComponents {
     bool running = false;
 
 private:
-    std::filesystem::path folder_;
+    std::function<int()> spreadsheetVersion_;
     std::unique_ptr<tallyvane::FormattedWorkbookBuilder> formatted_;
 };
 

@@ -240,7 +240,7 @@ void PreferencesWindow::onShown() {
 // The year goes after the label's text; versions without a year hide the label for the
 // rest of the program's run.
 void PreferencesWindow::showSpreadsheetVersion() {
-    const QString year = versionYear(installedSpreadsheetVersion(state_.folder));
+    const QString year = versionYear(probeSpreadsheetVersion(*state_.registry()));
     if (year.isEmpty()) {
         spreadsheetVersionLabel->hide();
     }
