@@ -19,7 +19,7 @@ step() {
 }
 
 scripts/install-deps.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-  libz-mingw-w64-dev wine wine64 libwine
+  libz-mingw-w64-dev wine wine64 libwine fonts-dejavu-core qt6-translations-l10n
 step "packages"
 
 scripts/build-xlsxwriter-mingw.sh "$build"

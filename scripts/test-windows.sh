@@ -2,7 +2,9 @@
 # The Windows half of the platform layer, kept honest under Wine:
 #  1. builds the Windows programs, their tests and the ZIP (scripts/build-windows.sh,
 #     build/windows);
-#  2. runs the core tests under Wine (the window tests are built, not yet run there);
+#  2. runs the core tests and the window tests under Wine (tests/gui/wine-qtest.sh: the
+#     window tests on Qt's offscreen platform; copies of tallyvane.exe that they start
+#     draw through Wine's null display driver);
 #  3. runs tallyvane-cli under Wine on a fixture installation registered with `wine reg`
 #     and marked with `wine attrib`, and compares its rows with those of the Linux
 #     build on the same tree (which reads the same Wine prefix's registry files), and
@@ -65,6 +67,8 @@ wine_save_registry() {
   wine_session
 }
 wine_session
+# No display: windows of the program itself go to Wine's null driver.
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
 timing "Wine prefix"
 
 # The keys of the end-to-end test below; the core tests make and remove their own.
@@ -76,9 +80,8 @@ remove_keys() {
   wine reg delete 'HKCU\Software\Quelt' /f >/dev/null 2>&1 || true
 }
 remove_keys
-# The window tests are built for Windows but not yet run under Wine.
-ctest --test-dir "$build" --output-on-failure -LE gui
-timing "core tests under Wine"
+ctest --test-dir "$build" --output-on-failure
+timing "core and window tests under Wine"
 
 # ---------------------------------------------------------------- end to end
 win_cli=$root/$build/bin/tallyvane-cli.exe

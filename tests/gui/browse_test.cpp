@@ -3,6 +3,7 @@
 #include "app/errorguard.h"
 #include "app/mainwindow.h"
 #include "app/programstate.h"
+#include "app/shell.h"
 #include "app/widgets.h"
 #include "browse/listpainter.h"
 #include "browse/openwait.h"
@@ -11,6 +12,7 @@
 #include "inventory/scanwait.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QHeaderView>
 #include <QImage>
@@ -158,7 +160,8 @@ private slots:
         }
         tabOf(M).categorySelector->setCurrentIndex(category);
         QTest::keyClicks(tabOf(M).nameFilterEdit, typed);
-        QCOMPARE(statementOf(M), statement);
+        // Path categories hold the system's own folder separator.
+        QCOMPARE(statementOf(M), QDir::toNativeSeparators(statement));
         QCOMPARE(tabOf(M).countLabel->text(), count);
         QCOMPARE(test::listColumn(M), names);
     }
@@ -307,7 +310,7 @@ private slots:
         QVERIFY(list->indexWidget(model->index(0, 0)) == nullptr);
         QCOMPARE(test::listColumn(M), (QStringList{"Dach.3dm", "Haus_01.3dm", "Kirche.3dm"}));
         QCOMPARE(test::listColumn(M, 1),
-                 (QStringList{"Resourcen", "Resourcen/Immobilien/Haus", "Resourcen/Immobilien"}));
+                 nativePaths({"Resourcen", "Resourcen/Immobilien/Haus", "Resourcen/Immobilien"}));
 
         gui::QueryModel* rows = test::mainWindow()->rowSource(M);
         QCOMPARE(rows->parent(), tabOf(M).exportList);
@@ -322,7 +325,7 @@ private slots:
         QCOMPARE(rows->rowCount(), 3);
         const auto haus = setup.installation(17) / "Resourcen/Immobilien/Haus/";
         QCOMPARE(rows->text(1, 0), QStringLiteral("Haus_01.3dm"));
-        QCOMPARE(rows->text(1, 2), QString::fromStdString(haus.string()));
+        QCOMPARE(rows->text(1, 2), nativePath(haus));
         QCOMPARE(test::mainWindow()->rowSource(D)->columnCount(), 3);
         QCOMPARE(test::mainWindow()->rowSource(D)->headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("Document name"));
@@ -527,6 +530,13 @@ private slots:
         };
         doubleClickRow(kind, 0);
         QCOMPARE(wait.shown, 1);
+        if (gui::systemReportsOpenFailures()) {
+            // The system says itself that it cannot open the file: the program hands it
+            // over all the same and says nothing.
+            QVERIFY(setup.fixture().modalWindows.isEmpty());
+            QCOMPARE(setup.fixture().opened.size(), std::size_t{1});
+            return;
+        }
         QVERIFY(waitHidden);
         QCOMPARE(setup.fixture().modalWindows, QStringList{"NotOpened"});
         QCOMPARE(shown, message.arg(QString::fromStdString(path.string())));

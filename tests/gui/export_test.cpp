@@ -101,6 +101,16 @@ bool noProgressWindowShown() {
     return true;
 }
 
+// Workbooks are read back with this machine's /usr/bin/python3 and openpyxl, which a
+// Windows build cannot start; scripts/test-windows.sh compares the Windows program's
+// workbooks with the Linux build's instead.
+#ifdef Q_OS_WIN
+#define SKIP_UNLESS_WORKBOOKS_CAN_BE_READ()                                                        \
+    QSKIP("workbooks are read back with the Linux machine's python3")
+#else
+#define SKIP_UNLESS_WORKBOOKS_CAN_BE_READ()
+#endif
+
 // The data rows of a CSV file: the lines after the title line and the empty line.
 QStringList csvLines(const std::filesystem::path& file) {
     const QString text = QString::fromStdString(test::readFile(file));
@@ -218,8 +228,10 @@ private slots:
                 names << lines[i].section(QLatin1Char(';'), 0, 0);
             }
         } else if (command == int(Command::Simple)) {
+            SKIP_UNLESS_WORKBOOKS_CAN_BE_READ();
             names = column(workbookRows(file), 2, 0);
         } else {
+            SKIP_UNLESS_WORKBOOKS_CAN_BE_READ();
             const test::XlsxSheet sheet = test::readXlsx(file);
             QCOMPARE(sheet.name, std::string("KVZ 17"));
             QCOMPARE(sheet.value("A3"), std::string("Search filter : HAUS"));
@@ -381,6 +393,7 @@ private slots:
         if (command == int(Command::Csv)) {
             QCOMPARE(csvLines(out / "list.TXT").value(0), captions.join(QLatin1Char(';')));
         } else {
+            SKIP_UNLESS_WORKBOOKS_CAN_BE_READ();
             QCOMPARE(workbookRows(out / "list.XLSX").value(0), captions);
         }
     }
@@ -394,6 +407,9 @@ private slots:
     }
     void theImageLinkCaptionIsKept() {
         QFETCH(int, command);
+        if (command != int(Command::Csv)) {
+            SKIP_UNLESS_WORKBOOKS_CAN_BE_READ();
+        }
         test::BrowseSetup setup("Language=GER\r\nUseCatalogue=0\r\n");
         setup.pickAndScan(gui::KindModels);
         test::TempDir out;
@@ -448,8 +464,10 @@ private slots:
             QCOMPARE(test::readFile(file),
                      std::string("Document filename (pdf);Resource path;Document link\r\n\r\n"));
         } else if (command == int(Command::Simple)) {
+            SKIP_UNLESS_WORKBOOKS_CAN_BE_READ();
             QCOMPARE(workbookRows(file).size(), 1);
         } else {
+            SKIP_UNLESS_WORKBOOKS_CAN_BE_READ();
             const test::XlsxSheet sheet = test::readXlsx(file);
             QCOMPARE(sheet.value("A6"), std::string("Document filename (pdf)"));
             QCOMPARE(sheet.value("A8"), std::string());

@@ -9,6 +9,7 @@
 #include "programfixture.h"
 #include "support/pictures.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +38,7 @@ private slots:
         test::ProgramFixture fixture;
         fixture.start(false);
         const auto folder = fixture.folder() / "Immobilien";
-        test::writeFile(folder / "Gartenlaube_Müller.ini",
+        test::writeFile(folder / platform::pathFromUtf8("Gartenlaube_Müller.ini"),
                         "[FileInfo]\r\nName_GER=Gartenlaube Müller\r\nName_ENG=Allotment hut\r\n"
                         "Name_FRA=Cabane de jardin\r\nName_POL=Altana\r\n"
                         "Creator_Model=Jürgen Weiß\r\nIcon=0x9A\r\n");
@@ -155,7 +156,8 @@ private slots:
 
         QTest::mouseDClick(test::mainWindow()->textureInfoWindow()->texturePicture, Qt::LeftButton);
         QCOMPARE(fixture.opened.size(), std::size_t{1});
-        QCOMPARE(fixture.opened[0].toLocalFile(), QString::fromStdString(file.string()));
+        QCOMPARE(QDir::toNativeSeparators(fixture.opened[0].toLocalFile()),
+                 QDir::toNativeSeparators(QString::fromStdString(platform::pathToUtf8(file))));
     }
 
     void textureWindowForAMissingOrBrokenFile() {

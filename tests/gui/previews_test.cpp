@@ -18,6 +18,7 @@
 #include "support/pictures.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +160,13 @@ private slots:
         QCOMPARE(wait.textsWhenHidden,
                  QStringList{"Please wait... | Opening the image in your default viewer..."});
         auto& opened = setup->fixture().opened;
+        if (gui::systemReportsOpenFailures()) {
+            // The system says itself that it cannot open the file: the program hands it
+            // over all the same and says nothing.
+            QCOMPARE(opened, std::vector<QUrl>{fileUrl(large)});
+            QVERIFY(setup->fixture().modalWindows.isEmpty());
+            return;
+        }
         QCOMPARE(opened, present ? std::vector<QUrl>{fileUrl(large)} : std::vector<QUrl>{});
         QCOMPARE(setup->fixture().modalWindows,
                  present && taken ? QStringList() : QStringList{"NotOpened"});
@@ -190,13 +198,11 @@ private slots:
         };
         doubleClickRow(M, 0);
         doubleClickRow(M, 1);
-        QCOMPARE(
-            seen,
-            (QStringList{"Model information", "Haus_01", QString::fromStdString(haus.string()),
-                         "House", "Dom", "K. Weiß", "icon", "23",
-                         QString::number(QString::fromUtf8(kHausInfo).size() - 6),
-                         "Model information", "Kirche", QString::fromStdString(immobilien.string()),
-                         "", "", "", "no icon", "other", "0"}));
+        QCOMPARE(seen, (QStringList{"Model information", "Haus_01", nativePath(haus), "House",
+                                    "Dom", "K. Weiß", "icon", "23",
+                                    QString::number(QString::fromUtf8(kHausInfo).size() - 6),
+                                    "Model information", "Kirche", nativePath(immobilien), "", "",
+                                    "", "no icon", "other", "0"}));
         QVERIFY(setup->fixture().errors.isEmpty());
     }
 
@@ -227,9 +233,9 @@ private slots:
         QCOMPARE(test::listColumn(T), (QStringList{"Kaputt.dds", "Kaputt.tga", "Mauer.tga",
                                                    "Ziegel.dds", "Ziegel.dds"}));
         const QStringList paths = test::listColumn(T, 1);
-        QCOMPARE(paths.mid(0, 3), (QStringList{"Resourcen/C", "Resourcen/C", "Resourcen/C"}));
+        QCOMPARE(paths.mid(0, 3), nativePaths({"Resourcen/C", "Resourcen/C", "Resourcen/C"}));
         // The two Ziegel.dds rows in either order: the first shown is the one to keep.
-        const bool redFirst = paths[3] == QStringLiteral("Resourcen/A");
+        const bool redFirst = paths[3] == QDir::toNativeSeparators(QStringLiteral("Resourcen/A"));
         const RgbaPicture& kept = redFirst ? red : blue;
         const QColor keptColour = redFirst ? QColor(200, 20, 20) : QColor(20, 20, 200);
         auto panelShowsPicture = [&] {
@@ -325,6 +331,9 @@ private slots:
     // From the texture information window (itself modal) the wait window and the report
     // that the texture could not be opened stand above that window, not under it.
     void theWaitWindowAndTheReportStandAboveTheInformationWindow() {
+        if (gui::systemReportsOpenFailures()) {
+            QSKIP("the system reports the file it cannot open; the program shows no report");
+        }
         test::BrowseSetup setup("Language=ENG\r\n", {"Resourcen/Wand.png"});
         const auto file = setup.installation(17) / "Resourcen/Wand.png";
         QImage picture(8, 8, QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #include "programfixture.h"
 
 #include "platform/files.h"
+#include "platform/regfile.h"
 
 #include "app/errorguard.h"
 #include "app/mainwindow.h"
@@ -22,6 +23,13 @@ namespace tallyvane::test {
 namespace {
 // The fixture whose program the tests reach; set while a fixture exists.
 ProgramFixture* currentFixture = nullptr;
+
+// The environment variable that names the user's configuration folder.
+#ifdef _WIN32
+constexpr const char* kUserConfigVariable = "APPDATA";
+#else
+constexpr const char* kUserConfigVariable = "XDG_CONFIG_HOME";
+#endif
 } // namespace
 
 gui::Program& runningProgram() {
@@ -40,8 +48,8 @@ ProgramFixture::ProgramFixture(const ProgramSetup& setup)
     : key_(QStringLiteral("tallyvane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     currentFixture = this;
     qunsetenv("TALLYVANE_REGISTRY");
-    savedUserConfig_ = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(userConfig_.path().string()));
+    savedUserConfig_ = qgetenv(kUserConfigVariable);
+    qputenv(kUserConfigVariable, QByteArray::fromStdString(userConfig_.path().string()));
     if (setup.settings) {
         writeFile(dir_ / "settings.ini", *setup.settings);
     }
@@ -52,6 +60,7 @@ ProgramFixture::ProgramFixture(const ProgramSetup& setup)
                     std::to_string(*setup.spreadsheetVersion) + ".0\\Excel]\r\n";
     }
     writeFile(dir_ / "registry.reg", registry);
+    registry_ = registry;
     if (setup.englishManual) {
         writeFile(dir_ / "Tallyvane_ENG.pdf", "%PDF-1.4\n");
     }
@@ -80,9 +89,9 @@ ProgramFixture::~ProgramFixture() {
     gui::testing::setErrorBoxSink({});
     gui::testing::setPauseScale(1);
     if (savedUserConfig_.isEmpty()) {
-        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv(kUserConfigVariable);
     } else {
-        qputenv("XDG_CONFIG_HOME", savedUserConfig_);
+        qputenv(kUserConfigVariable, savedUserConfig_);
     }
 }
 
@@ -90,6 +99,15 @@ void ProgramFixture::start(bool show) {
     gui::StartOptions options;
     options.folder = dir_.path();
     options.instanceKey = key_;
+#ifdef _WIN32
+    // The program on Windows reads the machine's registry: it is given the fixture's
+    // registry file instead.
+    options.openRegistry = [text = registry_](const std::filesystem::path&) {
+        auto registry = std::make_unique<platform::RegistryData>();
+        registry->addRegFile(text);
+        return std::unique_ptr<platform::Registry>(std::move(registry));
+    };
+#endif
     if (!settingsWritable_) {
         const auto settings = dir_ / "settings.ini";
         options.canWriteFile = [settings](const std::filesystem::path& file) {

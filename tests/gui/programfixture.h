@@ -1,7 +1,7 @@
 // Starting the window program for a test: a program folder of its own (settings file,
-// registry file, manuals), a user configuration folder of its own ($XDG_CONFIG_HOME),
-// pauses cut short, and error boxes, modal windows and shell
-// hand-overs caught instead of shown.
+// registry file, manuals), a user configuration folder of its own ($XDG_CONFIG_HOME; %APPDATA% on
+// Windows), pauses cut short, and error boxes, modal windows and shell hand-overs caught instead of
+// shown.
 #pragma once
 
 #include "app/mainwindow.h"
@@ -72,6 +72,7 @@ private:
     TempDir userConfig_;
     bool settingsWritable_ = true;
     QByteArray savedUserConfig_;
+    std::string registry_; // the registry file's text
     QString key_;
     std::unique_ptr<gui::Program> program_;
 };

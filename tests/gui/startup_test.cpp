@@ -48,10 +48,21 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+#ifdef Q_OS_WIN
+constexpr const char* kExecutableSuffix = ".exe";
+#else
+constexpr const char* kExecutableSuffix = "";
+#endif
+
 // Starts the program (a copy in the test's folder) with the start-up timing log on.
 void startProgram(QProcess& process, const QString& executable) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+#ifndef Q_OS_WIN
+    // The Windows program carries only the system's own platform.
     env.insert("QT_QPA_PLATFORM", "offscreen");
+#else
+    env.remove("QT_QPA_PLATFORM");
+#endif
     env.insert("TALLYVANE_STARTUP_TIMING", "1");
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     env.remove("TALLYVANE_REGISTRY");
@@ -367,7 +378,8 @@ private slots:
         test::TempDir dir;
         // A file name of its own, so no other running copy counts as the first instance.
         const QString executable = QString::fromStdString(
-            (dir / ("tallyvane-" + QUuid::createUuid().toString(QUuid::Id128).toStdString()))
+            (dir / ("tallyvane-" + QUuid::createUuid().toString(QUuid::Id128).toStdString() +
+                    kExecutableSuffix))
                 .string());
         QVERIFY(QFile::copy(QStringLiteral(TALLYVANE_GUI), executable));
         QVERIFY(QFile::setPermissions(executable,
