@@ -99,7 +99,39 @@ void ReplacingFile::finish() {
     }
 }
 
+namespace {
+
+// Whether every byte is printable ASCII (0x20 to 0x7E), eight bytes at a time: nearly every
+// field is, and those need no look at single characters.
+bool printableAscii(std::string_view value) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    std::size_t pos = 0;
+    for (; pos + 8 <= value.size(); pos += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, value.data() + pos, 8);
+        const std::uint64_t below = (word - 0x20 * kOnes) & ~word & kHigh; // a byte < 0x20
+        const std::uint64_t above = ((word + kOnes) | word) & kHigh;       // a byte >= 0x7F
+        if ((below | above) != 0) {
+            return false;
+        }
+    }
+    for (; pos < value.size(); ++pos) {
+        const auto c = static_cast<unsigned char>(value[pos]);
+        if (c < 0x20 || c >= 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void appendQuoted(std::string& out, std::string_view value) {
+    if (!value.starts_with('"') && printableAscii(value)) {
+        out += value;
+        return;
+    }
     bool plain = !value.starts_with('"');
     for (std::size_t pos = 0; plain && pos < value.size();) {
         const auto c = static_cast<unsigned char>(value[pos]);

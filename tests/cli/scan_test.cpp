@@ -233,6 +233,12 @@ TEST_F(CliScan, QuotesAFieldOnlyWhenItMustAsGitDoes) {
         {"del\x7f.pdf", "\"del\\x7f.pdf\""},
         {"bad\xff.pdf", "\"bad\\xff.pdf\""},
         {"bell\a\\.pdf", "\"bell\\x07\\\\.pdf\""},
+        // Wherever the byte stands: in the first eight bytes, in later ones, in the last few.
+        {"0123456\x7f.pdf", "\"0123456\\x7f.pdf\""},
+        {"01234567\x1f.pdf", "\"01234567\\x1f.pdf\""},
+        {"0123456789abcde\x80.pdf", "\"0123456789abcde\\x80.pdf\""},
+        {"0123456789abcdef\x01.pdf", "\"0123456789abcdef\\x01.pdf\""},
+        {" !0123456789{|}~.pdf", " !0123456789{|}~.pdf"},
     };
     const auto odd = dir.path() / "Odd";
     for (const auto& c : cases) {
