@@ -42,6 +42,55 @@ TEST(InventoryTable, UpperCasedColumnsAndSortRanks) {
     EXPECT_EQ(table->textBytes(), 4 * 16 + 5 + 10 + 5 + 5u);
 }
 
+// The growable arrays behind a table keep their values through every kind of step: within
+// the heap, from the heap into a mapping of its own and back, and within a mapping.
+TEST(GrowBuffer, KeepsItsValuesThroughEveryResize) {
+    GrowBuffer<std::uint32_t> values;
+    std::uint32_t next = 0;
+    const auto fillTo = [&](std::size_t count) {
+        while (values.size() < count) {
+            values.push_back(next * 2654435761u);
+            ++next;
+        }
+    };
+    const auto intact = [&] {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (values[i] != static_cast<std::uint32_t>(i) * 2654435761u) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // 4-byte values: 65,536 of them fill the smallest mapped block.
+    for (const std::size_t count : {std::size_t{10}, std::size_t{65535}, std::size_t{65537},
+                                    std::size_t{1} << 20, std::size_t{3} << 20}) {
+        fillTo(count);
+        EXPECT_EQ(values.size(), count);
+        EXPECT_TRUE(intact()) << count;
+    }
+    values.shrinkToFit();
+    EXPECT_EQ(values.capacity(), values.size());
+    EXPECT_TRUE(intact());
+
+    GrowBuffer<std::uint32_t> moved(std::move(values));
+    EXPECT_EQ(values.size(), 0u);
+    EXPECT_EQ(moved.size(), std::size_t{3} << 20);
+    moved.append(std::span<const std::uint32_t>(moved.data(), 5)); // from itself: no alias
+    EXPECT_EQ(moved[moved.size() - 1], moved[4]);
+
+    // From a mapping back into the heap and out again.
+    GrowBuffer<char> text;
+    text.reserve(400 * 1024);
+    text.append(std::span<const char>("abc", 3));
+    text.shrinkToFit();
+    EXPECT_EQ(textOf(text), "abc");
+    const std::string big(300 * 1024, 'x');
+    text.append(std::span<const char>(big.data(), big.size()));
+    EXPECT_EQ(textOf(text), "abc" + big);
+    text.release();
+    EXPECT_TRUE(text.empty());
+}
+
 TEST(InventoryTable, FieldNamesOfBothLayouts) {
     using V = std::vector<std::string_view>;
     const auto model = fieldNames(RecordLayout::Model);

@@ -22,9 +22,11 @@ constexpr std::array<std::string_view, 15> kExclusionWords = {
 // builder; the scan joins the lists in the order of the inventory.
 class RecordCollector : public FolderVisitor {
 public:
+    // direct: the records go straight into the builder, in the order they are found (one
+    // mask and one root); otherwise they are kept per mask until the scan ends.
     RecordCollector(InventoryKind kind, const ScanOptions& options, InventoryTableBuilder& builder,
-                    std::size_t maskCount, ScanProgress& progress)
-        : kind_(kind), modelLayout_(kindInfo(kind).layout == RecordLayout::Model),
+                    std::size_t maskCount, bool direct, ScanProgress& progress)
+        : kind_(kind), modelLayout_(kindInfo(kind).layout == RecordLayout::Model), direct_(direct),
           pictureLinks_(options.useCatalogue &&
                         (kind == InventoryKind::Textures ||
                          (kind == InventoryKind::Models && !options.catalogueRoot.empty()))),
@@ -56,7 +58,6 @@ public:
     }
 
     void file(std::size_t mask, std::string_view name, platform::EntryKind entryKind) override {
-        std::vector<FieldRef>& rows = rows_[mask];
         ++progress_.files;
         if (!folderStored_) {
             storeFolder();
@@ -73,7 +74,7 @@ public:
                     link = builder_.addText(link_);
                 }
             }
-            rows.insert(rows.end(), {nameRef, pathRef_, folderRef_, link});
+            add(mask, {nameRef, pathRef_, folderRef_, link});
             break;
         }
         case InventoryKind::Textures: {
@@ -89,21 +90,32 @@ public:
                     link = builder_.addText(link_);
                 }
             }
-            rows.insert(rows.end(), {nameRef, pathRef_, folderRef_, link});
+            add(mask, {nameRef, pathRef_, folderRef_, link});
             break;
         }
         default: {
             link_ = folder_;
             link_ += name;
-            rows.insert(rows.end(), {nameRef, folderRef_, builder_.addText(link_)});
+            const FieldRef linkRef = builder_.addText(link_);
+            add(mask, {nameRef, folderRef_, linkRef});
             break;
         }
         }
     }
 
-    const std::vector<FieldRef>& rows(std::size_t mask) const { return rows_[mask]; }
+    // The records kept for a mask (none when they went straight into the builder); handed
+    // out once.
+    std::vector<FieldRef> takeRows(std::size_t mask) { return std::move(rows_[mask]); }
 
 private:
+    void add(std::size_t mask, std::initializer_list<FieldRef> row) {
+        if (direct_) {
+            builder_.appendRow(std::span<const FieldRef>(row.begin(), row.size()));
+        } else {
+            rows_[mask].insert(rows_[mask].end(), row);
+        }
+    }
+
     // The texts a folder's records share are stored once, with its first record; the
     // links of its records differ only by the file's name.
     void storeFolder() {
@@ -121,6 +133,7 @@ private:
 
     InventoryKind kind_;
     bool modelLayout_;
+    bool direct_;
     bool pictureLinks_; // models and textures link to a picture when it exists
     const ScanOptions& options_;
     InventoryTableBuilder& builder_;
@@ -177,18 +190,27 @@ std::shared_ptr<const InventoryTable> scanInventory(InventoryKind kind,
     ScanProgress progress;
     std::vector<std::unique_ptr<RecordCollector>> collectors;
     const unsigned threads = options.threads == 0 ? walkThreads() : options.threads;
-    for (const std::string& root : scanRoots(kind, options.baseDirectory, options.source)) {
-        collectors.push_back(
-            std::make_unique<RecordCollector>(kind, options, builder, masks.size(), progress));
+    const std::vector<std::string> roots = scanRoots(kind, options.baseDirectory, options.source);
+    const bool direct = masks.size() == 1 && roots.size() == 1;
+    for (const std::string& root : roots) {
+        collectors.push_back(std::make_unique<RecordCollector>(kind, options, builder, masks.size(),
+                                                               direct, progress));
         walkFolderTree(root, masks, *collectors.back(), threads);
     }
-    // Mask by mask, root by root: all DDS textures of both sources before the PNG ones.
-    for (std::size_t m = 0; m < masks.size(); ++m) {
-        for (const auto& collector : collectors) {
-            const std::vector<FieldRef>& rows = collector->rows(m);
-            for (std::size_t i = 0; i < rows.size(); i += builder.fieldCount()) {
-                builder.appendRow(std::span<const FieldRef>(rows.data() + i, builder.fieldCount()));
+    if (!direct) {
+        // Mask by mask, root by root: all DDS textures of both sources before the PNG ones.
+        std::vector<std::vector<FieldRef>> kept;
+        std::size_t refs = 0;
+        for (std::size_t m = 0; m < masks.size(); ++m) {
+            for (const auto& collector : collectors) {
+                kept.push_back(collector->takeRows(m));
+                refs += kept.back().size();
             }
+        }
+        builder.reserveRows(refs / builder.fieldCount());
+        for (std::vector<FieldRef>& rows : kept) {
+            builder.appendRows(rows);
+            rows = {};
         }
     }
     return builder.build();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace tallyvane {
 
@@ -15,13 +16,18 @@ constexpr std::array<std::string_view, 4> kModelFields = {"Modelname", "Path", "
 constexpr std::array<std::string_view, 3> kDocumentFields = {"Docname", "Directory", "Link"};
 
 // Appends text to an arena and returns where it lies; the arena's offsets are 32-bit.
-FieldRef appendToArena(std::string& arena, std::string_view text) {
+template <class Arena>
+FieldRef appendToArena(Arena& arena, std::string_view text) {
     if (arena.size() + text.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("The inventory is too large to be held in memory");
     }
     const FieldRef ref{static_cast<std::uint32_t>(arena.size()),
                        static_cast<std::uint32_t>(text.size())};
-    arena.append(text);
+    if constexpr (std::is_same_v<Arena, GrowBuffer<char>>) {
+        arena.append(std::span<const char>(text.data(), text.size()));
+    } else {
+        arena.append(text);
+    }
     return ref;
 }
 
@@ -44,12 +50,14 @@ int fieldIndex(RecordLayout layout, std::string_view name) {
     return -1;
 }
 
-InventoryTable::InventoryTable(RecordLayout layout, std::string arena, std::vector<FieldRef> refs)
+InventoryTable::InventoryTable(RecordLayout layout, GrowBuffer<char> arena,
+                               GrowBuffer<FieldRef> refs)
     : layout_(layout), fieldCount_(fieldNames(layout).size()), arena_(std::move(arena)),
       refs_(std::move(refs)) {}
 
 std::shared_ptr<const InventoryTable> InventoryTable::emptyTable(RecordLayout layout) {
-    return std::make_shared<const InventoryTable>(layout, std::string(), std::vector<FieldRef>());
+    return std::make_shared<const InventoryTable>(layout, GrowBuffer<char>(),
+                                                  GrowBuffer<FieldRef>());
 }
 
 const InventoryTable::UpperColumn& InventoryTable::upperColumn(std::size_t field) const {
@@ -68,7 +76,7 @@ const InventoryTable::UpperColumn& InventoryTable::upperColumn(std::size_t field
             }
             previous = ref;
             upper.clear();
-            platform::appendUpper(upper, std::string_view(arena_).substr(ref.offset, ref.length));
+            platform::appendUpper(upper, textOf(arena_).substr(ref.offset, ref.length));
             column.refs[row] = appendToArena(column.arena, upper);
         }
         column.arena.shrink_to_fit();
@@ -138,6 +146,14 @@ void InventoryTableBuilder::appendRow(std::span<const FieldRef> fields) {
     }
 }
 
+void InventoryTableBuilder::appendRows(std::span<const FieldRef> rows) {
+    refs_.append(rows.first(rows.size() - rows.size() % fieldCount_));
+}
+
+void InventoryTableBuilder::reserveRows(std::size_t rows) {
+    refs_.reserve(rows * fieldCount_);
+}
+
 void InventoryTableBuilder::appendRow(std::initializer_list<std::string_view> texts) {
     std::array<FieldRef, InventoryTable::kMaxFields> refs{};
     std::size_t i = 0;
@@ -151,13 +167,9 @@ void InventoryTableBuilder::appendRow(std::initializer_list<std::string_view> te
 }
 
 std::shared_ptr<const InventoryTable> InventoryTableBuilder::build() {
-    arena_.shrink_to_fit();
-    refs_.shrink_to_fit();
-    auto table =
-        std::make_shared<const InventoryTable>(layout_, std::move(arena_), std::move(refs_));
-    arena_.clear();
-    refs_.clear();
-    return table;
+    arena_.shrinkToFit();
+    refs_.shrinkToFit();
+    return std::make_shared<const InventoryTable>(layout_, std::move(arena_), std::move(refs_));
 }
 
 } // namespace tallyvane

@@ -8,6 +8,8 @@
 // per field, and rows of one folder share their folder texts.
 #pragma once
 
+#include "inventory/growbuffer.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -54,7 +56,7 @@ public:
     // The stored text of one field of one row (row and field counted from 0).
     std::string_view value(std::size_t row, std::size_t field) const {
         const FieldRef r = refs_[row * fieldCount_ + field];
-        return std::string_view(arena_).substr(r.offset, r.length);
+        return textOf(arena_).substr(r.offset, r.length);
     }
 
     // The upper-cased text of one field (the shared single-character case mapping).
@@ -97,7 +99,7 @@ public:
     // An empty table of the given layout.
     static std::shared_ptr<const InventoryTable> emptyTable(RecordLayout layout);
 
-    InventoryTable(RecordLayout layout, std::string arena, std::vector<FieldRef> refs);
+    InventoryTable(RecordLayout layout, GrowBuffer<char> arena, GrowBuffer<FieldRef> refs);
     InventoryTable(const InventoryTable&) = delete;
     InventoryTable& operator=(const InventoryTable&) = delete;
 
@@ -110,8 +112,8 @@ private:
 
     RecordLayout layout_;
     std::size_t fieldCount_;
-    std::string arena_;
-    std::vector<FieldRef> refs_; // row-major: row * fieldCount_ + field
+    GrowBuffer<char> arena_;
+    GrowBuffer<FieldRef> refs_; // row-major: row * fieldCount_ + field
 
     // Caches filled on first use; the table stays logically unchanged.
     mutable std::array<std::once_flag, kMaxFields> upperOnce_;
@@ -140,6 +142,10 @@ public:
 
     // Appends one row from texts; missing trailing fields stay empty.
     void appendRow(std::initializer_list<std::string_view> texts);
+    // Appends whole rows: fieldCount() references each.
+    void appendRows(std::span<const FieldRef> rows);
+    // Makes room for this many rows in all.
+    void reserveRows(std::size_t rows);
 
     std::size_t rowCount() const { return refs_.size() / fieldCount_; }
 
@@ -149,8 +155,8 @@ public:
 private:
     RecordLayout layout_;
     std::size_t fieldCount_;
-    std::string arena_;
-    std::vector<FieldRef> refs_;
+    GrowBuffer<char> arena_;
+    GrowBuffer<FieldRef> refs_;
 };
 
 } // namespace tallyvane
