@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -347,6 +348,39 @@ private slots:
         QCOMPARE(list->currentIndex().row(), 5);
         QVERIFY(list->selectionModel()->isRowSelected(5));
         QCOMPARE(tabOf(M).rowNameField->text(), QStringLiteral("xabcy.3dm"));
+    }
+
+    // A filter that takes away rows, the selected one among them, or brings them back
+    // starts the list again at its first row, selected alone, with the query there too.
+    void aFilterStartsTheListAgainAtTheFirstRow() {
+        test::BrowseSetup setup;
+        setup.pickAndScan(M);
+        gui::DataGrid* list = tabOf(M).list;
+        const struct {
+            int selectRow;
+            const char* filter;
+            int rows;
+        } steps[] = {{5, "a", 4}, {3, "ab", 2}, {1, "", 6}, {0, "zz", 0}, {-1, "h", 3}};
+        for (const auto& step : steps) {
+            if (step.selectRow >= 0) {
+                test::mainWindow()->query(M).moveTo(static_cast<std::size_t>(step.selectRow) + 1);
+                QCOMPARE(list->currentIndex().row(), step.selectRow);
+            }
+            tabOf(M).nameFilterEdit->setText(QString::fromLatin1(step.filter));
+            QCOMPARE(test::listRows(M), step.rows);
+            QCOMPARE(list->verticalHeader()->count(), step.rows); // what the view keeps
+            const auto selected = list->selectionModel()->selectedRows();
+            if (step.rows == 0) {
+                QVERIFY(!list->currentIndex().isValid());
+                QVERIFY(selected.isEmpty());
+                continue;
+            }
+            QCOMPARE(test::mainWindow()->query(M).recNo(), std::size_t{1});
+            QCOMPARE(list->currentIndex().row(), 0);
+            QCOMPARE(selected.size(), 1);
+            QCOMPARE(selected.first().row(), 0);
+            QCOMPARE(list->verticalScrollBar()->value(), 0);
+        }
     }
 
     // Rows by their place in the result: light blue on odd ones when UseRowScreenColors is

@@ -158,6 +158,8 @@ void MainWindow::rerunFilter(InventoryKind kind) {
         const QSignalBlocker quiet(t.rowNameField);
         veld->detach();
     }
+    // The list learns of the new rows once, not of the closed query first.
+    const QueryModel::RowsTogether together(qobject_cast<QueryModel*>(t.list->model()));
     q.setStatement(buildStatement(kind, state));
     if (veld != nullptr) {
         veld->attach(queries_[kind]);

@@ -16,6 +16,7 @@ QueryModel::QueryModel(std::shared_ptr<Query> query, int columns, QObject* paren
         const std::string_view name = names[static_cast<std::size_t>(c)];
         titles_ << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }
+    shownRows_ = query_->isOpen() ? static_cast<int>(query_->recordCount()) : 0;
     listener_ = query_->addListener([this](QueryEvent event) { onQueryEvent(event); });
 }
 
@@ -26,10 +27,14 @@ QueryModel::~QueryModel() {
 void QueryModel::onQueryEvent(QueryEvent event) {
     switch (event) {
     case QueryEvent::Opened:
+        replaceRows();
+        break;
     case QueryEvent::Closed:
-        // A reset says it all: the views take the current row from the reset query.
-        beginResetModel();
-        endResetModel();
+        if (heldCloses_ > 0) {
+            closeUntold_ = true;
+        } else {
+            replaceRows();
+        }
         break;
     case QueryEvent::CurrentRowChanged:
         emit currentRowMoved(static_cast<int>(query_->recNo()) - 1);
@@ -37,11 +42,40 @@ void QueryModel::onQueryEvent(QueryEvent event) {
     }
 }
 
-int QueryModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !query_->isOpen()) {
-        return 0;
+QueryModel::RowsTogether::RowsTogether(QueryModel* model) : model_(model) {
+    if (model_ != nullptr) {
+        ++model_->heldCloses_;
     }
-    return static_cast<int>(query_->recordCount());
+}
+
+QueryModel::RowsTogether::~RowsTogether() {
+    if (model_ != nullptr && --model_->heldCloses_ == 0 && model_->closeUntold_) {
+        model_->replaceRows();
+    }
+}
+
+void QueryModel::replaceRows() {
+    closeUntold_ = false;
+    const int rows = query_->isOpen() ? static_cast<int>(query_->recordCount()) : 0;
+    emit rowsAboutToBeReplaced();
+    if (rows < shownRows_) {
+        beginRemoveRows({}, rows, shownRows_ - 1);
+        shownRows_ = rows;
+        endRemoveRows();
+    } else if (rows > shownRows_) {
+        const int kept = shownRows_;
+        beginInsertRows({}, kept, rows - 1);
+        shownRows_ = rows;
+        endInsertRows();
+    }
+    if (rows > 0 && columns_ > 0) {
+        emit dataChanged(index(0, 0), index(rows - 1, columns_ - 1));
+    }
+    emit rowsReplaced();
+}
+
+int QueryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shownRows_;
 }
 
 int QueryModel::columnCount(const QModelIndex& parent) const {
@@ -106,7 +140,13 @@ void showQueryInGrid(DataGrid* grid, QueryModel* model) {
         }
         grid->scrollTo(index);
     };
-    QObject::connect(model, &QAbstractItemModel::modelReset, grid, [model, selectRow] {
+    // The old current row means nothing in the new rows: it goes first, so that taking
+    // rows off does not move the query's current row.
+    QObject::connect(model, &QueryModel::rowsAboutToBeReplaced, grid, [selection] {
+        selection->clear();
+        selection->clearCurrentIndex();
+    });
+    QObject::connect(model, &QueryModel::rowsReplaced, grid, [model, selectRow] {
         selectRow(static_cast<int>(model->query().recNo()) - 1, true);
     });
     QObject::connect(model, &QueryModel::currentRowMoved, grid,

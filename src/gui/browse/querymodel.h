@@ -1,6 +1,10 @@
 // The lists' view of a query: a table model that reads the open query's snapshot row by
-// row as the list paints it. It keeps no rows of its own; when the query opens or closes
-// the model is reset, and when the query's current row moves the model says so.
+// row as the list paints it. It keeps no rows of its own. When the query opens or closes,
+// the views learn that the rows were replaced: as rows taken off or added at the end and
+// every row changed, not as a reset, since a view redoes its bookkeeping for every row
+// after a reset (a million rows at each keystroke). While a RowsTogether exists, a close
+// is told together with the next open. When the query's current row moves the model
+// says so.
 #pragma once
 
 #include "browse/query.h"
@@ -42,13 +46,36 @@ public:
     // The text of a cell, as the lists show it.
     QString text(int row, int column) const;
 
+    // While it exists, a close of the query is told to the views together with the open
+    // that follows (a new statement), or when it ends if none follows.
+    class RowsTogether {
+    public:
+        explicit RowsTogether(QueryModel* model);
+        ~RowsTogether();
+        RowsTogether(const RowsTogether&) = delete;
+        RowsTogether& operator=(const RowsTogether&) = delete;
+
+    private:
+        QueryModel* model_;
+    };
+
 signals:
     // The query's current row moved within the open query to row (from 0). Opening and
-    // closing the query reset the model instead.
+    // closing the query replace the rows instead.
     void currentRowMoved(int row);
+    // The rows are about to be replaced by those of the reopened (or closed) query, and
+    // have been.
+    void rowsAboutToBeReplaced();
+    void rowsReplaced();
 
 private:
     void onQueryEvent(QueryEvent event);
+    // Tells the views the rows the query has now.
+    void replaceRows();
+
+    int shownRows_ = 0;        // the rows the views know of
+    int heldCloses_ = 0;       // RowsTogether objects in existence
+    bool closeUntold_ = false; // the query closed and the views do not know yet
 
     std::shared_ptr<Query> query_;
     Query::ListenerId listener_ = 0;
