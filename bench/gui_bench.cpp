@@ -29,9 +29,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 using namespace tallyvane;
 using tallyvane::bench::heapBytes;
@@ -183,8 +185,18 @@ double threadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The page times below the given share of all pages (0.99: the 99th percentile).
+double percentile(std::vector<double> times, double share) {
+    if (times.empty()) {
+        return 0;
+    }
+    const auto at = static_cast<std::ptrdiff_t>(share * static_cast<double>(times.size() - 1));
+    std::nth_element(times.begin(), times.begin() + at, times.end());
+    return times[static_cast<std::size_t>(at)];
+}
+
 // Page by page from the first row to the last, each page painted: the slowest page (by
-// the clock and by processor time) and the mean.
+// the clock and by processor time), the 99th and 99.9th percentiles and the mean.
 void BM_ScrollTopToBottom(benchmark::State& state) {
     ensureLoaded();
     gui::DataGrid* list = window()->tab(M).list;
@@ -194,6 +206,7 @@ void BM_ScrollTopToBottom(benchmark::State& state) {
     double total = 0;
     int pages = 0;
     int over16 = 0;
+    std::vector<double> times;
     ensureRows(kRows);
     for (auto _ : state) {
         bar->setValue(0);
@@ -203,6 +216,7 @@ void BM_ScrollTopToBottom(benchmark::State& state) {
         total = 0;
         pages = 0;
         over16 = 0;
+        times.clear();
         QElapsedTimer page;
         while (bar->value() < bar->maximum()) {
             page.start();
@@ -214,14 +228,57 @@ void BM_ScrollTopToBottom(benchmark::State& state) {
             over16 += ms > 16 ? 1 : 0;
             slowestCpu = std::max(slowestCpu, threadCpuMs() - cpuBefore);
             total += ms;
+            times.push_back(ms);
             ++pages;
         }
     }
+    state.counters["p99_page_ms"] = percentile(times, 0.99);
+    state.counters["p999_page_ms"] = percentile(times, 0.999);
     state.counters["pages"] = pages;
     state.counters["pages_over_16ms"] = over16;
     state.counters["slowest_page_ms"] = slowest;
     state.counters["slowest_page_cpu_ms"] = slowestCpu;
     state.counters["mean_page_ms"] = pages == 0 ? 0 : total / pages;
+}
+
+// The machine itself, for reading the page figures: the same number of steps of a fixed
+// computation as long as a mean page, timed like the pages. On a machine that takes the
+// processor away now and then (a virtual machine beside others), these steps show the
+// same stalls as the pages, though they wait for nothing.
+void BM_MachineStalls(benchmark::State& state) {
+    constexpr int kSteps = 15624;
+    constexpr int kRounds = 2'000'000; // about 2.5 ms on the machines this ran on
+    std::vector<double> times;
+    double slowest = 0;
+    int over16 = 0;
+    for (auto _ : state) {
+        times.clear();
+        slowest = 0;
+        over16 = 0;
+        QElapsedTimer step;
+        for (int s = 0; s < kSteps; ++s) {
+            step.start();
+            std::uint64_t x = static_cast<std::uint64_t>(s);
+            for (int r = 0; r < kRounds; ++r) {
+                x = x * 6364136223846793005u + 1442695040888963407u;
+            }
+            benchmark::DoNotOptimize(x);
+            const double ms = static_cast<double>(step.nsecsElapsed()) / 1e6;
+            times.push_back(ms);
+            slowest = std::max(slowest, ms);
+            over16 += ms > 16 ? 1 : 0;
+        }
+    }
+    double total = 0;
+    for (const double t : times) {
+        total += t;
+    }
+    state.counters["steps"] = static_cast<double>(times.size());
+    state.counters["mean_step_ms"] = times.empty() ? 0 : total / static_cast<double>(times.size());
+    state.counters["p99_step_ms"] = percentile(times, 0.99);
+    state.counters["p999_step_ms"] = percentile(times, 0.999);
+    state.counters["slowest_step_ms"] = slowest;
+    state.counters["steps_over_16ms"] = over16;
 }
 
 // Ctrl+End in the list: the last row becomes current (the query follows) and is shown.
@@ -294,6 +351,9 @@ int main(int argc, char** argv) {
         }
     }
     benchmark::RegisterBenchmark("BM_ScrollTopToBottom", BM_ScrollTopToBottom)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_MachineStalls", BM_MachineStalls)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark("BM_JumpToLastRow", BM_JumpToLastRow)
