@@ -5,6 +5,7 @@
 #include "platform/tempfiles.h"
 #include "platform/text.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -101,25 +102,41 @@ void ReplacingFile::finish() {
 
 namespace {
 
-// Whether every byte is printable ASCII (0x20 to 0x7E), eight bytes at a time: nearly every
-// field is, and those need no look at single characters.
-bool printableAscii(std::string_view value) {
+// Whether a field is shown as it is: no control character (U+0000 to U+001F, U+007F) and
+// only valid UTF-8. Runs of printable ASCII are passed eight bytes at a time, and the next
+// byte that needs a look is found within the eight.
+bool plainText(std::string_view value) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
     constexpr std::uint64_t kHigh = 0x8080808080808080u;
     std::size_t pos = 0;
-    for (; pos + 8 <= value.size(); pos += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, value.data() + pos, 8);
-        const std::uint64_t below = (word - 0x20 * kOnes) & ~word & kHigh; // a byte < 0x20
-        const std::uint64_t above = ((word + kOnes) | word) & kHigh;       // a byte >= 0x7F
-        if ((below | above) != 0) {
+    while (pos < value.size()) {
+        if (pos + 8 <= value.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, value.data() + pos, 8);
+            const std::uint64_t below = (word - 0x20 * kOnes) & ~word & kHigh; // a byte < 0x20
+            const std::uint64_t above = ((word + kOnes) | word) & kHigh;       // a byte >= 0x7F
+            if ((below | above) == 0) {
+                pos += 8;
+                continue;
+            }
+            if constexpr (std::endian::native == std::endian::little) {
+                // The lowest flag is exact (carries only run upwards): the first byte that
+                // needs a look.
+                pos += static_cast<std::size_t>(std::countr_zero(below | above)) / 8;
+            }
+        }
+        const auto c = static_cast<unsigned char>(value[pos]);
+        if (c < 0x20 || c == 0x7F) {
             return false;
         }
-    }
-    for (; pos < value.size(); ++pos) {
-        const auto c = static_cast<unsigned char>(value[pos]);
-        if (c < 0x20 || c >= 0x7F) {
-            return false;
+        if (c >= 0x80) {
+            const std::size_t length = platform::sequenceLength(value, pos);
+            if (length <= 1) {
+                return false;
+            }
+            pos += length;
+        } else {
+            ++pos;
         }
     }
     return true;
@@ -128,23 +145,7 @@ bool printableAscii(std::string_view value) {
 } // namespace
 
 void appendQuoted(std::string& out, std::string_view value) {
-    if (!value.starts_with('"') && printableAscii(value)) {
-        out += value;
-        return;
-    }
-    bool plain = !value.starts_with('"');
-    for (std::size_t pos = 0; plain && pos < value.size();) {
-        const auto c = static_cast<unsigned char>(value[pos]);
-        if (c < 0x20 || c == 0x7F) {
-            plain = false;
-        } else if (c >= 0x80) {
-            const std::size_t length = platform::sequenceLength(value, pos);
-            plain = length > 1;
-            pos += length;
-        } else {
-            ++pos;
-        }
-    }
+    const bool plain = !value.starts_with('"') && plainText(value);
     if (plain) {
         out += value;
         return;

@@ -239,6 +239,16 @@ TEST_F(CliScan, QuotesAFieldOnlyWhenItMustAsGitDoes) {
         {"0123456789abcde\x80.pdf", "\"0123456789abcde\\x80.pdf\""},
         {"0123456789abcdef\x01.pdf", "\"0123456789abcdef\\x01.pdf\""},
         {" !0123456789{|}~.pdf", " !0123456789{|}~.pdf"},
+        // After characters beyond ASCII the search goes on.
+        {"\xC3\xBC"
+         "bersicht_0123456789.pdf",
+         "\xC3\xBC"
+         "bersicht_0123456789.pdf"},
+        {"\xC3\xA4"
+         "012345\x1f.pdf",
+         "\"\xC3\xA4"
+         "012345\\x1f.pdf\""},
+        {"\xC3\xA4\xC3.pdf", "\"\xC3\xA4\\xc3.pdf\""},
     };
     const auto odd = dir.path() / "Odd";
     for (const auto& c : cases) {
