@@ -80,8 +80,12 @@ remove_keys() {
   wine reg delete 'HKCU\Software\Quelt' /f >/dev/null 2>&1 || true
 }
 remove_keys
-ctest --test-dir "$build" --output-on-failure
-timing "core and window tests under Wine"
+# The core tests one after another (some write registry keys of their own); the window
+# tests, which read no registry and each keep their own folders, two at a time.
+ctest --test-dir "$build" --output-on-failure -LE gui
+timing "core tests under Wine"
+ctest --test-dir "$build" --output-on-failure -L gui -j2
+timing "window tests under Wine"
 
 # ---------------------------------------------------------------- end to end
 win_cli=$root/$build/bin/tallyvane-cli.exe
