@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QUuid>
 
@@ -30,6 +31,18 @@ constexpr const char* kUserConfigVariable = "APPDATA";
 #else
 constexpr const char* kUserConfigVariable = "XDG_CONFIG_HOME";
 #endif
+
+// Where Qt keeps its own settings (the save dialog's QtProject.conf). Qt takes the folder
+// from the environment only once per process, so without this every later dialog would
+// write into the first fixture's folder, long removed, and leave it behind again.
+void useQtSettingsFolder(const QString& folder) {
+#ifdef _WIN32
+    (void)folder; // in the registry there
+#else
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+#endif
+}
 } // namespace
 
 gui::Program& runningProgram() {
@@ -50,6 +63,7 @@ ProgramFixture::ProgramFixture(const ProgramSetup& setup)
     qunsetenv("TALLYVANE_REGISTRY");
     savedUserConfig_ = qgetenv(kUserConfigVariable);
     qputenv(kUserConfigVariable, QByteArray::fromStdString(userConfig_.path().string()));
+    useQtSettingsFolder(QString::fromStdString(userConfig_.path().string()));
     if (setup.settings) {
         writeFile(dir_ / "settings.ini", *setup.settings);
     }
@@ -90,8 +104,10 @@ ProgramFixture::~ProgramFixture() {
     gui::testing::setPauseScale(1);
     if (savedUserConfig_.isEmpty()) {
         qunsetenv(kUserConfigVariable);
+        useQtSettingsFolder(QDir::homePath() + QStringLiteral("/.config"));
     } else {
         qputenv(kUserConfigVariable, savedUserConfig_);
+        useQtSettingsFolder(QString::fromLocal8Bit(savedUserConfig_));
     }
 }
 
