@@ -24,13 +24,13 @@ class GrowBuffer {
 
 public:
     GrowBuffer() = default;
-    ~GrowBuffer() { platform::resizeBlock(data_, capacity_ * sizeof(T), 0); }
+    ~GrowBuffer() { release(); }
     GrowBuffer(GrowBuffer&& other) noexcept
         : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
           capacity_(std::exchange(other.capacity_, 0)) {}
     GrowBuffer& operator=(GrowBuffer&& other) noexcept {
         if (this != &other) {
-            platform::resizeBlock(data_, capacity_ * sizeof(T), 0);
+            release();
             data_ = std::exchange(other.data_, nullptr);
             size_ = std::exchange(other.size_, 0);
             capacity_ = std::exchange(other.capacity_, 0);

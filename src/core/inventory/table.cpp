@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
-#include <type_traits>
 
 namespace tallyvane {
 
@@ -16,18 +15,13 @@ constexpr std::array<std::string_view, 4> kModelFields = {"Modelname", "Path", "
 constexpr std::array<std::string_view, 3> kDocumentFields = {"Docname", "Directory", "Link"};
 
 // Appends text to an arena and returns where it lies; the arena's offsets are 32-bit.
-template <class Arena>
-FieldRef appendToArena(Arena& arena, std::string_view text) {
+FieldRef appendToArena(GrowBuffer<char>& arena, std::string_view text) {
     if (arena.size() + text.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("The inventory is too large to be held in memory");
     }
     const FieldRef ref{static_cast<std::uint32_t>(arena.size()),
                        static_cast<std::uint32_t>(text.size())};
-    if constexpr (std::is_same_v<Arena, GrowBuffer<char>>) {
-        arena.append(std::span<const char>(text.data(), text.size()));
-    } else {
-        arena.append(text);
-    }
+    arena.append(std::span<const char>(text.data(), text.size()));
     return ref;
 }
 
@@ -79,7 +73,7 @@ const InventoryTable::UpperColumn& InventoryTable::upperColumn(std::size_t field
             platform::appendUpper(upper, textOf(arena_).substr(ref.offset, ref.length));
             column.refs[row] = appendToArena(column.arena, upper);
         }
-        column.arena.shrink_to_fit();
+        column.arena.shrinkToFit();
     });
     return upper_[field];
 }
@@ -87,12 +81,12 @@ const InventoryTable::UpperColumn& InventoryTable::upperColumn(std::size_t field
 std::string_view InventoryTable::upperValue(std::size_t row, std::size_t field) const {
     const UpperColumn& column = upperColumn(field);
     const FieldRef r = column.refs[row];
-    return std::string_view(column.arena).substr(r.offset, r.length);
+    return textOf(column.arena).substr(r.offset, r.length);
 }
 
 InventoryTable::TextColumn InventoryTable::upperColumnOf(std::size_t field) const {
     const UpperColumn& column = upperColumn(field);
-    return TextColumn(column.arena, column.refs);
+    return TextColumn(textOf(column.arena), column.refs);
 }
 
 const InventoryTable::RowOrder&

@@ -105,7 +105,7 @@ public:
 
 private:
     struct UpperColumn {
-        std::string arena;
+        GrowBuffer<char> arena;
         std::vector<FieldRef> refs;
     };
     const UpperColumn& upperColumn(std::size_t field) const;
