@@ -3,11 +3,9 @@
 #include "app/mainwindow.h"
 #include "app/programstate.h"
 #include "app/widgets.h"
-#include "platform/files.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -149,18 +147,6 @@ void doubleClickRow(InventoryKind kind, int row) {
 
 QUrl fileUrl(const std::filesystem::path& file) {
     return QUrl::fromLocalFile(QString::fromStdString(file.string()));
-}
-
-QString nativePath(const std::filesystem::path& path) {
-    return QDir::toNativeSeparators(QString::fromStdString(platform::pathToUtf8(path)));
-}
-
-QStringList nativePaths(const QStringList& paths) {
-    QStringList out;
-    for (const QString& path : paths) {
-        out << QDir::toNativeSeparators(path);
-    }
-    return out;
 }
 
 WindowWatch::WindowWatch(QWidget* window) : window_(window) {

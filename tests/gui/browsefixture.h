@@ -90,10 +90,6 @@ void doubleClickRow(InventoryKind kind, int row);
 // The address a file handed to the system's default program goes out as.
 QUrl fileUrl(const std::filesystem::path& file);
 
-// Paths as the program shows them: with the system's own folder separator.
-QString nativePath(const std::filesystem::path& path);
-QStringList nativePaths(const QStringList& paths);
-
 // Records when a window was shown and hidden, and its texts when it was hidden.
 class WindowWatch : public QObject {
     Q_OBJECT

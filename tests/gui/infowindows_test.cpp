@@ -156,8 +156,7 @@ private slots:
 
         QTest::mouseDClick(test::mainWindow()->textureInfoWindow()->texturePicture, Qt::LeftButton);
         QCOMPARE(fixture.opened.size(), std::size_t{1});
-        QCOMPARE(QDir::toNativeSeparators(fixture.opened[0].toLocalFile()),
-                 QDir::toNativeSeparators(QString::fromStdString(platform::pathToUtf8(file))));
+        QCOMPARE(QDir::toNativeSeparators(fixture.opened[0].toLocalFile()), test::nativePath(file));
     }
 
     void textureWindowForAMissingOrBrokenFile() {

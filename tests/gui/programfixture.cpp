@@ -74,7 +74,6 @@ ProgramFixture::ProgramFixture(const ProgramSetup& setup)
                     std::to_string(*setup.spreadsheetVersion) + ".0\\Excel]\r\n";
     }
     writeFile(dir_ / "registry.reg", registry);
-    registry_ = registry;
     if (setup.englishManual) {
         writeFile(dir_ / "Tallyvane_ENG.pdf", "%PDF-1.4\n");
     }
@@ -116,11 +115,11 @@ void ProgramFixture::start(bool show) {
     options.folder = dir_.path();
     options.instanceKey = key_;
 #ifdef _WIN32
-    // The program on Windows reads the machine's registry: it is given the fixture's
-    // registry file instead.
-    options.openRegistry = [text = registry_](const std::filesystem::path&) {
+    // The program on Windows reads the machine's registry: it is given the registry file
+    // in its folder instead, which only the other systems' builds read themselves.
+    options.openRegistry = [](const std::filesystem::path& folder) {
         auto registry = std::make_unique<platform::RegistryData>();
-        registry->addRegFile(text);
+        registry->addRegFile(readFile(folder / "registry.reg"));
         return std::unique_ptr<platform::Registry>(std::move(registry));
     };
 #endif
@@ -184,6 +183,18 @@ bool reportNoErrors(const ProgramFixture& fixture) {
     }
     std::fprintf(stderr, "errors: %s\n", qPrintable(fixture.errors.join("; ")));
     return false;
+}
+
+QString nativePath(const std::filesystem::path& path) {
+    return QDir::toNativeSeparators(QString::fromStdString(platform::pathToUtf8(path)));
+}
+
+QStringList nativePaths(const QStringList& paths) {
+    QStringList out;
+    for (const QString& path : paths) {
+        out << QDir::toNativeSeparators(path);
+    }
+    return out;
 }
 
 } // namespace tallyvane::test

@@ -1,7 +1,7 @@
 // Starting the window program for a test: a program folder of its own (settings file,
-// registry file, manuals), a user configuration folder of its own ($XDG_CONFIG_HOME; %APPDATA% on
-// Windows), pauses cut short, and error boxes, modal windows and shell hand-overs caught instead of
-// shown.
+// registry file, manuals), a user configuration folder of its own ($XDG_CONFIG_HOME;
+// %APPDATA% on Windows), pauses cut short, and error boxes, modal windows and shell
+// hand-overs caught instead of shown.
 #pragma once
 
 #include "app/mainwindow.h"
@@ -72,7 +72,6 @@ private:
     TempDir userConfig_;
     bool settingsWritable_ = true;
     QByteArray savedUserConfig_;
-    std::string registry_; // the registry file's text
     QString key_;
     std::unique_ptr<gui::Program> program_;
 };
@@ -98,5 +97,9 @@ bool shootWindow(QWidget* window, const QString& file);
 QString screenshotFolder(int argc, char** argv, const char* program);
 // Prints the error boxes the program showed; true when there were none.
 bool reportNoErrors(const ProgramFixture& fixture);
+
+// Paths as the program shows them: with the system's own folder separator.
+QString nativePath(const std::filesystem::path& path);
+QStringList nativePaths(const QStringList& paths);
 
 } // namespace tallyvane::test
