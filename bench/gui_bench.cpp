@@ -33,6 +33,7 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace tallyvane;
@@ -185,7 +186,7 @@ double threadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// The page times below the given share of all pages (0.99: the 99th percentile).
+// The times below the given share of all (0.99: the 99th percentile).
 double percentile(std::vector<double> times, double share) {
     if (times.empty()) {
         return 0;
@@ -195,27 +196,40 @@ double percentile(std::vector<double> times, double share) {
     return times[static_cast<std::size_t>(at)];
 }
 
+// The counters of a run of timed steps (unit "page": pages, mean_page_ms, p99_page_ms,
+// p999_page_ms, slowest_page_ms, pages_over_16ms).
+void reportTimes(benchmark::State& state, const std::vector<double>& times,
+                 const std::string& unit) {
+    double total = 0;
+    double slowest = 0;
+    int over16 = 0;
+    for (const double ms : times) {
+        total += ms;
+        slowest = std::max(slowest, ms);
+        over16 += ms > 16 ? 1 : 0;
+    }
+    const auto count = static_cast<double>(times.size());
+    state.counters[unit + "s"] = count;
+    state.counters["mean_" + unit + "_ms"] = times.empty() ? 0 : total / count;
+    state.counters["p99_" + unit + "_ms"] = percentile(times, 0.99);
+    state.counters["p999_" + unit + "_ms"] = percentile(times, 0.999);
+    state.counters["slowest_" + unit + "_ms"] = slowest;
+    state.counters[unit + "s_over_16ms"] = over16;
+}
+
 // Page by page from the first row to the last, each page painted: the slowest page (by
 // the clock and by processor time), the 99th and 99.9th percentiles and the mean.
 void BM_ScrollTopToBottom(benchmark::State& state) {
     ensureLoaded();
     gui::DataGrid* list = window()->tab(M).list;
     QScrollBar* bar = list->verticalScrollBar();
-    double slowest = 0;
     double slowestCpu = 0;
-    double total = 0;
-    int pages = 0;
-    int over16 = 0;
     std::vector<double> times;
     ensureRows(kRows);
     for (auto _ : state) {
         bar->setValue(0);
         list->viewport()->repaint();
-        slowest = 0;
         slowestCpu = 0;
-        total = 0;
-        pages = 0;
-        over16 = 0;
         times.clear();
         QElapsedTimer page;
         while (bar->value() < bar->maximum()) {
@@ -223,22 +237,12 @@ void BM_ScrollTopToBottom(benchmark::State& state) {
             const double cpuBefore = threadCpuMs();
             bar->setValue(bar->value() + bar->pageStep());
             list->viewport()->repaint();
-            const double ms = static_cast<double>(page.nsecsElapsed()) / 1e6;
-            slowest = std::max(slowest, ms);
-            over16 += ms > 16 ? 1 : 0;
+            times.push_back(static_cast<double>(page.nsecsElapsed()) / 1e6);
             slowestCpu = std::max(slowestCpu, threadCpuMs() - cpuBefore);
-            total += ms;
-            times.push_back(ms);
-            ++pages;
         }
     }
-    state.counters["p99_page_ms"] = percentile(times, 0.99);
-    state.counters["p999_page_ms"] = percentile(times, 0.999);
-    state.counters["pages"] = pages;
-    state.counters["pages_over_16ms"] = over16;
-    state.counters["slowest_page_ms"] = slowest;
+    reportTimes(state, times, "page");
     state.counters["slowest_page_cpu_ms"] = slowestCpu;
-    state.counters["mean_page_ms"] = pages == 0 ? 0 : total / pages;
 }
 
 // The machine itself, for reading the page figures: the same number of steps of a fixed
@@ -249,12 +253,8 @@ void BM_MachineStalls(benchmark::State& state) {
     constexpr int kSteps = 15624;
     constexpr int kRounds = 2'000'000; // about 2.5 ms on the machines this ran on
     std::vector<double> times;
-    double slowest = 0;
-    int over16 = 0;
     for (auto _ : state) {
         times.clear();
-        slowest = 0;
-        over16 = 0;
         QElapsedTimer step;
         for (int s = 0; s < kSteps; ++s) {
             step.start();
@@ -263,22 +263,10 @@ void BM_MachineStalls(benchmark::State& state) {
                 x = x * 6364136223846793005u + 1442695040888963407u;
             }
             benchmark::DoNotOptimize(x);
-            const double ms = static_cast<double>(step.nsecsElapsed()) / 1e6;
-            times.push_back(ms);
-            slowest = std::max(slowest, ms);
-            over16 += ms > 16 ? 1 : 0;
+            times.push_back(static_cast<double>(step.nsecsElapsed()) / 1e6);
         }
     }
-    double total = 0;
-    for (const double t : times) {
-        total += t;
-    }
-    state.counters["steps"] = static_cast<double>(times.size());
-    state.counters["mean_step_ms"] = times.empty() ? 0 : total / static_cast<double>(times.size());
-    state.counters["p99_step_ms"] = percentile(times, 0.99);
-    state.counters["p999_step_ms"] = percentile(times, 0.999);
-    state.counters["slowest_step_ms"] = slowest;
-    state.counters["steps_over_16ms"] = over16;
+    reportTimes(state, times, "step");
 }
 
 // Ctrl+End in the list: the last row becomes current (the query follows) and is shown.
