@@ -42,9 +42,9 @@ struct StartOptions {
     // Whether the program may write a file, for the choice of the settings file; empty:
     // the system's answer. Tests give their own, since permissions do not stop root.
     std::function<bool(const std::filesystem::path&)> canWriteFile;
-    // The registry that installation discovery reads; empty: the system's registry for the
-    // program's folder. Tests on Windows give their own, since the system's registry there
-    // is the machine's.
+    // The registry the program reads (installation discovery, the spreadsheet version);
+    // empty: the system's registry for the program's folder. Tests on Windows give their
+    // own, since the system's registry there is the machine's.
     RegistryOpener openRegistry;
 };
 
