@@ -44,7 +44,8 @@ void reference(std::vector<std::uint32_t>& key, std::vector<std::uint32_t>& row,
 TEST(RowSort, GivesExactlyTheProgramsQuicksortOrder) {
     std::mt19937 rng(7);
     for (int round = 0; round < 400; ++round) {
-        const std::size_t n = rng() % 300;
+        // Now and then long enough for a partition to run over several blocks of keys.
+        const std::size_t n = rng() % (round % 10 == 9 ? 5000 : 300);
         const std::uint32_t distinct = 1 + rng() % (round % 3 == 0 ? 4 : 1000);
         std::vector<std::uint32_t> keys(n);
         std::vector<std::uint32_t> rows(n);

@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -69,25 +70,180 @@ std::ptrdiff_t scanDown(const std::uint32_t* key, std::ptrdiff_t j, std::ptrdiff
 
 using Range = std::pair<std::ptrdiff_t, std::ptrdiff_t>;
 
+#ifdef TALLYVANE_SCAN_SSE2
+// For the 64 keys from key[0] on: bit k set where key[k] is below pivot (below) or above
+// it (above).
+template <bool below>
+std::uint64_t compareBlock(const std::uint32_t* key, std::uint32_t pivot) {
+    const __m128i p = _mm_set1_epi32(static_cast<int>(pivot));
+    std::uint64_t mask = 0;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        __m128i lanes[4];
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(key + 16 * quarter + 4 * k));
+            lanes[k] = below ? _mm_cmplt_epi32(v, p) : _mm_cmpgt_epi32(v, p);
+        }
+        const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(lanes[0], lanes[1]),
+                                              _mm_packs_epi32(lanes[2], lanes[3]));
+        mask |=
+            static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes)) & 0xFFFFu)
+            << (16 * quarter);
+    }
+    return mask;
+}
+#endif
+
+// The first exchanges of a partition of key[left ... right] around pivot, in blocks of 64
+// positions: the scan from the left stops at every key not below the pivot and the scan
+// from the right at every key not above it, so the n-th exchange takes the n-th stop of
+// each side, as long as the two have not met. Each block's stops are found at once, which
+// spares the processor a mispredicted branch at every stop. Returns where the two scans
+// go on from, one key at a time, for the rest: the exchanges made and the positions are
+// those of the plain partition at that point.
+std::pair<std::ptrdiff_t, std::ptrdiff_t> exchangeInBlocks(std::uint32_t* key, std::uint32_t* row,
+                                                           std::ptrdiff_t left,
+                                                           std::ptrdiff_t right,
+                                                           std::uint32_t pivot) {
+#ifdef TALLYVANE_SCAN_SSE2
+    constexpr std::ptrdiff_t kBlock = 64;
+    std::ptrdiff_t low = left;    // the next position the left scan has not looked at
+    std::ptrdiff_t high = right;  // the same for the right scan
+    std::uint64_t leftStops = 0;  // stops not yet exchanged, bit k: position leftBlock + k
+    std::uint64_t rightStops = 0; // bit k: position rightBlock - 63 + k
+    std::ptrdiff_t leftBlock = left;
+    std::ptrdiff_t rightBlock = right;
+    for (;;) {
+        if (leftStops == 0) {
+            if (high - low + 1 < kBlock) {
+                break;
+            }
+            leftBlock = low;
+            leftStops = ~compareBlock<true>(key + low, pivot);
+            low += kBlock;
+        }
+        if (rightStops == 0) {
+            if (high - low + 1 < kBlock) {
+                break;
+            }
+            rightBlock = high;
+            rightStops = ~compareBlock<false>(key + high - (kBlock - 1), pivot);
+            high -= kBlock;
+        }
+        while (leftStops != 0 && rightStops != 0) {
+            const std::ptrdiff_t i = leftBlock + __builtin_ctzll(leftStops);
+            const int fromTop = __builtin_clzll(rightStops);
+            const std::ptrdiff_t j = rightBlock - fromTop;
+            std::swap(key[i], key[j]);
+            std::swap(row[i], row[j]);
+            leftStops &= leftStops - 1;
+            rightStops &= ~(std::uint64_t{1} << (63 - fromTop));
+        }
+    }
+    return {leftStops != 0 ? leftBlock + __builtin_ctzll(leftStops) : low,
+            rightStops != 0 ? rightBlock - __builtin_clzll(rightStops) : high};
+#else
+    (void)key;
+    (void)row;
+    (void)pivot;
+    return {left, right};
+#endif
+}
+
 // Parts at least this large go to the shared list, where another thread may take them.
 constexpr std::ptrdiff_t kShareRows = 16384;
 // Below this many rows a sort runs on the calling thread alone.
 constexpr std::size_t kThreadedRows = 65536;
 
+// Parts up to this many rows whose keys are all equal are arranged at once (below).
+constexpr std::ptrdiff_t kEqualRun = 256;
+
+// Where the sort leaves the rows of a part whose keys are all equal. Every comparison
+// there stops both scans, so the exchanges, and the rows' final places, depend on the
+// part's length alone: order(n)[k] is the position (in the part) of the row that ends at
+// position k. Worked out once per length by the same steps the sort takes; a part of
+// equal keys then costs one pass instead of a sort of its own.
+class EqualKeyOrders {
+public:
+    const std::vector<std::uint32_t>& order(std::ptrdiff_t length) {
+        const auto n = static_cast<std::size_t>(length);
+        if (orders_.size() <= n) {
+            orders_.resize(n + 1);
+        }
+        std::vector<std::uint32_t>& order = orders_[n];
+        if (order.empty()) {
+            order.resize(n);
+            std::iota(order.begin(), order.end(), std::uint32_t{0});
+            std::vector<Range> pending{Range(0, length - 1)};
+            while (!pending.empty()) {
+                auto [left, right] = pending.back();
+                pending.pop_back();
+                while (left < right) {
+                    std::ptrdiff_t i = left;
+                    std::ptrdiff_t j = right;
+                    do {
+                        std::swap(order[static_cast<std::size_t>(i)],
+                                  order[static_cast<std::size_t>(j)]);
+                        ++i;
+                        --j;
+                    } while (i <= j);
+                    if (left < j) {
+                        pending.emplace_back(left, j);
+                    }
+                    left = i;
+                }
+            }
+        }
+        return order;
+    }
+
+    // Arranges the rows row[left ... right], whose keys are all equal, as the sort would.
+    void arrange(std::uint32_t* row, std::ptrdiff_t left, std::ptrdiff_t right) {
+        const std::vector<std::uint32_t>& places = order(right - left + 1);
+        moved_.assign(row + left, row + right + 1);
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            row[left + static_cast<std::ptrdiff_t>(k)] = moved_[places[k]];
+        }
+    }
+
+private:
+    std::vector<std::vector<std::uint32_t>> orders_;
+    std::vector<std::uint32_t> moved_;
+};
+
+// Whether key[left ... right] are all equal (looks no further than the first that
+// differs).
+bool keysAllEqual(const std::uint32_t* key, std::ptrdiff_t left, std::ptrdiff_t right) {
+    for (std::ptrdiff_t k = left + 1; k <= right; ++k) {
+        if (key[k] != key[left]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What one thread keeps while it sorts.
+struct SortWork {
+    std::vector<Range> pending;
+    EqualKeyOrders equal;
+};
+
 // Sorts the range and every part it is split into, except the large left parts, which
 // share() is offered (it returns false to keep one here).
 template <typename Share>
-void sortRange(std::uint32_t* key, std::uint32_t* row, Range range, std::vector<Range>& pending,
-               Share&& share) {
+void sortRange(std::uint32_t* key, std::uint32_t* row, Range range, SortWork& work, Share&& share) {
+    std::vector<Range>& pending = work.pending;
     pending.push_back(range);
     while (!pending.empty()) {
         auto [left, right] = pending.back();
         pending.pop_back();
-        std::ptrdiff_t i;
-        do {
-            i = left;
-            std::ptrdiff_t j = right;
+        while (left < right) {
+            if (right - left < kEqualRun && keysAllEqual(key, left, right)) {
+                work.equal.arrange(row, left, right);
+                break;
+            }
             const std::uint32_t pivot = key[(left + right) / 2];
+            auto [i, j] = exchangeInBlocks(key, row, left, right, pivot);
             do {
                 i = scanUp(key, i, right, pivot);
                 j = scanDown(key, j, left, pivot);
@@ -102,7 +258,7 @@ void sortRange(std::uint32_t* key, std::uint32_t* row, Range range, std::vector<
                 pending.emplace_back(left, j);
             }
             left = i;
-        } while (i < right);
+        }
     }
 }
 
@@ -132,7 +288,7 @@ public:
 
 private:
     void work() {
-        std::vector<Range> pending;
+        SortWork state;
         const auto share = [this](Range part) {
             {
                 const std::lock_guard lock(mutex_);
@@ -154,7 +310,7 @@ private:
                 ++busy_;
             }
             try {
-                sortRange(key_, row_, range, pending, share);
+                sortRange(key_, row_, range, state, share);
             } catch (...) {
                 const std::lock_guard lock(mutex_);
                 failure_ = std::current_exception();
@@ -206,8 +362,8 @@ void quicksortRows(std::vector<std::uint32_t>& keys, std::vector<std::uint32_t>&
     std::uint32_t* row = rows.data();
     const Range whole(0, static_cast<std::ptrdiff_t>(n) - 1);
     if (threads <= 1 || n < kThreadedRows) {
-        std::vector<Range> pending;
-        sortRange(key, row, whole, pending, [](Range) { return false; });
+        SortWork work;
+        sortRange(key, row, whole, work, [](Range) { return false; });
     } else {
         SharedSort(key, row).run(whole, threads);
     }
