@@ -124,6 +124,56 @@ TEST(Query, ContainedTextNeverMatchesAcrossTwoValues) {
               (V{"BX", "ABAB"}));
 }
 
+// The search tests up to 16 places at a time and may look past a value's end: values of
+// every length up to several blocks, with the needle at the start, in the middle, at the
+// very end and cut off by the end (its rest starting the next value), against a plain
+// search of each value.
+TEST(Query, ContainedTextIsFoundAtEveryPlaceOfValuesOfAnyLength) {
+    std::uint32_t seed = 16;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    const std::string letters = "ABC";
+    std::vector<std::string> names;
+    for (int i = 0; i < 3000; ++i) {
+        std::string name(next() % 70, ' ');
+        for (char& c : name) {
+            c = letters[next() % letters.size()];
+        }
+        names.push_back(std::move(name));
+    }
+    test::Rows rows;
+    for (const std::string& name : names) {
+        rows.push_back({name, "Resourcen"});
+    }
+    const auto table = test::makeTable(RecordLayout::Model, rows);
+    for (int round = 0; round < 70; ++round) {
+        std::string needle(1 + next() % 7, ' ');
+        for (char& c : needle) {
+            c = letters[next() % letters.size()];
+        }
+        if (round >= 60) {
+            // Long needles, taken from a value so that they are found.
+            const std::string& name = names[next() % names.size()];
+            needle = name.substr(0, std::min<std::size_t>(name.size(), 30 + round % 10 * 4));
+            if (needle.empty()) {
+                continue;
+            }
+        }
+        std::vector<std::string> expected;
+        for (const std::string& name : names) {
+            if (name.find(needle) != std::string::npos) {
+                expected.push_back(name);
+            }
+        }
+        EXPECT_EQ(
+            select("SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%" + needle + "%\"", table),
+            expected)
+            << needle;
+    }
+}
+
 TEST(Query, OrderByComparesStoredBytesWithTheProgramsQuicksort) {
     EXPECT_EQ(select("SELECT * FROM Models ORDER BY Modelname",
                      namesTable({"äpfel.3dm", "auto.3dm", "Zug.3dm", "Zug", ""})),

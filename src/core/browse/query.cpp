@@ -6,40 +6,171 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <future>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define TALLYVANE_SEARCH_SSE2 1
+#endif
+
 namespace tallyvane {
 
 namespace {
 
+// Whether text[0, length) contains needle (not empty). Blocks of 16 positions are tested
+// at once for the needle's first and last character, so the text must be followed by at
+// least 15 more readable bytes (the upper-cased columns are).
+bool textContains(const char* text, std::size_t length, std::string_view needle) {
+    const std::size_t size = needle.size();
+    if (size > length) {
+        return false;
+    }
+    const std::size_t starts = length - size + 1; // positions an occurrence may start at
+#ifdef TALLYVANE_SEARCH_SSE2
+    const __m128i first = _mm_set1_epi8(needle.front());
+    const __m128i last = _mm_set1_epi8(needle.back());
+    for (std::size_t at = 0; at < starts; at += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + size - 1));
+        auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+        if (starts - at < 16) {
+            hits &= (1u << (starts - at)) - 1;
+        }
+        for (; hits != 0; hits &= hits - 1) {
+            const std::size_t start = at + static_cast<std::size_t>(__builtin_ctz(hits));
+            if (size <= 2 || std::memcmp(text + start + 1, needle.data() + 1, size - 2) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+#else
+    return std::string_view(text, length).find(needle) != std::string_view::npos;
+#endif
+}
+
+// Needles up to this long are marked in a whole part of a column at once (below).
+constexpr std::size_t kMarkedNeedle = 32;
+static_assert(InventoryTable::TextColumn::kReadAhead >= 63 + kMarkedNeedle);
+
+// Where a needle starts in a stretch of text: bit p % 64 of word p / 64 for position p.
+// Blocks of 64 positions are tested at once, so the text must be followed by
+// 63 + needle.size() more readable bytes; positions near the end are marked as the bytes
+// after it have them, and a caller asks only about positions whose needle lies inside the
+// text it means.
+class Occurrences {
+public:
+    Occurrences(const char* text, std::size_t length, std::string_view needle)
+        : words_((length + 63) / 64 + 1, 0) {
+        const std::size_t size = needle.size();
+        for (std::size_t word = 0; word + 1 < words_.size(); ++word) {
+            const char* at = text + 64 * word;
+            std::uint64_t marks = 0;
+#ifdef TALLYVANE_SEARCH_SSE2
+            const __m128i first = _mm_set1_epi8(needle.front());
+            const __m128i last = _mm_set1_epi8(needle.back());
+            for (int block = 0; block < 4; ++block) {
+                const char* p = at + 16 * block;
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size - 1));
+                const auto hits = static_cast<unsigned>(_mm_movemask_epi8(
+                    _mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+                marks |= static_cast<std::uint64_t>(hits) << (16 * block);
+            }
+            if (size > 2) {
+                // The first and last characters agree: compare the rest.
+                for (std::uint64_t left = marks; left != 0; left &= left - 1) {
+                    const int bit = __builtin_ctzll(left);
+                    if (std::memcmp(at + bit + 1, needle.data() + 1, size - 2) != 0) {
+                        marks &= ~(std::uint64_t{1} << bit);
+                    }
+                }
+            }
+#else
+            for (int bit = 0; bit < 64; ++bit) {
+                if (std::memcmp(at + bit, needle.data(), size) == 0) {
+                    marks |= std::uint64_t{1} << bit;
+                }
+            }
+#endif
+            words_[word] = marks;
+        }
+    }
+
+    // Whether the needle starts at any of the positions first ... first + count - 1.
+    bool any(std::size_t first, std::size_t count) const {
+        while (count > 64) {
+            if (any(first, 64)) {
+                return true;
+            }
+            first += 64;
+            count -= 64;
+        }
+        if (count == 0) {
+            return false;
+        }
+        // The 64 marks from first on, out of two words (the last word is always there).
+        const std::size_t word = first / 64;
+        const unsigned shift = first % 64;
+        const std::uint64_t marks =
+            (words_[word] >> shift) | ((words_[word + 1] << 1) << (63 - shift));
+        return (marks & (~std::uint64_t{0} >> (64 - count))) != 0;
+    }
+
+private:
+    std::vector<std::uint64_t> words_;
+};
+
 // The rows among candidates[from, to) (or the rows from to to, when candidates is null)
-// whose text contains needle, in order. One search runs along the column's character
-// store and jumps from occurrence to occurrence, instead of one search per row: an
-// occurrence found for one row also answers for the rows it lies beyond.
+// whose text contains needle, in order. For all rows the part of the column they span
+// is marked in one go and each row looks at its own marks (rows of a folder share their
+// folder text, and a column keeps its rows' texts in row order); the rows a condition
+// before left are searched one by one.
 std::vector<std::uint32_t> rowsContaining(const InventoryTable::TextColumn& column,
                                           std::size_t from, std::size_t to, std::string_view needle,
                                           const std::vector<std::uint32_t>* candidates) {
-    std::vector<std::uint32_t> kept;
-    const std::string_view arena = column.arena();
-    std::size_t searchedFrom = 0;
-    std::size_t found = std::string_view::npos; // first occurrence at or after searchedFrom
-    bool searched = false;
+    const char* arena = column.arena().data();
+    std::vector<std::uint32_t> kept(to - from);
+    std::size_t count = 0;
+    if (candidates == nullptr && needle.size() <= kMarkedNeedle && from < to) {
+        const std::size_t begin = column.ref(from).offset;
+        const FieldRef lastRef = column.ref(to - 1);
+        const std::size_t end = std::max<std::size_t>(begin, lastRef.offset + lastRef.length);
+        const Occurrences marks(arena + begin, end - begin, needle);
+        for (std::size_t row = from; row < to; ++row) {
+            const FieldRef ref = column.ref(row);
+            bool contains = false;
+            if (ref.length >= needle.size()) {
+                if (ref.offset >= begin && ref.offset + ref.length <= end) {
+                    contains = marks.any(ref.offset - begin, ref.length - needle.size() + 1);
+                } else {
+                    contains = textContains(arena + ref.offset, ref.length, needle);
+                }
+            }
+            kept[count] = static_cast<std::uint32_t>(row);
+            count += contains ? 1 : 0;
+        }
+        kept.resize(count);
+        return kept;
+    }
+    FieldRef searched{};
+    bool contains = false;
     for (std::size_t i = from; i < to; ++i) {
         const std::uint32_t row = candidates ? (*candidates)[i] : static_cast<std::uint32_t>(i);
         const FieldRef ref = column.ref(row);
-        if (!searched || ref.offset < searchedFrom ||
-            (found != std::string_view::npos && found < ref.offset)) {
-            searchedFrom = ref.offset;
-            found = arena.find(needle, searchedFrom);
-            searched = true;
+        if (i == from || !(ref == searched)) {
+            searched = ref;
+            contains = textContains(arena + ref.offset, ref.length, needle);
         }
-        if (found != std::string_view::npos && found + needle.size() <= ref.offset + ref.length) {
-            kept.push_back(row);
-        }
+        kept[count] = row;
+        count += contains ? 1 : 0;
     }
+    kept.resize(count);
     return kept;
 }
 

@@ -73,6 +73,8 @@ const InventoryTable::UpperColumn& InventoryTable::upperColumn(std::size_t field
             platform::appendUpper(upper, textOf(arena_).substr(ref.offset, ref.length));
             column.refs[row] = appendToArena(column.arena, upper);
         }
+        const std::array<char, TextColumn::kReadAhead> padding{};
+        column.arena.append(padding);
         column.arena.shrinkToFit();
     });
     return upper_[field];

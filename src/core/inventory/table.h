@@ -71,8 +71,12 @@ public:
         std::string_view operator[](std::size_t row) const {
             return arena_.substr(refs_[row].offset, refs_[row].length);
         }
-        // Where the rows' texts lie in one character store (rows may share a text).
+        // Where the rows' texts lie in one character store (rows may share a text), in row
+        // order: no row's text starts before the text of the row before it. The store
+        // goes on for at least kReadAhead bytes after the end of every text, so a search
+        // may read blocks of bytes reaching that far past a text.
         std::string_view arena() const { return arena_; }
+        static constexpr std::size_t kReadAhead = 128;
         FieldRef ref(std::size_t row) const { return refs_[row]; }
 
     private:
