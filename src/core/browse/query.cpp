@@ -212,12 +212,7 @@ std::vector<std::uint32_t> sortedByField(const InventoryTable& table, std::size_
     if (rows.size() < 2) {
         return rows;
     }
-    const std::vector<std::uint32_t>& ranks = table.sortRanks(field);
-    std::vector<std::uint32_t> keys(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        keys[i] = ranks[rows[i]];
-    }
-    quicksortRows(keys, rows, queryThreads());
+    quicksortRowsByKey(rows, table.sortRanks(field), queryThreads());
     return rows;
 }
 

@@ -338,27 +338,31 @@ unsigned queryThreads() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
 }
 
-void quicksortRows(std::vector<std::uint32_t>& keys, std::vector<std::uint32_t>& rows,
-                   unsigned threads) {
-    const std::size_t n = keys.size();
-    if (n < 2) {
-        return;
-    }
+namespace {
+
+// Sorts rows by the keys that keyAt(i) gives for rows[i], which must be below kLargest.
+// Returns the keys in their sorted order, with padding around them.
+template <typename KeyAt>
+std::vector<std::uint32_t> sortByKeys(std::vector<std::uint32_t>& rows, KeyAt&& keyAt,
+                                      unsigned threads) {
+    const std::size_t n = rows.size();
     if (n >= kLargest) {
         throw std::length_error("Too many rows to sort");
     }
-    // Padded copy of the keys: positions kPad ... kPad + n - 1 are the rows.
-    std::vector<std::uint32_t> padded(n + 2 * kPad, 0);
+    // The keys with padding: positions kPad ... kPad + n - 1 are the rows.
+    std::vector<std::uint32_t> padded(n + 2 * kPad);
+    std::fill_n(padded.begin(), kPad, 0);
+    std::fill_n(padded.end() - kPad, kPad, kLargest);
+    std::uint32_t* key = padded.data() + kPad;
     for (std::size_t i = 0; i < n; ++i) {
-        if (keys[i] >= kLargest) {
+        key[i] = keyAt(i);
+        if (key[i] >= kLargest) {
             throw std::length_error("Sort key out of range");
         }
-        padded[kPad + i] = keys[i];
     }
-    for (std::ptrdiff_t i = 0; i < kPad; ++i) {
-        padded[kPad + n + i] = kLargest;
+    if (n < 2) {
+        return padded;
     }
-    std::uint32_t* key = padded.data() + kPad;
     std::uint32_t* row = rows.data();
     const Range whole(0, static_cast<std::ptrdiff_t>(n) - 1);
     if (threads <= 1 || n < kThreadedRows) {
@@ -367,9 +371,33 @@ void quicksortRows(std::vector<std::uint32_t>& keys, std::vector<std::uint32_t>&
     } else {
         SharedSort(key, row).run(whole, threads);
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        keys[i] = key[i];
+    return padded;
+}
+
+} // namespace
+
+void quicksortRows(std::vector<std::uint32_t>& keys, std::vector<std::uint32_t>& rows,
+                   unsigned threads) {
+    if (keys.size() != rows.size()) {
+        throw std::invalid_argument("One sort key per row is needed");
     }
+    const std::vector<std::uint32_t> sorted = sortByKeys(
+        rows, [&keys](std::size_t i) { return keys[i]; }, threads);
+    std::copy_n(sorted.begin() + kPad, keys.size(), keys.begin());
+}
+
+void quicksortRowsByKey(std::vector<std::uint32_t>& rows, std::span<const std::uint32_t> keyOfRow,
+                        unsigned threads) {
+    sortByKeys(
+        rows,
+        [&](std::size_t i) {
+            const std::uint32_t row = rows[i];
+            if (row >= keyOfRow.size()) {
+                throw std::out_of_range("A row without a sort key");
+            }
+            return keyOfRow[row];
+        },
+        threads);
 }
 
 } // namespace tallyvane

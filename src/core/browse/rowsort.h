@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tallyvane {
@@ -16,6 +17,10 @@ namespace tallyvane {
 // they are large; they never overlap, so the result is the same with any number.
 void quicksortRows(std::vector<std::uint32_t>& keys, std::vector<std::uint32_t>& rows,
                    unsigned threads = 1);
+
+// The same with each row's key looked up as keyOfRow[row] (every row must have one).
+void quicksortRowsByKey(std::vector<std::uint32_t>& rows, std::span<const std::uint32_t> keyOfRow,
+                        unsigned threads = 1);
 
 // The threads a sort (and the other work of opening a query) uses on this machine: one
 // per core, up to four.
