@@ -409,21 +409,28 @@ TEST(QueryOpen, LargeTablesGiveTheRowsAndOrderOfOneThread) {
     }();
     const struct {
         const char* statement;
-        const char* needle; // what the upper-cased name must contain
-        const char* pathNeedle;
+        // What the upper-cased fields must contain: (field, text) pairs.
+        std::vector<std::pair<std::size_t, const char*>> needles;
     } cases[] = {
-        {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%U%\" ORDER BY Modelname", "U", ""},
-        {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%ÄPFEL_1%\" ORDER BY Path", "ÄPFEL_1",
-         ""},
+        {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%U%\" ORDER BY Modelname", {{0, "U"}}},
+        {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%ÄPFEL_1%\" ORDER BY Path",
+         {{0, "ÄPFEL_1"}}},
         {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%E%\" AND UPPER(Path) LIKE "
          "\"%HAUS%\" ORDER BY Modelname",
-         "E", "HAUS"},
+         {{0, "E"}, {1, "HAUS"}}},
+        // The last condition sees few of the rows (one in a hundred or so): searched row by
+        // row rather than marked.
+        {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%MÜHLE%\" AND UPPER(Modelname) "
+         "LIKE \"%9.3DM%\" AND UPPER(Path) LIKE \"%Ü%\" ORDER BY Path",
+         {{0, "MÜHLE"}, {0, "9.3DM"}, {1, "Ü"}}},
     };
     for (const auto& c : cases) {
         std::vector<std::uint32_t> kept;
         for (std::size_t row = 0; row < kRows; ++row) {
-            if (table->upperValue(row, 0).find(c.needle) != std::string_view::npos &&
-                table->upperValue(row, 1).find(c.pathNeedle) != std::string_view::npos) {
+            if (std::all_of(c.needles.begin(), c.needles.end(), [&](const auto& needle) {
+                    return table->upperValue(row, needle.first).find(needle.second) !=
+                           std::string_view::npos;
+                })) {
                 kept.push_back(static_cast<std::uint32_t>(row));
             }
         }

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <future>
 #include <numeric>
@@ -21,154 +22,210 @@ namespace tallyvane {
 
 namespace {
 
-// Whether text[0, length) contains needle (not empty). Blocks of 16 positions are tested
-// at once for the needle's first and last character, so the text must be followed by at
-// least 15 more readable bytes (the upper-cased columns are).
-bool textContains(const char* text, std::size_t length, std::string_view needle) {
-    const std::size_t size = needle.size();
-    if (size > length) {
-        return false;
-    }
-    const std::size_t starts = length - size + 1; // positions an occurrence may start at
+// Needles up to this long are compared 16 positions at a time; longer ones (rare in a
+// filter) with a plain search of each text.
+constexpr std::size_t kShortNeedle = 32;
+
+// A needle of 1 ... kShortNeedle bytes, ready to be compared with 16 positions at once.
+class ShortNeedle {
+public:
+    explicit ShortNeedle(std::string_view text) : size_(text.size()) {
+        std::array<char, kShortNeedle> padded{};
+        std::copy(text.begin(), text.end(), padded.begin());
 #ifdef TALLYVANE_SEARCH_SSE2
-    const __m128i first = _mm_set1_epi8(needle.front());
-    const __m128i last = _mm_set1_epi8(needle.back());
-    for (std::size_t at = 0; at < starts; at += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + size - 1));
+        first_ = _mm_set1_epi8(text.front());
+        second_ = _mm_set1_epi8(text[size_ > 1 ? 1 : 0]);
+        last_ = _mm_set1_epi8(text.back());
+        low_ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded.data()));
+        high_ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded.data() + 16));
+        whole_ = size_ == 32 ? ~0u : (1u << size_) - 1;
+#endif
+        bytes_ = padded;
+    }
+
+    std::size_t size() const {
+        return size_;
+    }
+
+    // Bit k set where the needle starts at p + k, for k from 0 to 15. Reads up to
+    // p[46], whatever the needle's length.
+    unsigned startsAmong16(const char* p) const {
+#ifdef TALLYVANE_SEARCH_SSE2
+        const __m128i a = load(p);
+        const __m128i b = load(p + size_ - 1);
         auto hits = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-        if (starts - at < 16) {
-            hits &= (1u << (starts - at)) - 1;
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first_), _mm_cmpeq_epi8(b, last_))));
+        if (size_ <= 2) {
+            return hits;
         }
-        for (; hits != 0; hits &= hits - 1) {
-            const std::size_t start = at + static_cast<std::size_t>(__builtin_ctz(hits));
-            if (size <= 2 || std::memcmp(text + start + 1, needle.data() + 1, size - 2) == 0) {
+        hits &= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load(p + 1), second_)));
+        if (size_ == 3) {
+            return hits;
+        }
+        // The first, second and last characters agree: compare all of them.
+        for (unsigned left = hits; left != 0; left &= left - 1) {
+            const int k = __builtin_ctz(left);
+            const auto equal =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load(p + k), low_))) |
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load(p + k + 16), high_)))
+                    << 16;
+            if ((equal & whole_) != whole_) {
+                hits &= ~(1u << k);
+            }
+        }
+        return hits;
+#else
+        unsigned hits = 0;
+        for (int k = 0; k < 16; ++k) {
+            if (std::memcmp(p + k, bytes_.data(), size_) == 0) {
+                hits |= 1u << k;
+            }
+        }
+        return hits;
+#endif
+    }
+
+    // Whether text[0, length) contains the needle. Reads up to 47 bytes past the text.
+    bool foundIn(const char* text, std::size_t length) const {
+        if (size_ > length) {
+            return false;
+        }
+        const std::size_t starts = length - size_ + 1;
+        for (std::size_t at = 0; at < starts; at += 16) {
+            unsigned hits = startsAmong16(text + at);
+            if (starts - at < 16) {
+                hits &= (1u << (starts - at)) - 1;
+            }
+            if (hits != 0) {
                 return true;
             }
         }
+        return false;
     }
-    return false;
-#else
-    return std::string_view(text, length).find(needle) != std::string_view::npos;
-#endif
-}
 
-// Needles up to this long are marked in a whole part of a column at once (below).
-constexpr std::size_t kMarkedNeedle = 32;
-static_assert(InventoryTable::TextColumn::kReadAhead >= 63 + kMarkedNeedle);
+private:
+#ifdef TALLYVANE_SEARCH_SSE2
+    static __m128i load(const char* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
+    __m128i first_, second_, last_, low_, high_;
+    unsigned whole_ = 0;
+#endif
+    std::size_t size_;
+    std::array<char, kShortNeedle> bytes_{};
+};
+
+static_assert(InventoryTable::TextColumn::kReadAhead >= 63 + 47);
 
 // Where a needle starts in a stretch of text: bit p % 64 of word p / 64 for position p.
-// Blocks of 64 positions are tested at once, so the text must be followed by
-// 63 + needle.size() more readable bytes; positions near the end are marked as the bytes
-// after it have them, and a caller asks only about positions whose needle lies inside the
-// text it means.
+// Marked 64 positions at a time, so the text must be followed by 63 + 47 more readable
+// bytes; positions near the end are marked as the bytes after it have them, and a caller
+// asks only about positions whose needle lies inside the text it means.
 class Occurrences {
 public:
-    Occurrences(const char* text, std::size_t length, std::string_view needle)
+    Occurrences(const char* text, std::size_t length, const ShortNeedle& needle)
         : words_((length + 63) / 64 + 1, 0) {
-        const std::size_t size = needle.size();
         for (std::size_t word = 0; word + 1 < words_.size(); ++word) {
             const char* at = text + 64 * word;
             std::uint64_t marks = 0;
-#ifdef TALLYVANE_SEARCH_SSE2
-            const __m128i first = _mm_set1_epi8(needle.front());
-            const __m128i last = _mm_set1_epi8(needle.back());
             for (int block = 0; block < 4; ++block) {
-                const char* p = at + 16 * block;
-                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size - 1));
-                const auto hits = static_cast<unsigned>(_mm_movemask_epi8(
-                    _mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-                marks |= static_cast<std::uint64_t>(hits) << (16 * block);
+                marks |= static_cast<std::uint64_t>(needle.startsAmong16(at + 16 * block))
+                         << (16 * block);
             }
-            if (size > 2) {
-                // The first and last characters agree: compare the rest.
-                for (std::uint64_t left = marks; left != 0; left &= left - 1) {
-                    const int bit = __builtin_ctzll(left);
-                    if (std::memcmp(at + bit + 1, needle.data() + 1, size - 2) != 0) {
-                        marks &= ~(std::uint64_t{1} << bit);
-                    }
-                }
-            }
-#else
-            for (int bit = 0; bit < 64; ++bit) {
-                if (std::memcmp(at + bit, needle.data(), size) == 0) {
-                    marks |= std::uint64_t{1} << bit;
-                }
-            }
-#endif
             words_[word] = marks;
         }
     }
 
-    // Whether the needle starts at any of the positions first ... first + count - 1.
-    bool any(std::size_t first, std::size_t count) const {
+    // Not 0 when the needle starts at any of the positions first ... first + count - 1
+    // (count at least 1).
+    std::uint64_t among(std::size_t first, std::size_t count) const {
         while (count > 64) {
-            if (any(first, 64)) {
-                return true;
+            if (marksFrom(first) != 0) {
+                return 1;
             }
             first += 64;
             count -= 64;
         }
-        if (count == 0) {
-            return false;
-        }
-        // The 64 marks from first on, out of two words (the last word is always there).
-        const std::size_t word = first / 64;
-        const unsigned shift = first % 64;
-        const std::uint64_t marks =
-            (words_[word] >> shift) | ((words_[word + 1] << 1) << (63 - shift));
-        return (marks & (~std::uint64_t{0} >> (64 - count))) != 0;
+        return marksFrom(first) & (~std::uint64_t{0} >> (64 - count));
     }
 
 private:
+    // The 64 marks from position first on, out of two words (the last word is always
+    // there).
+    std::uint64_t marksFrom(std::size_t first) const {
+        const std::size_t word = first / 64;
+        const unsigned shift = first % 64;
+        return (words_[word] >> shift) | ((words_[word + 1] << 1) << (63 - shift));
+    }
+
     std::vector<std::uint64_t> words_;
 };
 
 // The rows among candidates[from, to) (or the rows from to to, when candidates is null)
-// whose text contains needle, in order. For all rows the part of the column they span
-// is marked in one go and each row looks at its own marks (rows of a folder share their
-// folder text, and a column keeps its rows' texts in row order); the rows a condition
-// before left are searched one by one.
+// whose text contains needle, in order.
+//
+// A column keeps its rows' texts in row order, so the rows of a part lie in one stretch
+// of it. Where they are many for that stretch (every row, or at least one in eight of
+// the rows there), the stretch is marked in one go, reading it straight through, and
+// each row looks at its own marks; otherwise each row's text is searched where it lies,
+// once for rows in a row that share it (the rows of a folder share their folder text).
 std::vector<std::uint32_t> rowsContaining(const InventoryTable::TextColumn& column,
                                           std::size_t from, std::size_t to, std::string_view needle,
                                           const std::vector<std::uint32_t>* candidates) {
-    const char* arena = column.arena().data();
     std::vector<std::uint32_t> kept(to - from);
+    if (from == to) {
+        return kept;
+    }
+    const auto rowAt = [candidates](std::size_t i) {
+        return candidates ? (*candidates)[i] : static_cast<std::uint32_t>(i);
+    };
+    const char* arena = column.arena().data();
     std::size_t count = 0;
-    if (candidates == nullptr && needle.size() <= kMarkedNeedle && from < to) {
-        const std::size_t begin = column.ref(from).offset;
-        const FieldRef lastRef = column.ref(to - 1);
-        const std::size_t end = std::max<std::size_t>(begin, lastRef.offset + lastRef.length);
-        const Occurrences marks(arena + begin, end - begin, needle);
-        for (std::size_t row = from; row < to; ++row) {
-            const FieldRef ref = column.ref(row);
-            bool contains = false;
-            if (ref.length >= needle.size()) {
-                if (ref.offset >= begin && ref.offset + ref.length <= end) {
-                    contains = marks.any(ref.offset - begin, ref.length - needle.size() + 1);
-                } else {
-                    contains = textContains(arena + ref.offset, ref.length, needle);
-                }
-            }
-            kept[count] = static_cast<std::uint32_t>(row);
-            count += contains ? 1 : 0;
+    if (needle.size() > kShortNeedle) {
+        for (std::size_t i = from; i < to; ++i) {
+            const std::uint32_t row = rowAt(i);
+            kept[count] = row;
+            count += column[row].find(needle) != std::string_view::npos ? 1 : 0;
         }
         kept.resize(count);
         return kept;
     }
-    FieldRef searched{};
-    bool contains = false;
-    for (std::size_t i = from; i < to; ++i) {
-        const std::uint32_t row = candidates ? (*candidates)[i] : static_cast<std::uint32_t>(i);
-        const FieldRef ref = column.ref(row);
-        if (i == from || !(ref == searched)) {
-            searched = ref;
-            contains = textContains(arena + ref.offset, ref.length, needle);
+    const ShortNeedle shortNeedle(needle);
+    const std::uint32_t firstRow = rowAt(from);
+    const std::uint32_t lastRow = rowAt(to - 1);
+    if ((to - from) * 8 >= std::size_t{lastRow} - firstRow + 1) {
+        const std::size_t begin = column.ref(firstRow).offset;
+        const FieldRef lastRef = column.ref(lastRow);
+        const std::size_t end = std::max<std::size_t>(begin, lastRef.offset + lastRef.length);
+        const Occurrences marks(arena + begin, end - begin, shortNeedle);
+        for (std::size_t i = from; i < to; ++i) {
+            const std::uint32_t row = rowAt(i);
+            const FieldRef ref = column.ref(row);
+            // Counted without a branch on the answer, which a filter like "A" makes
+            // unforeseeable.
+            std::uint64_t found = 0;
+            if (ref.length >= needle.size() && ref.offset >= begin &&
+                ref.offset + ref.length <= end) {
+                found = marks.among(ref.offset - begin, ref.length - needle.size() + 1);
+            } else if (ref.length >= needle.size()) {
+                found = shortNeedle.foundIn(arena + ref.offset, ref.length) ? 1 : 0;
+            }
+            kept[count] = row;
+            count += static_cast<std::size_t>(found != 0);
         }
-        kept[count] = row;
-        count += contains ? 1 : 0;
+    } else {
+        FieldRef searched{};
+        bool contains = false;
+        for (std::size_t i = from; i < to; ++i) {
+            const std::uint32_t row = rowAt(i);
+            const FieldRef ref = column.ref(row);
+            if (i == from || !(ref == searched)) {
+                searched = ref;
+                contains = shortNeedle.foundIn(arena + ref.offset, ref.length);
+            }
+            kept[count] = row;
+            count += contains ? 1 : 0;
+        }
     }
     kept.resize(count);
     return kept;
@@ -178,7 +235,7 @@ std::vector<std::uint32_t> rowsContaining(const InventoryTable::TextColumn& colu
 std::vector<std::uint32_t> rowsContaining(const InventoryTable::TextColumn& column,
                                           std::size_t rows, std::string_view needle,
                                           const std::vector<std::uint32_t>* candidates) {
-    constexpr std::size_t kRowsPerPart = 131072;
+    constexpr std::size_t kRowsPerPart = 65536;
     const std::size_t count = candidates ? candidates->size() : rows;
     const std::size_t parts = std::min<std::size_t>(queryThreads(), count / kRowsPerPart);
     if (parts <= 1) {
