@@ -71,13 +71,13 @@ std::ptrdiff_t scanDown(const std::uint32_t* key, std::ptrdiff_t j, std::ptrdiff
 using Range = std::pair<std::ptrdiff_t, std::ptrdiff_t>;
 
 #ifdef TALLYVANE_SCAN_SSE2
-// For the 64 keys from key[0] on: bit k set where key[k] is below pivot (below) or above
-// it (above).
-template <bool below>
+// For the 16 * quarters keys from key[0] on: bit k set where key[k] is below pivot (below)
+// or above it (above).
+template <bool below, int quarters>
 std::uint64_t compareBlock(const std::uint32_t* key, std::uint32_t pivot) {
     const __m128i p = _mm_set1_epi32(static_cast<int>(pivot));
     std::uint64_t mask = 0;
-    for (int quarter = 0; quarter < 4; ++quarter) {
+    for (int quarter = 0; quarter < quarters; ++quarter) {
         __m128i lanes[4];
         for (int k = 0; k < 4; ++k) {
             const __m128i v =
@@ -95,40 +95,47 @@ std::uint64_t compareBlock(const std::uint32_t* key, std::uint32_t pivot) {
 #endif
 
 // The first exchanges of a partition of key[left ... right] around pivot, in blocks of 64
-// positions: the scan from the left stops at every key not below the pivot and the scan
-// from the right at every key not above it, so the n-th exchange takes the n-th stop of
-// each side, as long as the two have not met. Each block's stops are found at once, which
-// spares the processor a mispredicted branch at every stop. Returns where the two scans
-// go on from, one key at a time, for the rest: the exchanges made and the positions are
-// those of the plain partition at that point.
+// positions (16 where fewer are left): the scan from the left stops at every key not below
+// the pivot and the scan from the right at every key not above it, so the n-th exchange
+// takes the n-th stop of each side, as long as the two have not met. Each block's stops
+// are found at once, which spares the processor a mispredicted branch at every stop.
+// Returns where the two scans go on from, one key at a time, for the rest: the exchanges
+// made and the positions are those of the plain partition at that point.
 std::pair<std::ptrdiff_t, std::ptrdiff_t> exchangeInBlocks(std::uint32_t* key, std::uint32_t* row,
                                                            std::ptrdiff_t left,
                                                            std::ptrdiff_t right,
                                                            std::uint32_t pivot) {
 #ifdef TALLYVANE_SCAN_SSE2
-    constexpr std::ptrdiff_t kBlock = 64;
     std::ptrdiff_t low = left;    // the next position the left scan has not looked at
     std::ptrdiff_t high = right;  // the same for the right scan
     std::uint64_t leftStops = 0;  // stops not yet exchanged, bit k: position leftBlock + k
-    std::uint64_t rightStops = 0; // bit k: position rightBlock - 63 + k
+    std::uint64_t rightStops = 0; // bit 63 - k: position rightBlock - k
     std::ptrdiff_t leftBlock = left;
     std::ptrdiff_t rightBlock = right;
     for (;;) {
         if (leftStops == 0) {
-            if (high - low + 1 < kBlock) {
+            leftBlock = low;
+            if (high - low + 1 >= 64) {
+                leftStops = ~compareBlock<true, 4>(key + low, pivot);
+                low += 64;
+            } else if (high - low + 1 >= 16) {
+                leftStops = ~compareBlock<true, 1>(key + low, pivot) & 0xFFFFu;
+                low += 16;
+            } else {
                 break;
             }
-            leftBlock = low;
-            leftStops = ~compareBlock<true>(key + low, pivot);
-            low += kBlock;
         }
         if (rightStops == 0) {
-            if (high - low + 1 < kBlock) {
+            rightBlock = high;
+            if (high - low + 1 >= 64) {
+                rightStops = ~compareBlock<false, 4>(key + high - 63, pivot);
+                high -= 64;
+            } else if (high - low + 1 >= 16) {
+                rightStops = (~compareBlock<false, 1>(key + high - 15, pivot) & 0xFFFFu) << 48;
+                high -= 16;
+            } else {
                 break;
             }
-            rightBlock = high;
-            rightStops = ~compareBlock<false>(key + high - (kBlock - 1), pivot);
-            high -= kBlock;
         }
         while (leftStops != 0 && rightStops != 0) {
             const std::ptrdiff_t i = leftBlock + __builtin_ctzll(leftStops);
