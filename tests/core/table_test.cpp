@@ -172,14 +172,36 @@ TEST(TextRanks, FollowByteOrderWithEqualTextsSharingARank) {
             text += alphabet[rng() % 6];
         }
     }
-    std::vector<std::string_view> texts(owned.begin(), owned.end());
-    std::vector<std::string_view> sorted = texts;
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    const auto ranks = rankTexts(texts);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const auto expected =
-            std::lower_bound(sorted.begin(), sorted.end(), texts[i]) - sorted.begin();
-        ASSERT_EQ(ranks[i], static_cast<std::uint32_t>(expected)) << texts[i];
+    const auto expectRanksOfPlainSort = [](const std::vector<std::string>& owned,
+                                           unsigned threads) {
+        std::vector<std::string_view> texts(owned.begin(), owned.end());
+        std::vector<std::string_view> sorted = texts;
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        const auto ranks = rankTexts(texts, threads);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const auto expected =
+                std::lower_bound(sorted.begin(), sorted.end(), texts[i]) - sorted.begin();
+            ASSERT_EQ(ranks[i], static_cast<std::uint32_t>(expected))
+                << texts[i] << ", " << threads << " threads";
+        }
+    };
+    expectRanksOfPlainSort(owned, 1);
+    // Texts compared eight bytes at a time: those that differ only in zero bytes at their
+    // end, or end inside or at the end of a block of eight, and shared prefixes of any
+    // length; enough of them for the parts to be sorted side by side.
+    const std::string zeros(12, '\0');
+    std::vector<std::string> more = {
+        "ab",       zeros.substr(0, 1), "", "ab" + zeros.substr(0, 1), "ab" + zeros.substr(0, 7),
+        "abcdefgh", "abcdefgh" + zeros};
+    for (int i = 0; i < 50000; ++i) {
+        std::string text(rng() % 20, 'x');
+        for (char& c : text) {
+            c = "\0\x01xy\xFF"[rng() % 5];
+        }
+        more.push_back(std::move(text));
+    }
+    for (const unsigned threads : {1u, 2u, 4u}) {
+        expectRanksOfPlainSort(more, threads);
     }
 }

@@ -1,5 +1,7 @@
 #include "inventory/table.h"
 
+#include "browse/rowsort.h"
+
 #include "inventory/textrank.h"
 #include "platform/text.h"
 
@@ -111,7 +113,7 @@ const std::vector<std::uint32_t>& InventoryTable::sortRanks(std::size_t field) c
             }
             runOfRow[row] = static_cast<std::uint32_t>(texts.size() - 1);
         }
-        const std::vector<std::uint32_t> runRanks = rankTexts(texts);
+        const std::vector<std::uint32_t> runRanks = rankTexts(texts, queryThreads());
         std::vector<std::uint32_t>& ranks = ranks_[field];
         ranks.resize(rows);
         for (std::size_t row = 0; row < rows; ++row) {

@@ -1,91 +1,213 @@
 #include "inventory/textrank.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace tallyvane {
 
 namespace {
 
+// The sort compares texts eight characters at a time: an item carries the eight bytes
+// from the depth its range has reached as one number, so a partition compares numbers
+// and reads a text only when its range moves eight characters on.
 struct Item {
+    std::uint64_t chunk; // text[depth ... depth + 7] big-endian, zeros past the end
     const unsigned char* text;
     std::uint32_t length;
     std::uint32_t index;
 };
 
-// The character at depth, or -1 past the end (so a shorter text sorts first).
-int charAt(const Item& item, std::size_t depth) {
-    return depth < item.length ? item.text[depth] : -1;
+constexpr std::size_t kChunk = 8;
+
+std::uint64_t chunkAt(const Item& item, std::size_t depth) {
+    unsigned char bytes[kChunk] = {};
+    if (depth < item.length) {
+        std::memcpy(bytes, item.text + depth, std::min(kChunk, item.length - depth));
+    }
+    std::uint64_t chunk = 0;
+    for (const unsigned char byte : bytes) {
+        chunk = (chunk << 8) | byte;
+    }
+    return chunk;
 }
 
-// Whether a sorts before b, both known to agree on their first depth characters.
-bool lessFrom(const Item& a, const Item& b, std::size_t depth) {
-    const std::size_t la = a.length - std::min<std::size_t>(depth, a.length);
-    const std::size_t lb = b.length - std::min<std::size_t>(depth, b.length);
-    const int c = std::memcmp(a.text + depth, b.text + depth, std::min(la, lb));
-    return c != 0 ? c < 0 : la < lb;
+// The characters of an item left from depth on.
+std::size_t remaining(const Item& item, std::size_t depth) {
+    return item.length - std::min<std::size_t>(depth, item.length);
 }
 
-void multikeySort(std::vector<Item>& items) {
-    struct Task {
-        std::size_t begin;
-        std::size_t end;
-        std::size_t depth; // characters all items of the range share
+// Compares two items that agree on their first depth characters: below 0, 0 or above.
+int compareFrom(const Item& a, const Item& b, std::size_t depth) {
+    if (a.chunk != b.chunk) {
+        return a.chunk < b.chunk ? -1 : 1;
+    }
+    const std::size_t la = remaining(a, depth);
+    const std::size_t lb = remaining(b, depth);
+    if (la > kChunk && lb > kChunk) {
+        const std::size_t from = depth + kChunk;
+        const int c = std::memcmp(a.text + from, b.text + from, std::min(la, lb) - kChunk);
+        if (c != 0) {
+            return c;
+        }
+    }
+    // Equal chunks: the text that ends first (its chunk padded with zeros) comes first.
+    return la == lb ? 0 : (la < lb ? -1 : 1);
+}
+
+struct Task {
+    std::size_t begin;
+    std::size_t end;
+    std::size_t depth; // characters all items of the range share; chunks are from here
+};
+
+// Ranges at least this large go to the shared list, where another thread may take them.
+constexpr std::size_t kShareItems = 8192;
+
+// Sorts the task's range and every range it splits into, except large ones that share()
+// takes (it returns false to keep one here). same[i] is set where item i ends up equal
+// to item i - 1.
+template <typename Share>
+void multikeySort(Item* items, unsigned char* same, Task first, std::vector<Task>& tasks,
+                  Share&& share) {
+    tasks.push_back(first);
+    const auto push = [&](Task task) {
+        if (task.end - task.begin >= 2 && !(task.end - task.begin >= kShareItems && share(task))) {
+            tasks.push_back(task);
+        }
     };
-    std::vector<Task> tasks{{0, items.size(), 0}};
     while (!tasks.empty()) {
         const Task t = tasks.back();
         tasks.pop_back();
-        if (t.end - t.begin < 2) {
-            continue;
-        }
         if (t.end - t.begin < 16) {
-            std::sort(items.begin() + static_cast<std::ptrdiff_t>(t.begin),
-                      items.begin() + static_cast<std::ptrdiff_t>(t.end),
-                      [&](const Item& a, const Item& b) { return lessFrom(a, b, t.depth); });
+            std::sort(items + t.begin, items + t.end,
+                      [&](const Item& a, const Item& b) { return compareFrom(a, b, t.depth) < 0; });
+            for (std::size_t i = t.begin + 1; i < t.end; ++i) {
+                same[i] = compareFrom(items[i - 1], items[i], t.depth) == 0 ? 1 : 0;
+            }
             continue;
         }
-        int a = charAt(items[t.begin], t.depth);
-        int b = charAt(items[(t.begin + t.end) / 2], t.depth);
-        int c = charAt(items[t.end - 1], t.depth);
-        const int pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));
-        // Three ways: below the pivot character, equal to it, above it.
+        const std::uint64_t a = items[t.begin].chunk;
+        const std::uint64_t b = items[(t.begin + t.end) / 2].chunk;
+        const std::uint64_t c = items[t.end - 1].chunk;
+        const std::uint64_t pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));
+        // Three ways: below the pivot chunk, equal to it, above it.
         std::size_t lt = t.begin;
         std::size_t i = t.begin;
         std::size_t gt = t.end;
         while (i < gt) {
-            const int ch = charAt(items[i], t.depth);
-            if (ch < pivot) {
+            const std::uint64_t chunk = items[i].chunk;
+            if (chunk < pivot) {
                 std::swap(items[lt++], items[i++]);
-            } else if (ch > pivot) {
+            } else if (chunk > pivot) {
                 std::swap(items[i], items[--gt]);
             } else {
                 ++i;
             }
         }
-        tasks.push_back({t.begin, lt, t.depth});
-        tasks.push_back({gt, t.end, t.depth});
-        if (pivot >= 0) { // texts ending here are all equal: nothing left to sort
-            tasks.push_back({lt, gt, t.depth + 1});
+        push({t.begin, lt, t.depth});
+        push({gt, t.end, t.depth});
+        // The equal ones: texts that end within the chunk come first, shorter before
+        // longer (they differ only in trailing zero bytes) and equal where as long; the
+        // others go on eight characters further.
+        const auto endsHere = std::partition(items + lt, items + gt, [&](const Item& item) {
+            return remaining(item, t.depth) <= kChunk;
+        });
+        std::sort(items + lt, endsHere,
+                  [](const Item& x, const Item& y) { return x.length < y.length; });
+        const auto ended = static_cast<std::size_t>(endsHere - items);
+        for (std::size_t k = lt + 1; k < ended; ++k) {
+            same[k] = items[k].length == items[k - 1].length ? 1 : 0;
         }
+        if (gt - ended >= 2) {
+            for (std::size_t k = ended; k < gt; ++k) {
+                items[k].chunk = chunkAt(items[k], t.depth + kChunk);
+            }
+            push({ended, gt, t.depth + kChunk});
+        }
+    }
+}
+
+// The same with several threads: large ranges wait in a shared list for whichever thread
+// is free. The ranges never overlap, so the result is that of one thread.
+void multikeySortShared(std::vector<Item>& items, unsigned char* same, unsigned threads) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Task> shared{{0, items.size(), 0}};
+    int busy = 0;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        std::vector<Task> tasks;
+        const auto share = [&](Task task) {
+            {
+                const std::lock_guard lock(mutex);
+                shared.push_back(task);
+            }
+            changed.notify_one();
+            return true;
+        };
+        for (;;) {
+            Task task;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return !shared.empty() || busy == 0; });
+                if (shared.empty()) {
+                    return; // nobody is sorting, so nothing more can come
+                }
+                task = shared.back();
+                shared.pop_back();
+                ++busy;
+            }
+            try {
+                multikeySort(items.data(), same, task, tasks, share);
+            } catch (...) {
+                const std::lock_guard lock(mutex);
+                failure = std::current_exception();
+            }
+            {
+                const std::lock_guard lock(mutex);
+                --busy;
+            }
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t) {
+        helpers.emplace_back(work);
+    }
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 
 } // namespace
 
-std::vector<std::uint32_t> rankTexts(const std::vector<std::string_view>& texts) {
+std::vector<std::uint32_t> rankTexts(const std::vector<std::string_view>& texts, unsigned threads) {
     std::vector<Item> items(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        items[i] = {reinterpret_cast<const unsigned char*>(texts[i].data()),
+        items[i] = {0, reinterpret_cast<const unsigned char*>(texts[i].data()),
                     static_cast<std::uint32_t>(texts[i].size()), static_cast<std::uint32_t>(i)};
+        items[i].chunk = chunkAt(items[i], 0);
     }
-    multikeySort(items);
+    std::vector<unsigned char> same(items.size(), 0);
+    if (threads <= 1 || items.size() < 4 * kShareItems) {
+        std::vector<Task> tasks;
+        multikeySort(items.data(), same.data(), Task{0, items.size(), 0}, tasks,
+                     [](Task) { return false; });
+    } else {
+        multikeySortShared(items, same.data(), threads);
+    }
     std::vector<std::uint32_t> ranks(texts.size());
     std::uint32_t rank = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0 && texts[items[i].index] != texts[items[i - 1].index]) {
-            ++rank;
-        }
+        rank += i > 0 && same[i] == 0 ? 1 : 0;
         ranks[items[i].index] = rank;
     }
     return ranks;
