@@ -284,6 +284,7 @@ void writeTabSeparated(TextSink& sink, std::span<const std::string> fieldNames,
         sink.write(line);
     }
     for (std::size_t r = 0; r < rows.rowCount(); ++r) {
+        rows.readAhead(r + ExportRowSource::kReadAhead);
         rows.moveTo(r);
         line.clear();
         for (std::size_t f = 0; f < fieldNames.size(); ++f) {
@@ -301,6 +302,7 @@ void writeJsonLines(TextSink& sink, std::span<const std::string> fieldNames,
                     ExportRowSource& rows) {
     std::string line;
     for (std::size_t r = 0; r < rows.rowCount(); ++r) {
+        rows.readAhead(r + ExportRowSource::kReadAhead);
         rows.moveTo(r);
         line.clear();
         line += '{';

@@ -33,6 +33,23 @@ std::string_view QueryRowSource::value(std::size_t field) const {
     return query_.fieldValue(field);
 }
 
+void QueryRowSource::readAhead(std::size_t row) const {
+    // A row's texts can be fetched once its references are there: those are asked for
+    // this many rows earlier.
+    constexpr std::size_t kReferencesAhead = 8;
+    const Snapshot& snapshot = query_.snapshot();
+    const InventoryTable* table = snapshot.table().get();
+    if (table == nullptr) {
+        return;
+    }
+    if (row + kReferencesAhead < snapshot.size()) {
+        table->fetchReferences(snapshot.tableRow(row + kReferencesAhead));
+    }
+    if (row < snapshot.size()) {
+        table->fetchTexts(snapshot.tableRow(row));
+    }
+}
+
 void QueryRowSource::freezeViews() {
     if (frozen_++ == 0) {
         position_ = query_.recNo() == 0 ? 0 : query_.recNo() - 1;

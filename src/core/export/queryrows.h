@@ -20,6 +20,8 @@ public:
     void moveTo(std::size_t row) override;
     std::optional<std::size_t> fieldIndex(std::string_view name) const override;
     std::string_view value(std::size_t field) const override;
+    // Fetches the row's texts, and the references of a row further on.
+    void readAhead(std::size_t row) const override;
     void freezeViews() override;
     void thawViews() override;
 

@@ -30,6 +30,12 @@ public:
     // Text of a field of the current row, exactly as stored.
     virtual std::string_view value(std::size_t field) const = 0;
 
+    // A hint that the row at a position will be read soon, so that a source whose rows
+    // lie scattered in memory can have them fetched meanwhile. Any position may be given;
+    // a writer gives the row kReadAhead rows on from the one it moves to.
+    virtual void readAhead(std::size_t /*row*/) const {}
+    static constexpr std::size_t kReadAhead = 8;
+
     // Called around a run so that windows showing the rows do not repaint while the
     // writer moves through them.
     virtual void freezeViews() {}

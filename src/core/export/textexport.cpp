@@ -81,6 +81,7 @@ void CsvWriter::writeContent(platform::BinaryFile& file, const std::vector<Activ
     }
 
     for (std::size_t row = 0; row < total; ++row) {
+        rows.readAhead(row + ExportRowSource::kReadAhead);
         rows.moveTo(row);
         if (reportProgress(row, total)) {
             break;

@@ -292,6 +292,7 @@ void SimpleWorkbookWriter::writeContent(platform::BinaryFile& file,
     sheet.beginRow(2);
     sheet.endRow();
     for (std::size_t row = 0; row < total; ++row) {
+        rows.readAhead(row + ExportRowSource::kReadAhead);
         rows.moveTo(row);
         if (reportProgress(row, total)) {
             break; // a cancel: the package is finished with the rows so far

@@ -59,6 +59,18 @@ public:
         return textOf(arena_).substr(r.offset, r.length);
     }
 
+    // Hints that a row will be read soon: the processor fetches the row's references, or
+    // (once those are there) the start of its texts, while other work goes on. Reading a
+    // table in a sorted order jumps all over its memory.
+    void fetchReferences(std::size_t row) const {
+        __builtin_prefetch(refs_.data() + row * fieldCount_);
+    }
+    void fetchTexts(std::size_t row) const {
+        for (std::size_t field = 0; field < fieldCount_; ++field) {
+            __builtin_prefetch(arena_.data() + refs_[row * fieldCount_ + field].offset);
+        }
+    }
+
     // The upper-cased text of one field (the shared single-character case mapping).
     // The column is upper-cased once, on first use, and kept with the table.
     std::string_view upperValue(std::size_t row, std::size_t field) const;
