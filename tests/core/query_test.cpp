@@ -134,7 +134,8 @@ TEST(Query, ContainedTextIsFoundAtEveryPlaceOfValuesOfAnyLength) {
         seed = seed * 1103515245u + 12345u;
         return seed >> 16;
     };
-    const std::string letters = "ABC";
+    // A single letter is looked up in the rows' letter sets, a single digit searched for.
+    const std::string letters = "AB1";
     std::vector<std::string> names;
     for (int i = 0; i < 3000; ++i) {
         std::string name(next() % 70, ' ');
@@ -419,10 +420,13 @@ TEST(QueryOpen, LargeTablesGiveTheRowsAndOrderOfOneThread) {
          "\"%HAUS%\" ORDER BY Modelname",
          {{0, "E"}, {1, "HAUS"}}},
         // The last condition sees few of the rows (one in a hundred or so): searched row by
-        // row rather than marked.
+        // row rather than marked, or a letter looked up for those rows alone.
         {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%MÜHLE%\" AND UPPER(Modelname) "
-         "LIKE \"%9.3DM%\" AND UPPER(Path) LIKE \"%Ü%\" ORDER BY Path",
-         {{0, "MÜHLE"}, {0, "9.3DM"}, {1, "Ü"}}},
+         "LIKE \"%9.3DM%\" AND UPPER(Path) LIKE \"%ÜH%\" ORDER BY Path",
+         {{0, "MÜHLE"}, {0, "9.3DM"}, {1, "ÜH"}}},
+        {"SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%MÜHLE%\" AND UPPER(Modelname) "
+         "LIKE \"%9.3DM%\" AND UPPER(Path) LIKE \"%B%\" ORDER BY Path",
+         {{0, "MÜHLE"}, {0, "9.3DM"}, {1, "B"}}},
     };
     for (const auto& c : cases) {
         std::vector<std::uint32_t> kept;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <future>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -231,29 +232,64 @@ std::vector<std::uint32_t> rowsContaining(const InventoryTable::TextColumn& colu
     return kept;
 }
 
-// The same over all rows or candidates, in parts side by side when they are many.
-std::vector<std::uint32_t> rowsContaining(const InventoryTable::TextColumn& column,
-                                          std::size_t rows, std::string_view needle,
+// The rows among candidates[from, to) (or the rows from to to) whose letter set holds
+// the letter (bit of the capital letter).
+std::vector<std::uint32_t> rowsWithLetter(std::span<const std::uint32_t> letters, std::size_t from,
+                                          std::size_t to, std::uint32_t letter,
                                           const std::vector<std::uint32_t>* candidates) {
+    std::vector<std::uint32_t> kept(to - from);
+    std::size_t count = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const std::uint32_t row = candidates ? (*candidates)[i] : static_cast<std::uint32_t>(i);
+        kept[count] = row;
+        count += (letters[row] & letter) != 0 ? 1 : 0;
+    }
+    kept.resize(count);
+    return kept;
+}
+
+// The rows among all rows or candidates that one search keeps (search(from, to) for the
+// positions from to to), in parts side by side when they are many.
+template <typename Search>
+std::vector<std::uint32_t> searchInParts(std::size_t rows,
+                                         const std::vector<std::uint32_t>* candidates,
+                                         const Search& search) {
     constexpr std::size_t kRowsPerPart = 65536;
     const std::size_t count = candidates ? candidates->size() : rows;
     const std::size_t parts = std::min<std::size_t>(queryThreads(), count / kRowsPerPart);
     if (parts <= 1) {
-        return rowsContaining(column, 0, count, needle, candidates);
+        return search(0, count);
     }
     const auto bound = [&](std::size_t part) { return count * part / parts; };
     std::vector<std::future<std::vector<std::uint32_t>>> running;
     for (std::size_t part = 1; part < parts; ++part) {
-        running.push_back(std::async(std::launch::async, [&, part] {
-            return rowsContaining(column, bound(part), bound(part + 1), needle, candidates);
-        }));
+        running.push_back(std::async(std::launch::async,
+                                     [&, part] { return search(bound(part), bound(part + 1)); }));
     }
-    std::vector<std::uint32_t> kept = rowsContaining(column, 0, bound(1), needle, candidates);
+    std::vector<std::uint32_t> kept = search(0, bound(1));
     for (auto& part : running) {
         const std::vector<std::uint32_t> more = part.get();
         kept.insert(kept.end(), more.begin(), more.end());
     }
     return kept;
+}
+
+// The rows among all rows or candidates whose upper-cased text of the field contains
+// needle. A single capital letter is looked up in the rows' letter sets.
+std::vector<std::uint32_t> rowsContaining(const InventoryTable& table, std::size_t field,
+                                          std::string_view needle,
+                                          const std::vector<std::uint32_t>* candidates) {
+    if (needle.size() == 1 && needle.front() >= 'A' && needle.front() <= 'Z') {
+        const std::span<const std::uint32_t> letters = table.upperLetters(field);
+        const std::uint32_t letter = std::uint32_t{1} << (needle.front() - 'A');
+        return searchInParts(table.rowCount(), candidates, [&](std::size_t from, std::size_t to) {
+            return rowsWithLetter(letters, from, to, letter, candidates);
+        });
+    }
+    const InventoryTable::TextColumn column = table.upperColumnOf(field);
+    return searchInParts(table.rowCount(), candidates, [&](std::size_t from, std::size_t to) {
+        return rowsContaining(column, from, to, needle, candidates);
+    });
 }
 
 // Every row of a table of `rows` rows, in table order.
@@ -341,10 +377,12 @@ Snapshot evaluateStatement(std::string_view statement,
     }
     for (std::size_t i = 0; i < conditions.size(); ++i) {
         const LikePattern& pattern = conditions[i].pattern;
-        const InventoryTable::TextColumn column = table->upperColumnOf(conditions[i].field);
         if (const auto needle = pattern.containedText()) {
-            kept = rowsContaining(column, rows, *needle, i == 0 ? nullptr : &kept);
-        } else if (i == 0) {
+            kept = rowsContaining(*table, conditions[i].field, *needle, i == 0 ? nullptr : &kept);
+            continue;
+        }
+        const InventoryTable::TextColumn column = table->upperColumnOf(conditions[i].field);
+        if (i == 0) {
             for (std::size_t row = 0; row < rows; ++row) {
                 if (pattern.matches(column[row])) {
                     kept.push_back(static_cast<std::uint32_t>(row));
@@ -369,7 +407,12 @@ void prepareForQueries(const std::shared_ptr<const InventoryTable>& table) {
     // The name and the path (or folder) columns: what the filters test and sort by.
     std::vector<std::function<void()>> parts;
     for (std::size_t field = 0; field < 2 && field < names.size(); ++field) {
-        parts.emplace_back([&table, field] { table->upperColumnOf(field); });
+        parts.emplace_back([&table, field] {
+            table->upperColumnOf(field);
+            if (field == 0) {
+                table->upperLetters(field); // for a first letter typed into the name filter
+            }
+        });
         const std::string statement =
             "SELECT * FROM " + std::string(kTableAlias) + " ORDER BY " + std::string(names[field]);
         parts.emplace_back([&table, statement] { evaluateStatement(statement, table); });

@@ -93,6 +93,28 @@ InventoryTable::TextColumn InventoryTable::upperColumnOf(std::size_t field) cons
     return TextColumn(textOf(column.arena), column.refs);
 }
 
+std::span<const std::uint32_t> InventoryTable::upperLetters(std::size_t field) const {
+    std::call_once(lettersOnce_[field], [this, field] {
+        const UpperColumn& column = upperColumn(field);
+        std::vector<std::uint32_t>& letters = letters_[field];
+        letters.resize(column.refs.size());
+        for (std::size_t row = 0; row < letters.size(); ++row) {
+            const FieldRef ref = column.refs[row];
+            if (row > 0 && ref == column.refs[row - 1]) {
+                letters[row] = letters[row - 1]; // the rows of a folder share its text
+                continue;
+            }
+            std::uint32_t held = 0;
+            for (const char c : textOf(column.arena).substr(ref.offset, ref.length)) {
+                const auto letter = static_cast<unsigned>(c - 'A');
+                held |= letter < 26 ? std::uint32_t{1} << letter : 0;
+            }
+            letters[row] = held;
+        }
+    });
+    return letters_[field];
+}
+
 const InventoryTable::RowOrder&
 InventoryTable::unfilteredOrder(std::size_t field, const std::function<RowOrder()>& make) const {
     std::call_once(orderOnce_[field], [&] { order_[field] = make(); });

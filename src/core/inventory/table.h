@@ -97,6 +97,11 @@ public:
     };
     TextColumn upperColumnOf(std::size_t field) const;
 
+    // For each row, the capital letters A to Z its upper-cased text of the field holds
+    // (bit 0 for A, bit 25 for Z): a filter on one letter reads these instead of the
+    // texts. Worked out once, on first use.
+    std::span<const std::uint32_t> upperLetters(std::size_t field) const;
+
     // For each row, the rank of the field's stored value among all values of that field
     // in byte-wise unsigned order: equal texts have equal ranks. Computed once, on first
     // use; comparing ranks gives the same answers as comparing the texts.
@@ -134,6 +139,8 @@ private:
     // Caches filled on first use; the table stays logically unchanged.
     mutable std::array<std::once_flag, kMaxFields> upperOnce_;
     mutable std::array<UpperColumn, kMaxFields> upper_;
+    mutable std::array<std::once_flag, kMaxFields> lettersOnce_;
+    mutable std::array<std::vector<std::uint32_t>, kMaxFields> letters_;
     mutable std::array<std::once_flag, kMaxFields> rankOnce_;
     mutable std::array<std::vector<std::uint32_t>, kMaxFields> ranks_;
     mutable std::array<std::once_flag, kMaxFields> orderOnce_;
