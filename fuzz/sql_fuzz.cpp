@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -33,6 +34,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const tallyvane::QueryError&) {
         // the expected answer to a bad statement
+    }
+    // The bytes as the text a filter looks for: the rows kept are those whose upper-cased
+    // name holds it, in table order.
+    if (!statement.empty() && statement.find_first_of("\"%_") == std::string_view::npos) {
+        try {
+            const tallyvane::Snapshot kept = tallyvane::evaluateStatement(
+                "SELECT * FROM Models WHERE UPPER(Modelname) LIKE \"%" + std::string(statement) +
+                    "%\"",
+                table);
+            std::size_t next = 0;
+            for (std::size_t row = 0; row < table->rowCount(); ++row) {
+                if (table->upperValue(row, 0).find(statement) != std::string_view::npos) {
+                    if (next >= kept.size() || kept.tableRow(next) != row) {
+                        __builtin_trap();
+                    }
+                    ++next;
+                }
+            }
+            if (next != kept.size()) {
+                __builtin_trap();
+            }
+        } catch (const tallyvane::QueryError&) {
+            // a statement the text breaks (a line break, for one)
+        }
     }
     // The bytes as a LIKE pattern: never more than the value allows to look at.
     const tallyvane::LikePattern pattern(statement);
