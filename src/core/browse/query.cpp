@@ -44,10 +44,6 @@ public:
         bytes_ = padded;
     }
 
-    std::size_t size() const {
-        return size_;
-    }
-
     // Bit k set where the needle starts at p + k, for k from 0 to 15. Reads up to
     // p[46], whatever the needle's length.
     unsigned startsAmong16(const char* p) const {
