@@ -33,7 +33,10 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <sched.h>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace tallyvane;
@@ -186,6 +189,49 @@ double threadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Milliseconds the virtual machine's host has taken the processor away from this
+// machine's processor number cpu since it started (the steal column of /proc/stat, in
+// steps of 10 ms on most systems); 0 where the system does not say.
+double stolenMs(int cpu) {
+    std::ifstream stat("/proc/stat");
+    const std::string name = "cpu" + std::to_string(cpu);
+    std::string line;
+    while (std::getline(stat, line)) {
+        if (line.compare(0, name.size() + 1, name + " ") == 0) {
+            std::istringstream fields(line.substr(name.size()));
+            std::uint64_t value = 0;
+            for (int field = 0; field < 8 && (fields >> value); ++field) {
+                // user nice system idle iowait irq softirq steal: the eighth is kept
+            }
+            return static_cast<double>(value) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+        }
+    }
+    return 0;
+}
+
+// Times one step of a timed run, with the stolen time on the processor it started on.
+class StepClock {
+public:
+    void start() {
+        cpu_ = sched_getcpu();
+        stolenBefore_ = cpu_ >= 0 ? stolenMs(cpu_) : 0;
+        clock_.start();
+    }
+    // The step's milliseconds; stolen() is then the time taken away meanwhile.
+    double stop() {
+        const double ms = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+        stolen_ = cpu_ >= 0 ? stolenMs(cpu_) - stolenBefore_ : 0;
+        return ms;
+    }
+    double stolen() const { return stolen_; }
+
+private:
+    QElapsedTimer clock_;
+    int cpu_ = -1;
+    double stolenBefore_ = 0;
+    double stolen_ = 0;
+};
+
 // The times below the given share of all (0.99: the 99th percentile).
 double percentile(std::vector<double> times, double share) {
     if (times.empty()) {
@@ -199,15 +245,19 @@ double percentile(std::vector<double> times, double share) {
 // The counters of a run of timed steps (unit "page": pages, mean_page_ms, p99_page_ms,
 // p999_page_ms, slowest_page_ms, pages_over_16ms).
 void reportTimes(benchmark::State& state, const std::vector<double>& times,
-                 const std::string& unit) {
+                 const std::vector<double>& stolen, const std::string& unit) {
     double total = 0;
     double slowest = 0;
     int over16 = 0;
-    for (const double ms : times) {
+    int over16Stolen = 0; // of those, steps the host took the processor away in
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double ms = times[i];
         total += ms;
         slowest = std::max(slowest, ms);
         over16 += ms > 16 ? 1 : 0;
+        over16Stolen += ms > 16 && stolen[i] > 0 ? 1 : 0;
     }
+    state.counters[unit + "s_over_16ms_with_time_stolen"] = over16Stolen;
     const auto count = static_cast<double>(times.size());
     state.counters[unit + "s"] = count;
     state.counters["mean_" + unit + "_ms"] = times.empty() ? 0 : total / count;
@@ -218,30 +268,34 @@ void reportTimes(benchmark::State& state, const std::vector<double>& times,
 }
 
 // Page by page from the first row to the last, each page painted: the slowest page (by
-// the clock and by processor time), the 99th and 99.9th percentiles and the mean.
+// the clock and by processor time), the 99th and 99.9th percentiles and the mean, and how
+// many of the pages over 16 ms had time stolen by a virtual machine's host.
 void BM_ScrollTopToBottom(benchmark::State& state) {
     ensureLoaded();
     gui::DataGrid* list = window()->tab(M).list;
     QScrollBar* bar = list->verticalScrollBar();
     double slowestCpu = 0;
     std::vector<double> times;
+    std::vector<double> stolen;
     ensureRows(kRows);
     for (auto _ : state) {
         bar->setValue(0);
         list->viewport()->repaint();
         slowestCpu = 0;
         times.clear();
-        QElapsedTimer page;
+        stolen.clear();
+        StepClock page;
         while (bar->value() < bar->maximum()) {
             page.start();
             const double cpuBefore = threadCpuMs();
             bar->setValue(bar->value() + bar->pageStep());
             list->viewport()->repaint();
-            times.push_back(static_cast<double>(page.nsecsElapsed()) / 1e6);
+            times.push_back(page.stop());
+            stolen.push_back(page.stolen());
             slowestCpu = std::max(slowestCpu, threadCpuMs() - cpuBefore);
         }
     }
-    reportTimes(state, times, "page");
+    reportTimes(state, times, stolen, "page");
     state.counters["slowest_page_cpu_ms"] = slowestCpu;
 }
 
@@ -253,9 +307,11 @@ void BM_MachineStalls(benchmark::State& state) {
     constexpr int kSteps = 15624;
     constexpr int kRounds = 2'000'000; // about 2.5 ms on the machines this ran on
     std::vector<double> times;
+    std::vector<double> stolen;
     for (auto _ : state) {
         times.clear();
-        QElapsedTimer step;
+        stolen.clear();
+        StepClock step;
         for (int s = 0; s < kSteps; ++s) {
             step.start();
             std::uint64_t x = static_cast<std::uint64_t>(s);
@@ -263,10 +319,11 @@ void BM_MachineStalls(benchmark::State& state) {
                 x = x * 6364136223846793005u + 1442695040888963407u;
             }
             benchmark::DoNotOptimize(x);
-            times.push_back(static_cast<double>(step.nsecsElapsed()) / 1e6);
+            times.push_back(step.stop());
+            stolen.push_back(step.stolen());
         }
     }
-    reportTimes(state, times, "step");
+    reportTimes(state, times, stolen, "step");
 }
 
 // Ctrl+End in the list: the last row becomes current (the query follows) and is shown.
