@@ -1,14 +1,12 @@
 #include "browse/rowsort.h"
 
+#include "inventory/sharedparts.h"
+
 #include <algorithm>
-#include <condition_variable>
 #include <cstddef>
-#include <exception>
 #include <limits>
-#include <mutex>
 #include <numeric>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -269,81 +267,7 @@ void sortRange(std::uint32_t* key, std::uint32_t* row, Range range, SortWork& wo
     }
 }
 
-// The threads of one sort: the large parts wait in a shared list for whichever thread is
-// free.
-class SharedSort {
-public:
-    SharedSort(std::uint32_t* key, std::uint32_t* row) : key_(key), row_(row) {}
-
-    void run(Range whole, unsigned threads) {
-        {
-            const std::lock_guard lock(mutex_);
-            shared_.push_back(whole);
-        }
-        std::vector<std::thread> helpers;
-        for (unsigned t = 1; t < threads; ++t) {
-            helpers.emplace_back([this] { work(); });
-        }
-        work();
-        for (std::thread& helper : helpers) {
-            helper.join();
-        }
-        if (failure_) {
-            std::rethrow_exception(failure_);
-        }
-    }
-
-private:
-    void work() {
-        SortWork state;
-        const auto share = [this](Range part) {
-            {
-                const std::lock_guard lock(mutex_);
-                shared_.push_back(part);
-            }
-            changed_.notify_one();
-            return true;
-        };
-        for (;;) {
-            Range range;
-            {
-                std::unique_lock lock(mutex_);
-                changed_.wait(lock, [this] { return !shared_.empty() || busy_ == 0; });
-                if (shared_.empty()) {
-                    return; // nobody is sorting, so nothing more can come
-                }
-                range = shared_.back();
-                shared_.pop_back();
-                ++busy_;
-            }
-            try {
-                sortRange(key_, row_, range, state, share);
-            } catch (...) {
-                const std::lock_guard lock(mutex_);
-                failure_ = std::current_exception();
-            }
-            {
-                const std::lock_guard lock(mutex_);
-                --busy_;
-            }
-            changed_.notify_all();
-        }
-    }
-
-    std::uint32_t* key_;
-    std::uint32_t* row_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<Range> shared_;
-    int busy_ = 0;
-    std::exception_ptr failure_;
-};
-
 } // namespace
-
-unsigned queryThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-}
 
 namespace {
 
@@ -376,7 +300,10 @@ std::vector<std::uint32_t> sortByKeys(std::vector<std::uint32_t>& rows, KeyAt&& 
         SortWork work;
         sortRange(key, row, whole, work, [](Range) { return false; });
     } else {
-        SharedSort(key, row).run(whole, threads);
+        workOnSharedParts<SortWork>(whole, threads,
+                                    [&](Range part, SortWork& work, const auto& share) {
+                                        sortRange(key, row, part, work, share);
+                                    });
     }
     return padded;
 }

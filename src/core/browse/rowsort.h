@@ -1,6 +1,8 @@
 // The program's sort of query rows.
 #pragma once
 
+#include "inventory/sharedparts.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,9 +23,5 @@ void quicksortRows(std::vector<std::uint32_t>& keys, std::vector<std::uint32_t>&
 // The same with each row's key looked up as keyOfRow[row] (every row must have one).
 void quicksortRowsByKey(std::vector<std::uint32_t>& rows, std::span<const std::uint32_t> keyOfRow,
                         unsigned threads = 1);
-
-// The threads a sort (and the other work of opening a query) uses on this machine: one
-// per core, up to four.
-unsigned queryThreads();
 
 } // namespace tallyvane

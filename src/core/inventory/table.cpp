@@ -1,7 +1,6 @@
 #include "inventory/table.h"
 
-#include "browse/rowsort.h"
-
+#include "inventory/sharedparts.h"
 #include "inventory/textrank.h"
 #include "platform/text.h"
 

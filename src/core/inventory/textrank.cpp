@@ -1,11 +1,9 @@
 #include "inventory/textrank.h"
 
+#include "inventory/sharedparts.h"
+
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <exception>
-#include <mutex>
-#include <thread>
 
 namespace tallyvane {
 
@@ -131,62 +129,6 @@ void multikeySort(Item* items, unsigned char* same, Task first, std::vector<Task
     }
 }
 
-// The same with several threads: large ranges wait in a shared list for whichever thread
-// is free. The ranges never overlap, so the result is that of one thread.
-void multikeySortShared(std::vector<Item>& items, unsigned char* same, unsigned threads) {
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<Task> shared{{0, items.size(), 0}};
-    int busy = 0;
-    std::exception_ptr failure;
-    const auto work = [&] {
-        std::vector<Task> tasks;
-        const auto share = [&](Task task) {
-            {
-                const std::lock_guard lock(mutex);
-                shared.push_back(task);
-            }
-            changed.notify_one();
-            return true;
-        };
-        for (;;) {
-            Task task;
-            {
-                std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return !shared.empty() || busy == 0; });
-                if (shared.empty()) {
-                    return; // nobody is sorting, so nothing more can come
-                }
-                task = shared.back();
-                shared.pop_back();
-                ++busy;
-            }
-            try {
-                multikeySort(items.data(), same, task, tasks, share);
-            } catch (...) {
-                const std::lock_guard lock(mutex);
-                failure = std::current_exception();
-            }
-            {
-                const std::lock_guard lock(mutex);
-                --busy;
-            }
-            changed.notify_all();
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < threads; ++t) {
-        helpers.emplace_back(work);
-    }
-    work();
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
-}
-
 } // namespace
 
 std::vector<std::uint32_t> rankTexts(const std::vector<std::string_view>& texts, unsigned threads) {
@@ -202,7 +144,11 @@ std::vector<std::uint32_t> rankTexts(const std::vector<std::string_view>& texts,
         multikeySort(items.data(), same.data(), Task{0, items.size(), 0}, tasks,
                      [](Task) { return false; });
     } else {
-        multikeySortShared(items, same.data(), threads);
+        workOnSharedParts<std::vector<Task>>(
+            Task{0, items.size(), 0}, threads,
+            [&](Task part, std::vector<Task>& tasks, const auto& share) {
+                multikeySort(items.data(), same.data(), part, tasks, share);
+            });
     }
     std::vector<std::uint32_t> ranks(texts.size());
     std::uint32_t rank = 0;
