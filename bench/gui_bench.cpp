@@ -243,7 +243,8 @@ double percentile(std::vector<double> times, double share) {
 }
 
 // The counters of a run of timed steps (unit "page": pages, mean_page_ms, p99_page_ms,
-// p999_page_ms, slowest_page_ms, pages_over_16ms).
+// p999_page_ms, slowest_page_ms, pages_over_16ms, and of those the ones with time stolen,
+// pages_over_16ms_with_time_stolen); stolen[i] is the time taken away in step i.
 void reportTimes(benchmark::State& state, const std::vector<double>& times,
                  const std::vector<double>& stolen, const std::string& unit) {
     double total = 0;
