@@ -12,6 +12,7 @@
 #ifndef _WIN32
 #include "support/sizelimit_posix.h"
 #endif
+#include "platform/files.h"
 #include "support/workbook.h"
 #include "support/xlsx_reader.h"
 
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
@@ -309,6 +311,53 @@ private slots:
         QVERIFY(std::filesystem::exists(out / "sans.XLSX"));
     }
 
+    // The dialog opens in the user's documents folder, never the program's, and then
+    // where the last export went, cancelled dialogs aside.
+    void theSaveDialogOpensWhereTheLastExportWent() {
+#ifndef _WIN32
+        test::TempDir home;
+        std::filesystem::create_directories(home / "Documents");
+        const std::optional<std::string> homeBefore = test::environmentVariable("HOME");
+        test::setEnvironmentVariable("HOME", home.path().string());
+        const QString documents = test::nativePath(home / "Documents");
+#else
+        const QString documents = QDir::toNativeSeparators(
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+#endif
+        test::BrowseSetup setup;
+        setup.pickAndScan(gui::KindGbs);
+        test::TempDir out;
+        std::filesystem::create_directories(out / "first");
+        std::filesystem::create_directories(out / "second");
+        ExportWatch watch;
+        runExport(Command::Csv); // cancelled
+        watch.answer = QDir::fromNativeSeparators(qpath(out / "first" / "list.csv"));
+        runExport(Command::Csv);
+        runExport(Command::Simple);
+        watch.answer = std::nullopt;
+        runExport(Command::Csv);
+        watch.answer = QDir::fromNativeSeparators(qpath(out / "second" / "list.xlsx"));
+        runExport(Command::Simple);
+        runExport(Command::Csv);
+#ifndef _WIN32
+        test::setEnvironmentVariable("HOME", homeBefore);
+#endif
+        QCOMPARE(watch.dialogs.size(), std::size_t{6});
+        const QStringList expected = {documents,
+                                      documents,
+                                      test::nativePath(out / "first"),
+                                      test::nativePath(out / "first"),
+                                      test::nativePath(out / "first"),
+                                      test::nativePath(out / "second")};
+        QStringList folders;
+        for (const gui::SaveDialog& dialog : watch.dialogs) {
+            folders << dialog.Folder;
+        }
+        QCOMPARE(folders, expected);
+        QVERIFY(!folders.contains(test::nativePath(platform::executableDirectory())));
+        QVERIFY(std::filesystem::exists(out / "second" / "list.xlsx"));
+    }
+
     // The platform dialog gets the title, the filters with the first one selected, the
     // default extension and the question before overwriting.
     void thePlatformDialogIsSetUpFromTheSaveDialog() {
@@ -324,6 +373,12 @@ private slots:
         QCOMPARE(shown->defaultSuffix(), QStringLiteral("csv"));
         QCOMPARE(shown->acceptMode(), QFileDialog::AcceptSave);
         QVERIFY(!shown->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(QDir::toNativeSeparators(shown->directory().absolutePath()),
+                 gui::documentsFolder());
+        test::TempDir folder;
+        dialog.Folder = test::nativePath(folder.path());
+        QCOMPARE(QDir::toNativeSeparators(dialog.makeDialog(nullptr)->directory().absolutePath()),
+                 test::nativePath(folder.path()));
     }
 
     // A cancelled dialog writes nothing and says nothing; with ExportSimple neither 0 nor 1
@@ -489,7 +544,9 @@ private slots:
         // A folder where the file should go: no one can create the file, root included.
         std::filesystem::create_directories(out / "taken.csv");
         ExportWatch watch;
-        watch.answer = qpath(out / "taken.csv");
+        // As Qt's dialogs answer: "/" between folders; the message names the file in the
+        // system's form.
+        watch.answer = QDir::fromNativeSeparators(qpath(out / "taken.csv"));
         bool progressClosedFirst = false;
         setup.fixture().errors.clear();
         gui::testing::setErrorBoxSink([&](const QString& message) {
@@ -499,7 +556,8 @@ private slots:
         runExport(Command(command));
         QCOMPARE(setup.fixture().errors.size(), 1);
         QVERIFY2(setup.fixture().errors[0].startsWith(QStringLiteral("Cannot create file \"") +
-                                                      qpath(out / "taken.csv")),
+                                                      test::nativePath(out / "taken.csv") +
+                                                      QStringLiteral("\"")),
                  qPrintable(setup.fixture().errors[0]));
         QVERIFY(progressClosedFirst);
         QVERIFY(watch.endedClosed());

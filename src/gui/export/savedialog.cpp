@@ -2,7 +2,10 @@
 
 #include "app/modal.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace tallyvane::gui {
 
@@ -17,6 +20,14 @@ QString platformPattern(const QString& pattern) {
     return pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern;
 }
 } // namespace
+
+QString documentsFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    return QDir::toNativeSeparators(folder);
+}
 
 QStringList nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -55,6 +66,7 @@ std::unique_ptr<QFileDialog> SaveDialog::makeDialog(QWidget* parent) const {
         suffix.remove(0, 1);
     }
     dialog->setDefaultSuffix(suffix);
+    dialog->setDirectory(Folder);
     if (!FileName.isEmpty()) {
         dialog->selectFile(FileName);
     }
@@ -67,15 +79,24 @@ bool SaveDialog::Execute(QWidget* parent) {
         if (!answer) {
             return false;
         }
-        FileName = *answer;
+        choose(*answer);
         return true;
     }
     const auto dialog = makeDialog(parent);
     if (showModal(dialog.get()) != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return false;
     }
-    FileName = dialog->selectedFiles().constFirst();
+    choose(dialog->selectedFiles().constFirst());
     return true;
+}
+
+void SaveDialog::choose(const QString& fileName) {
+    // Qt's dialogs answer with "/" between folders on every system.
+    FileName = QDir::toNativeSeparators(fileName);
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!folder.isEmpty()) {
+        Folder = QDir::toNativeSeparators(folder);
+    }
 }
 
 namespace testing {
