@@ -1,5 +1,7 @@
 #include "app/instanceguard.h"
 
+#include "app/foreground.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -45,6 +47,8 @@ bool SingleInstanceGuard::claim(const QString& key, const QStringList& arguments
     QLocalSocket socket;
     socket.connectToServer(key);
     if (socket.waitForConnected(kConnectMs)) {
+        // Before the running instance learns of this start, so that it may come forward.
+        letPeerComeToFront(socket);
         QByteArray message;
         QDataStream out(&message, QIODevice::WriteOnly);
         out << arguments;

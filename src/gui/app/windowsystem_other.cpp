@@ -6,4 +6,6 @@ void keepCaptionExact(QWidget*) {}
 
 void dropTitleBarButtons(QWidget*) {}
 
+void activateForUser(QWidget*) {}
+
 } // namespace tallyvane::gui

@@ -86,4 +86,29 @@ void dropTitleBarButtons(QWidget* window) {
     xcb_flush(c);
 }
 
+void activateForUser(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr || !window->isVisible()) {
+        return;
+    }
+    const std::unique_ptr<xcb_query_tree_reply_t, FreeReply> tree(xcb_query_tree_reply(
+        c, xcb_query_tree(c, static_cast<xcb_window_t>(window->winId())), nullptr));
+    if (tree == nullptr) {
+        return;
+    }
+    // The request of a pager or task bar: made for the user, not by the program itself.
+    constexpr std::uint32_t kForTheUser = 2;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = atom(c, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = kForTheUser;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, tree->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
 } // namespace tallyvane::gui
