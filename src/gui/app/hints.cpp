@@ -17,13 +17,19 @@ void setShowsNames(QWidget* control) {
     control->setProperty(kNames, true);
 }
 
+namespace {
+QFont balloonFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    return font;
+}
+} // namespace
+
 QString nameBalloonText(const QString& name) {
     // Broken into lines here: the balloon's own word wrap would keep a name without blanks
     // on one line and cut it at the balloon's width.
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    const int width = HintStyle::kMaxWidth - 20; // the balloon's border and padding
-    return wrappedLines(name, font, QSize(width, 1 << 20)).join(QLatin1Char('\n'));
+    const int width = HintStyle::kNameMaxWidth - HintStyle::kBalloonFrame;
+    return balloonLines(name, balloonFont(), width).join(QLatin1Char('\n'));
 }
 
 void setShowHint(QWidget* control, bool on) {
@@ -42,12 +48,20 @@ QString HintStyle::styleSheet() {
     return QStringLiteral("QToolTip { background-color: #FFFFC8; color: black;"
                           " border: 1px solid #B8A040; border-radius: 6px; padding: 3px 5px;"
                           " font-family: Tahoma; font-size: 8pt; max-width: %1px; }")
-        .arg(kMaxWidth);
+        .arg(kNameMaxWidth);
 }
 
 QString HintStyle::balloonText(const QString& hint) {
-    // As rich text the tip wraps its words instead of growing past its maximum width.
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + hint.toHtmlEscaped() +
+    // Broken into lines of the hint's balloon here, since names' balloons may be wider;
+    // as rich text, so that a hint is never taken for markup.
+    QStringList lines;
+    for (const QString& paragraph : hint.split(QLatin1Char('\n'))) {
+        for (const QString& line :
+             balloonLines(paragraph, balloonFont(), kMaxWidth - kBalloonFrame)) {
+            lines << line.trimmed().toHtmlEscaped();
+        }
+    }
+    return QStringLiteral("<p style=\"white-space:pre\">") + lines.join(QStringLiteral("<br>")) +
            QStringLiteral("</p>");
 }
 

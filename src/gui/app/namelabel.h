@@ -1,7 +1,7 @@
-// A label for a name that may be longer than its area and have no blanks: it breaks the
-// name at word boundaries where it can and anywhere else where it must, ends the last
-// line that fits with "…" when the name goes on, and shows the whole name as its
-// tooltip. text() is the whole name.
+// Labels for names that may be longer than their area and have few or no blanks. Names
+// are broken into lines only after a blank or a separator ("_", "-", ".", ",", "\" and
+// "/"), never inside a word; where the area ends before the name, the name is cut with
+// "…" and shown whole as the label's tooltip. text() is the whole name.
 #pragma once
 
 #include <QLabel>
@@ -10,9 +10,16 @@
 namespace tallyvane::gui {
 
 // The lines in which `text` shows in `font` within `area`: broken as above, at most as
-// many as fit the area's height (at least one); the last ends with "…" when text is cut.
+// many as fit the area's height (at least one). The last line ends with "…" when the
+// text is cut, which happens also where a word alone is wider than the area.
 QStringList wrappedLines(const QString& text, const QFont& font, QSize area);
 
+// The lines in which the whole of `text` shows in `font` within `width`: broken as above,
+// and inside a word only where the word alone is wider than `width`.
+QStringList balloonLines(const QString& text, const QFont& font, int width);
+
+// A name in an area of several lines (the preview's name): as wrappedLines, with a
+// little room left below the last line so that it keeps clear of what follows.
 class NameLabel : public QLabel {
     Q_OBJECT
 
@@ -21,6 +28,23 @@ public:
 
     // Whether the whole name shows.
     bool showsWholeText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+};
+
+// A name on one line (the information windows' names and locations): cut with "…" at
+// the label's end where it is longer, and then shown whole as the tooltip.
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ElidedLabel(QWidget* parent);
+
+    // The text as the label shows it.
+    QString shownText() const;
+    bool showsWholeText() const { return shownText() == text(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

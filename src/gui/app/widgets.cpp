@@ -1,6 +1,7 @@
 #include "app/widgets.h"
 
 #include "app/bandedstyle.h"
+#include "app/namelabel.h"
 #include "app/pictures.h"
 #include "platform/text.h"
 
@@ -44,8 +45,12 @@ QLabel* makeProgramTitle(QWidget* parent, const QString& name, const QColor& col
 }
 
 QLabel* makeValueLabel(QWidget* parent, const QString& name, QPoint at, int width) {
-    QLabel* label = makeLabel(parent, name, QString(), at, width);
+    // Names and folders: cut with "…" where longer than the label, whole as the tooltip.
+    auto* label = new ElidedLabel(parent);
+    label->setObjectName(name);
+    label->move(at);
     setStyleRole(label, "infoValue");
+    label->resize(width, label->sizeHint().height());
     return label;
 }
 

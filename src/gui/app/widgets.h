@@ -24,7 +24,8 @@ inline QString qs(std::string_view text) {
 QLabel* makeProgramTitle(QWidget* parent, const QString& name, const QColor& colour, QRect geometry,
                          Qt::Alignment alignment);
 
-// A bold green label that shows a value (the information windows' values).
+// A bold green label that shows a value (the information windows' values), cut with "…"
+// where longer than the label and then shown whole as its tooltip.
 QLabel* makeValueLabel(QWidget* parent, const QString& name, QPoint at, int width);
 
 // A round picture button (55 x 55 unless given) showing one of the program's glyphs.
