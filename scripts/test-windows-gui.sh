@@ -10,7 +10,7 @@
 #  - textures tab: a DDS and a TGA texture previewed (tmp.png);
 #  - End program: settings.ini beside the program holds all thirteen keys.
 # Then the same start at Wine's 144 dpi (150 %): the main window fits the 1920x1080
-# screen, and End program can be clicked.
+# screen whole, drawn at the largest scale that fits, and End program can be clicked.
 #
 #   scripts/test-windows-gui.sh [--keep]
 #
@@ -325,18 +325,13 @@ read -r wx wy <<<"$(origin "$main_window")"
 read -r ww wh <<<"$(xwininfo -id "$main_window" | awk '/^  Width/ { w = $NF } /^  Height/ { h = $NF } END { print w, h }')"
 check "144 dpi: the main window fits the screen" yes \
   "$([ "$wx" -ge 0 ] && [ "$wy" -ge 0 ] && [ $((wx + ww)) -le 1920 ] && [ $((wy + wh)) -le 1080 ] && echo yes || echo "no: ${ww}x${wh} at $wx,$wy")"
-scale=150
-# The design does not fit: it scrolls inside the window. Scrolled to its bottom right
-# (the wheel over the empty part of the right-hand column), End program lies at the
-# bottom right of the visible part, inside the scroll bars.
-click_at "$main_window" "1150 500"
-for _ in $(seq 20); do xdotool click 5 click 7; done
-sleep 1
-shot scrolled
-read -r bx by <<<"$(spot main BClose)"
-bar=24
-xdotool mousemove --sync $((wx + ww - bar - (1300 - bx) * scale / 100)) \
-  $((wy + wh - bar - (781 - by) * scale / 100)) click 1
+# At 150 % the design does not fit the screen: the program draws at the largest scale
+# where it does, so the whole window shows without scrolling, End program where the
+# design has it, scaled.
+check "144 dpi: the whole window shows, drawn smaller than 150 %" yes \
+  "$([ "$ww" -lt $((1300 * 150 / 100)) ] && [ "$ww" -ge 1300 ] && echo yes || echo "no: ${ww}x${wh}")"
+scale=$((ww * 100 / 1300))
+click_at "$main_window" "$(spot main BClose)"
 sleep 1
 confirmation=$(xdotool getactivewindow)
 shot exit-confirmation

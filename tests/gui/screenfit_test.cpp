@@ -1,7 +1,10 @@
-// Every window fits the available area of the screen it opens on, at the scale factor the
-// test runs with (QT_SCALE_FACTOR); the main window keeps its designed size where it fits
-// (TALLYVANE_TEST_DESIGN_FITS says whether it does on the test's screen), and every
-// control stays reachable. Nothing is drawn smaller than designed.
+// Every window fits the available area of the screen it opens on. The program draws at
+// the screen's scale (QT_SCALE_FACTOR in these tests) where its main window fits at it,
+// else at the largest scale that fits, never below 100 % (TALLYVANE_TEST_DRAWN_SCALE says
+// which scale that is on the test's screen); the main window then shows whole where
+// TALLYVANE_TEST_DESIGN_FITS says so, and scrolls only on a screen too small at 100 %,
+// with every control reachable. Nothing is drawn smaller than designed.
+#include "app/drawingscale.h"
 #include "app/mainwindow.h"
 #include "app/programstate.h"
 #include "app/screenfit.h"
@@ -34,9 +37,14 @@ namespace {
 
 constexpr QSize kMainDesign{1300, 781};
 
-double scaleFactor() {
-    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+// The scale the program is expected to draw at.
+double drawnScale() {
+    const QByteArray scale = qgetenv("TALLYVANE_TEST_DRAWN_SCALE");
     return scale.isEmpty() ? 1.0 : scale.toDouble();
+}
+
+bool designFits() {
+    return qEnvironmentVariableIntValue("TALLYVANE_TEST_DESIGN_FITS") == 1;
 }
 
 // Whether the control stands wholly in the window's view.
@@ -134,21 +142,57 @@ private slots:
         QCOMPARE(placed.client, expectedClient);
     }
 
+    void scale_data() {
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<double>("screenScale");
+        QTest::addColumn<double>("expected");
+        const QMargins x11(6, 40, 6, 6);
+        QTest::newRow("full HD at 100 %: fits")
+            << kMainDesign << x11 << QSize(1920, 1080) << 1.0 << 1.0;
+        QTest::newRow("full HD at 125 %: fits")
+            << kMainDesign << x11 << QSize(1920, 1080) << 1.25 << 1.25;
+        QTest::newRow("full HD at 150 %: the largest step that fits")
+            << kMainDesign << x11 << QSize(1920, 1080) << 1.5 << 1.3;
+        QTest::newRow("full HD at 200 %") << kMainDesign << x11 << QSize(1920, 1080) << 2.0 << 1.3;
+        QTest::newRow("full HD at 150 % under Windows, task bar below")
+            << kMainDesign << QMargins(12, 47, 12, 12) << QSize(1920, 1020) << 1.5 << 1.2;
+        QTest::newRow("exactly fits at 125 %")
+            << QSize(800, 400) << QMargins(0, 0, 0, 0) << QSize(1000, 500) << 2.0 << 1.25;
+        QTest::newRow("laptop at 125 %: too small even at 100 %, so 100 %")
+            << kMainDesign << x11 << QSize(1366, 728) << 1.25 << 1.0;
+        QTest::newRow("never larger than the screen's scale")
+            << QSize(100, 100) << x11 << QSize(3840, 2160) << 1.75 << 1.75;
+        QTest::newRow("a screen below 100 % stays so")
+            << kMainDesign << x11 << QSize(800, 600) << 0.75 << 0.75;
+        QTest::newRow("4K at 300 %") << kMainDesign << x11 << QSize(3840, 2100) << 3.0 << 2.6;
+    }
+    void scale() {
+        QFETCH(QSize, design);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, available);
+        QFETCH(double, screenScale);
+        QFETCH(double, expected);
+        QCOMPARE(gui::fittingScale(design, frame, available, screenScale), expected);
+    }
+
     void theMainWindowFitsAndEveryControlIsReachable() {
         test::ProgramFixture fixture;
         fixture.start();
         gui::MainWindow* main = test::mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         QVERIFY(insideScreen(main));
-        const bool designFits = qEnvironmentVariableIntValue("TALLYVANE_TEST_DESIGN_FITS") == 1;
-        QCOMPARE(main->size() == kMainDesign, designFits);
-        // The controls keep their designed size at the scale factor: text is never smaller.
+        QCOMPARE(main->size() == kMainDesign, designFits());
+        // The controls keep their designed size at the scale the program draws at: text is
+        // never smaller.
         QCOMPARE(main->findChild<QWidget*>("FitPage")->size(), kMainDesign);
-        QCOMPARE(main->devicePixelRatioF(), scaleFactor());
+        // Qt tells a window's scale in steps of 1/65536.
+        QVERIFY(qAbs(main->devicePixelRatioF() - drawnScale()) < 1e-3);
         auto* area = main->findChild<QScrollArea*>("FitArea");
         QCOMPARE(area->horizontalScrollBar()->maximum() > 0 ||
                      area->verticalScrollBar()->maximum() > 0,
-                 !designFits);
+                 !designFits());
         QWidgetList controls;
         controls << main->closeButton << main->settingsButton << main->aboutButton
                  << main->tabWidget->tabBar() << main->findChild<QWidget*>("CBMKVZ")
@@ -157,7 +201,8 @@ private slots:
                  << main->findChild<QWidget*>("SBarPanel3") << main->webLink;
         for (QWidget* control : controls) {
             QVERIFY(control != nullptr);
-            QVERIFY(reachable(main, control));
+            // Seen at once where the window fits, else reached by scrolling.
+            QVERIFY(designFits() ? inView(main, control) : reachable(main, control));
         }
         // The way out is reached by keyboard too: the view follows the focus.
         area->horizontalScrollBar()->setValue(0);
@@ -188,6 +233,11 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QVERIFY(insideScreen(window));
             QCOMPARE(window->findChild<QWidget*>("FitPage")->size(), design);
+            QVERIFY(qAbs(window->devicePixelRatioF() - drawnScale()) < 1e-3);
+            if (designFits()) {
+                // Whole, without scrolling.
+                QCOMPARE(window->size(), design);
+            }
             for (QPushButton* button : window->findChildren<QPushButton*>()) {
                 if (button->isVisibleTo(window)) {
                     QVERIFY(reachable(window, button));
@@ -222,5 +272,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScreenFitTest)
+// As the program does: the scale is chosen before the application object is made.
+int main(int argc, char** argv) {
+    gui::DrawingScale scale(argc, argv, gui::MainWindow::designSize());
+    QApplication app(argc, argv);
+    scale.restoreEnvironment();
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    ScreenFitTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "screenfit_test.moc"

@@ -1,4 +1,6 @@
 // The program entry.
+#include "app/drawingscale.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -11,7 +13,11 @@ int main(int argc, char** argv) {
     const QByteArray timing = qgetenv("TALLYVANE_STARTUP_TIMING");
     options.timingLog = !timing.isEmpty() && timing != "0";
     options.quitAfterFirstPaint = timing == "exit";
+    // Where the main window does not fit the screen at its scale, the program draws at the
+    // largest scale where it does.
+    tallyvane::gui::DrawingScale scale(argc, argv, tallyvane::gui::MainWindow::designSize());
     QApplication app(argc, argv);
+    scale.restoreEnvironment();
     tallyvane::gui::Program program(std::move(options));
     return program.exec();
 }

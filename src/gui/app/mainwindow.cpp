@@ -11,6 +11,7 @@
 #include "app/windows/about.h"
 #include "app/windows/confirmit.h"
 #include "app/windows/preferences.h"
+#include "app/windowsystem.h"
 #include "browse/modelinfo.h"
 #include "browse/openwait.h"
 #include "browse/textureinfo.h"
@@ -56,17 +57,34 @@ MainWindow::MainWindow(ProgramState& state, PictureDisplay* pictures, QWidget* p
     instanceGuard->claim(state_.instanceKey.isEmpty() ? SingleInstanceGuard::defaultKey()
                                                       : state_.instanceKey,
                          QCoreApplication::arguments());
-    connect(instanceGuard, &SingleInstanceGuard::activationRequested, this, [this] {
-        if (isMinimized()) {
-            showNormal();
-        }
-        raise();
-        activateWindow();
-    });
+    connect(instanceGuard, &SingleInstanceGuard::activationRequested, this,
+            &MainWindow::comeToFront);
     guarded([&] { initialise(); });
 }
 
 MainWindow::~MainWindow() = default;
+
+QSize MainWindow::designSize() {
+    return {kWindowWidth, kClientHeight};
+}
+
+void MainWindow::comeToFront() {
+    if (!isVisible()) {
+        return;
+    }
+    // Restored from the task bar, above the other programs' windows, with the focus; a
+    // window open over it (the program settings, a question) stays in front of it.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+    QWidget* front = this;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+        front = modal;
+    }
+    activateForUser(front);
+}
 
 void MainWindow::createSecondaryWindows(ThemeManager* theme) {
     scanWait_ = std::make_unique<ScanWaitWindow>(state_.settings, *this);

@@ -68,6 +68,13 @@ public:
     // Destroys the other windows first, the last made first.
     ~MainWindow() override;
 
+    // The window's designed client size at 100 %, the largest of the program's windows.
+    static QSize designSize();
+
+    // A second start of the program: the window is restored and brought in front of the
+    // other programs' windows with the focus, as far as the windowing system allows.
+    void comeToFront();
+
     // The other windows, hidden until needed, in their fixed order; this window owns them.
     // The preferences window switches the theme.
     void createSecondaryWindows(ThemeManager* theme);

@@ -1,7 +1,9 @@
 // Every window of the program fits the available area of the screen it opens on, at any
-// scale factor. A window keeps its designed client size wherever that fits; where it
-// does not, it takes what the area allows and its fixed layout scrolls inside it, so
-// every control stays reachable. Nothing is drawn smaller than designed.
+// scale factor. The program draws at a scale where its windows fit whole wherever 100 %
+// allows that (drawingscale.h), and a window keeps its designed client size wherever
+// that fits; where it does not, it takes what the area allows and its fixed layout
+// scrolls inside it, so every control stays reachable. Nothing is drawn smaller than
+// designed at 100 %.
 #pragma once
 
 #include <QMargins>
