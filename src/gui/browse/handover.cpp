@@ -10,6 +10,7 @@
 #include "browse/openwait.h"
 #include "platform/files.h"
 
+#include <QDir>
 #include <QMessageBox>
 
 namespace tallyvane::gui {
@@ -38,9 +39,10 @@ void openOrReport(OpenWaitWindow* wait, QWidget* owner, const std::filesystem::p
 void reportNotOpened(QWidget* owner, const std::filesystem::path& file,
                      const std::string& language) {
     const QString text = textOf("OpenMessages", language, "NotOpened", texts::What::Caption);
-    QMessageBox box(QMessageBox::Warning, qs(kProgramTitle),
-                    text.arg(QString::fromStdString(platform::pathToUtf8(file))), QMessageBox::Ok,
-                    owner);
+    QMessageBox box(
+        QMessageBox::Warning, qs(kProgramTitle),
+        text.arg(QDir::toNativeSeparators(QString::fromStdString(platform::pathToUtf8(file)))),
+        QMessageBox::Ok, owner);
     box.setObjectName("NotOpened");
     showModal(&box);
 }
