@@ -88,8 +88,12 @@ bool rerunAsOrdinaryUser() {
     }
     if (child.exitCode != 0 || child.out.find(ran) == std::string::npos) {
         ADD_FAILURE() << "as the ordinary user (uid " << kOrdinaryUserId << "), exit code "
-                      << child.exitCode << " (126: the build folder must be readable by "
-                      << "everyone):\n"
+                      << child.exitCode
+                      << (child.exitCode == 126
+                              ? " (the user cannot start the test program: every folder above "
+                                "the build folder must be open to everyone)"
+                              : "")
+                      << ":\n"
                       << command << "\n"
                       << child.out;
     } else {
