@@ -3,6 +3,11 @@
 // conversion of the delimited text export. The XML text must be
 // well-formed character data whatever the value holds; the text export must not gain
 // separators or line ends through the conversion.
+//
+// The fuzz targets are built for Linux, where the system's 8-bit code page is UTF-8 and
+// the conversion gives back what it is given: there the code-page check cannot fail, and
+// it only guards the day the conversion changes. The conversion to a real code page (the
+// Windows build's) is checked byte by byte by tests/core/textexport_win_test.cpp.
 #include "export/xmltext.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
@@ -81,6 +86,7 @@ void checkCellText(std::string_view value) {
     }
 }
 
+// The identity on Linux (see above): it fails only when the conversion stops being one.
 void checkText(std::string_view value) {
     using namespace tallyvane::platform;
     if (!isValidUtf8(value)) {

@@ -14,6 +14,15 @@ check() { # name expected actual
   fi
 }
 
+check_texts() { # name expected actual: both must hold something, or the check fails
+  if [ -z "$2" ] || [ -z "$3" ]; then
+    failed=$((failed + 1))
+    echo "$checks_name: FAILED $1: $([ -z "$2" ] && echo "the expected side is empty")$([ -z "$2" ] && [ -z "$3" ] && echo ", ")$([ -z "$3" ] && echo "the actual side is empty")"
+    return 0
+  fi
+  check "$@"
+}
+
 timing() { # what took the time since the last lap
   local now
   now=$(date +%s)

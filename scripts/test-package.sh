@@ -4,8 +4,10 @@
 #  2. installs it with apt-get, which fetches whatever its Depends name;
 #  3. checks the installed layout (programs, links, imaging policy, manuals, desktop file,
 #     icons, tallyvane-cli's manual page and bash completion), that every library the programs load directly comes from a package in
-#     Depends, runs tallyvane-cli from /usr/bin on the demo installation and starts the
-#     window program (offscreen) as an ordinary user;
+#     Depends, runs tallyvane-cli from /usr/bin on the demo installation, and runs the
+#     window program as an ordinary user with a home of its own on an X server: a
+#     preference chosen, End program clicked and confirmed, the settings found in the
+#     user's ~/.config/tallyvane/settings.ini and nothing written beside the program;
 #  4. removes the package again, leaving nothing behind.
 # Needs root or sudo (apt-get, and a user to start the program as).
 set -euo pipefail
@@ -20,7 +22,7 @@ if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
 fi
 
-scripts/install-deps.sh
+scripts/install-deps.sh xvfb xdotool x11-utils
 cmake --preset release
 cmake --build --preset release
 rm -f build/release/tallyvane_*.deb
@@ -30,7 +32,11 @@ timing "release build and package"
 
 # Another apt-get (a second session on this machine) may hold the lock for a while.
 apt_get() { "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=300 -o Acquire::Retries=3 "$@"; }
+user=tallyvane-package-test
 cleanup() {
+  [ -z "${program_pid:-}" ] || kill "$program_pid" >/dev/null 2>&1 || true
+  [ -z "${xvfb:-}" ] || kill "$xvfb" >/dev/null 2>&1 || true
+  "${as_root[@]}" userdel "$user" >/dev/null 2>&1 || true
   apt_get remove --purge -y -qq tallyvane >/dev/null 2>&1 || true
   rm -rf "${work:-}"
 }
@@ -129,23 +135,105 @@ check "tallyvane-cli scan from the installed program" "235" \
 check "tallyvane-cli versions without a simulator" "0:" \
   "$(cd "$work" && HOME=$work TALLYVANE_REGISTRY= WINEPREFIX=$work/none tallyvane-cli versions; echo "$?:")"
 
-# The window program as an ordinary user: it starts from /usr/bin, finds its manuals and
-# does not write into its own folder.
-user=nobody
-run_as_user() {
-  if [ "$(id -u)" -eq 0 ]; then
-    runuser -u "$user" -- "$@"
-  else
-    sudo -u "$user" "$@"
-  fi
+# The window program as an ordinary user, with an account and a home of its own, on an
+# X server: it starts from /usr/bin; the simple workbook layout is
+# chosen in the preferences and hints are switched off, then End program is clicked and
+# confirmed. The settings are written where the user may write (the program's folder is
+# not writable): ~/.config/tallyvane/settings.ini, the thirteen keys with the values
+# chosen; nothing appears beside the program.
+layout_program=$root/build/dev/bin/gui_layout
+if [ ! -x "$layout_program" ]; then
+  cmake --preset dev >/dev/null
+  cmake --build --preset dev --target gui_layout
+fi
+layout=$(QT_QPA_PLATFORM=offscreen "$layout_program")
+spot() { # window control -> "x y", the middle of the control in client coordinates
+  awk -v w="$1" -v n="$2" '$1 == w && $2 == n { print $3 + int($5 / 2), $4 + int($6 / 2) }' \
+    <<<"$layout" | grep . || { echo "test-package: no control $2 in the $1 window" >&2; exit 1; }
 }
-log=$(run_as_user env HOME="$work" XDG_CONFIG_HOME= XDG_CACHE_HOME= QT_QPA_PLATFORM=offscreen \
-  TALLYVANE_STARTUP_TIMING=exit TALLYVANE_REGISTRY="$root/build/release/demo/registry.reg" \
-  timeout 120 /usr/bin/tallyvane 2>&1 || true)
-check "the window program starts" yes "$(yes_no grep -q 'main window painted' <<<"$log")"
+wait_until() { # seconds what command...: looks every 0.1 s; fails the script past the limit
+  local limit=$(($1 * 10)) what=$2 i
+  shift 2
+  for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  echo "test-package: not within $limit tenths of a second: $what" >&2
+  exit 1
+}
+home=$work/home
+"${as_root[@]}" userdel "$user" >/dev/null 2>&1 || true
+"${as_root[@]}" useradd --home-dir "$home" --create-home --user-group --shell /bin/sh "$user"
+# A display number no other X server on this machine uses: the server picks it.
+Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+wait_until 10 "the X server" test -s "$work/display"
+display=:$(cat "$work/display")
+export DISPLAY=$display
+touch "$work/started"
+if [ "$(id -u)" -eq 0 ]; then run_as=(runuser -u "$user" --); else run_as=(sudo -u "$user"); fi
+"${run_as[@]}" env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$display" LANG=C.UTF-8 \
+  TALLYVANE_REGISTRY="$root/build/release/demo/registry.reg" \
+  /usr/bin/tallyvane >"$work/program.log" 2>&1 &
+program_pid=$!
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+main_window=
+find_main_window() { # the splash window has the same caption but is small
+  local id width
+  for id in $(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null); do
+    width=$(xwininfo -id "$id" 2>/dev/null | awk '/^  Width/ { print $NF }')
+    [ -n "$width" ] && [ "$width" -ge 1000 ] && main_window=$id && return 0
+  done
+  return 1
+}
+wait_until 60 "the main window" find_main_window
+click_at() { # window "x y" in client coordinates
+  local ox oy cx cy
+  read -r ox oy <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF }
+    /Absolute upper-left Y/ { y = $NF } END { print x, y }')"
+  read -r cx cy <<<"$2"
+  xdotool mousemove --sync $((ox + cx)) $((oy + cy)) click 1
+}
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .; }
+# The program starts in German (no settings yet).
+click_at "$main_window" "$(spot main BSettings)"
+wait_until 30 "the preferences window" window_named '^Programmeinstellungen$' >/dev/null
+preferences=$(window_named '^Programmeinstellungen$')
+click_at "$preferences" "$(spot preferences RBExport2)"
+click_at "$preferences" "$(spot preferences CBHints)"
+click_at "$preferences" "$(spot preferences BAccept)"
+wait_until 30 "the preferences window to close" eval '! window_named "^Programmeinstellungen$" >/dev/null'
+click_at "$main_window" "$(spot main BClose)"
+# The exit confirmation has no caption (and there is no window manager to give it the
+# focus): it is the program's other window shown.
+confirmation=
+confirmation_shown() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname '^tallyvane$' 2>/dev/null); do
+    [ "$id" != "$main_window" ] && confirmation=$id && return 0
+  done
+  return 1
+}
+wait_until 30 "the exit confirmation" confirmation_shown
+click_at "$confirmation" "$(spot confirmation BYes)"
+wait_until 60 "the program to end" program_ended
+program_status=0
+wait "$program_pid" || program_status=$?
+program_pid=
+check "the window program ends with 0" 0 "$program_status"
+settings_file=$home/.config/tallyvane/settings.ini
+# shellcheck disable=SC2016 # the colours' "$" is the file's own
+chosen=$(printf '%s\r\n' '[User]' Language=GER UseCatalogue=0 ExportSimple=1 UseHints=0 \
+  CloseConfirmOn=1 UseRowColors=0 UseRowScreenColors=1 UseLinkColor=0 'RowColor1=$00FFF1E6' \
+  'RowColor2=$00FFFFFF' 'TxtColor1=$00000000' 'TxtColor2=$00000000' SelectedWinVersion=0 | od -An -c)
+written=$(od -An -c "$settings_file" 2>&1) || written="not written: $settings_file"
+check "the user's settings.ini holds the thirteen keys with the values chosen" "$chosen" "$written"
+check "the user owns it" "$user" "$(stat -c %U "$settings_file" 2>&1)"
+check "nothing written beside the program" "" "$(find "$lib" -newer "$work/started" 2>&1)"
 beside="${manuals[*]} imaging tallyvane tallyvane-cli"
-check "nothing written beside the program" "${beside# }" \
-  "$(ls "$lib" | paste -sd ' ')"
+check "nothing else beside the program" "${beside# }" "$(ls "$lib" | paste -sd ' ')"
+kill "$xvfb" >/dev/null 2>&1 || true
+xvfb=
 timing "installed programs"
 
 apt_get remove --purge -y -qq tallyvane >/dev/null

@@ -8,7 +8,8 @@
 #    changed, the list exported as CSV and as the simple workbook, then the formatted
 #    layout chosen in the preferences and the list exported again;
 #  - textures tab: a DDS and a TGA texture previewed (tmp.png);
-#  - End program: settings.ini beside the program holds all thirteen keys.
+#  - End program: settings.ini beside the program holds all thirteen keys with the values
+#    chosen.
 # Then the same start at Wine's 144 dpi (150 %): the main window fits the 1920x1080
 # screen whole, drawn at the largest scale that fits, and End program can be clicked.
 #
@@ -68,9 +69,24 @@ display=:$((70 + RANDOM % 20))
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Waits until a command succeeds, looking every 0.1 s; past the time limit the script
+# fails, with a screenshot of that moment.
+wait_until() { # seconds what command...
+  local limit=$(($1 * 10)) what=$2 i
+  shift 2
+  for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  echo "test-windows-gui: not within $1 s: $what" >&2
+  import -window root "$shots/timeout.png" >/dev/null 2>&1 || true
+  exit 1
+}
+wait_until 10 "the X server" eval 'xdpyinfo >/dev/null 2>&1'
 openbox >/dev/null 2>&1 &
 openbox=$!
+wait_until 10 "the window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
 
 export WINEPREFIX=$work/wineprefix
 export WINEDEBUG=-all
@@ -138,25 +154,47 @@ start_program() { # system
       ASAN_OPTIONS=detect_leaks=0 exec ./tallyvane) >"$work/$1.log" 2>&1 &
   fi
   program_pid=$!
-  main_window=$(find_main_window)
-  sleep 2
+  wait_until 60 "the main window of the $1 build" find_main_window
+  wait_until 30 "the splash window to go" splash_gone
+  wait_idle
 }
 # The main window: the splash window has the same caption but is small and goes away.
 find_main_window() {
   local id width
-  for _ in $(seq 300); do
-    for id in $(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null); do
-      width=$(xwininfo -id "$id" 2>/dev/null | awk '/^  Width/ { print $NF }')
-      if [ -n "$width" ] && [ "$width" -ge 1000 ]; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.2
+  for id in $(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null); do
+    width=$(xwininfo -id "$id" 2>/dev/null | awk '/^  Width/ { print $NF }')
+    if [ -n "$width" ] && [ "$width" -ge 1000 ]; then
+      main_window=$id
+      return 0
+    fi
   done
-  echo "test-windows-gui: the main window did not appear" >&2
   return 1
 }
+splash_gone() {
+  local id width
+  for id in $(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null); do
+    width=$(xwininfo -id "$id" 2>/dev/null | awk '/^  Width/ { print $NF }')
+    [ -n "$width" ] && [ "$width" -lt 1000 ] && return 1
+  done
+  return 0
+}
+# The program has handled the input sent to it: every thread of its process sleeps, at
+# three looks in a row 30 ms apart.
+# An ended program has nothing left to handle.
+sleeping() {
+  local look stat
+  for look in 1 2 3; do
+    for stat in /proc/"$program_pid"/task/*/stat; do
+      [ -e "$stat" ] || return 0
+      case $(sed -e 's/.*) //' -e 's/ .*//' "$stat" 2>/dev/null) in
+      S | I | T | Z | t | "") ;;
+      *) return 1 ;;
+      esac
+    done
+    [ "$look" = 3 ] || sleep 0.03
+  done
+}
+wait_idle() { wait_until 60 "the program to handle its input" sleeping; }
 # The client area's place on the screen.
 origin() { # window -> "x y"
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
@@ -169,40 +207,58 @@ click_at() { # window "x y" in client coordinates at 100 %
   read -r ox oy <<<"$o"
   read -r cx cy <<<"$2"
   xdotool mousemove --sync $((ox + cx * scale / 100)) $((oy + cy * scale / 100)) click 1
-  sleep 0.5
+  wait_idle
 }
 click() { # control of the main window
   click_at "$main_window" "$(spot main "$1")"
 }
-keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
-type_text() { xdotool type --delay 40 "$1"; sleep 0.4; }
+keys() {
+  xdotool key --delay 60 "$@"
+  wait_idle
+}
+type_text() {
+  xdotool type --delay 40 "$1"
+  wait_idle
+}
 shot() { # name
   import -window root "$shots/$system-$1.png"
 }
 wait_window() { # caption (a regular expression) -> window id
-  xdotool search --sync --onlyvisible --name "$1" | head -n 1
+  local id
+  id=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
+  if [ -z "$id" ]; then
+    echo "test-windows-gui: no window \"$1\" within 60 s" >&2
+    import -window root "$shots/timeout.png" >/dev/null 2>&1 || true
+    exit 1
+  fi
+  echo "$id"
 }
+window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 wait_file() { # file
-  for _ in $(seq 100); do
-    [ -s "$1" ] && return 0
-    sleep 0.2
-  done
-  echo "test-windows-gui: $1 was not written" >&2
-  return 1
+  wait_until 30 "$1 to be written" test -s "$1"
+}
+# A scan: the wait window shows for two seconds at least, then goes.
+wait_scan() {
+  wait_until 30 "the scan's wait window" eval '! window_gone "^Please wait"'
+  wait_until 120 "the scan to end" window_gone "^Please wait"
+  wait_idle
 }
 # The native path of a file of the work folder for the program.
 native() { # path
   if [ "$system" = windows ]; then winpath "$1"; else echo "$1"; fi
 }
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 save_as() { # file: answers the save dialog
   local dialog
   dialog=$(wait_window '^Export')
   xdotool windowfocus --sync "$dialog"
-  sleep 0.5
+  wait_until 10 "the save dialog to take the keys" active_is "$dialog"
+  wait_idle
   keys ctrl+a
   type_text "$(native "$1")"
   shot "save-$(basename "$1")"
   keys Return
+  wait_until 30 "the save dialog to close" window_gone '^Export'
 }
 
 kinds=(M T D L G)
@@ -219,7 +275,7 @@ drive() { # system
     shot "selector-$k"
     keys End Return
     if [ "$k" = 4 ]; then click BGscan; else click "B${kinds[$k]}Scan"; fi
-    sleep 4
+    wait_scan
     shot "scanned-$k"
   done
 
@@ -228,7 +284,6 @@ drive() { # system
   click EMFiltermodel
   type_text "HAUS"
   click RBMSort2
-  sleep 3
   shot models-filtered
   click BMExportCSV
   save_as "$out/models.csv"
@@ -244,10 +299,11 @@ drive() { # system
   shot preferences
   click_at "$preferences" "$(spot preferences RBExport1)"
   click_at "$preferences" "$(spot preferences BAccept)"
+  wait_until 30 "the preferences window to close" window_gone '^Program settings'
   click BMExportExcel
   save_as "$out/models-formatted.xlsx"
   wait_file "$out/models-formatted.xlsx"
-  sleep 2
+  wait_idle
 
   # Textures: one DDS and one TGA texture, each alone in the list, previewed.
   local program_dir
@@ -259,27 +315,34 @@ drive() { # system
     click BTErase
     click ETFiltermodel
     type_text "$texture"
-    sleep 2
-    shot "texture-$texture"
+    # The preview file takes its place whole: once there, it is complete.
     wait_file "$program_dir/tmp.png"
-    sleep 1
+    shot "texture-$texture"
     cp "$program_dir/tmp.png" "$out/$texture.png"
   done
 
   end_program
+  check "$system: the program ended" yes "$(program_ended && echo yes || echo no)"
   cp "$program_dir/settings.ini" "$out/settings.ini"
 }
 
-# End program, confirmed: the confirmation window is the one that has the focus then.
-end_program() {
-  click BClose
-  sleep 1
-  local confirmation
-  confirmation=$(xdotool getactivewindow)
+# End program, confirmed: the confirmation window (without a caption) is the one that
+# has the focus then.
+confirmation=
+confirmation_active() {
+  confirmation=$(xdotool getactivewindow 2>/dev/null) && [ -n "$confirmation" ] &&
+    [ "$confirmation" != "$main_window" ]
+}
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+confirm_end() {
+  wait_until 30 "the exit confirmation" confirmation_active
   shot exit-confirmation
   click_at "$confirmation" "$(spot confirmation BYes)"
-  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
-  check "$system: the program ended" no "$(kill -0 "$program_pid" 2>/dev/null && echo yes || echo no)"
+  wait_until 30 "the program to end" program_ended
+}
+end_program() {
+  click BClose
+  confirm_end
 }
 
 drive linux
@@ -290,8 +353,11 @@ timing "the Windows build driven"
 # ---------------------------------------------------------------- comparisons
 L=$work/out/linux
 W=$work/out/windows
-check "CSV: the same rows" "$(from_link <"$L/models.csv")" \
-  "$(iconv -f CP1252 -t UTF-8 "$W/models.csv" | as_linux)"
+# Each side is made by a command of its own, whose failure ends the script, and is
+# compared only when it holds something: two failures alike never pass as equal.
+linux_csv=$(from_link <"$L/models.csv")
+windows_csv=$(iconv -f CP1252 -t UTF-8 "$W/models.csv" | as_linux)
+check_texts "CSV: the same rows" "$linux_csv" "$windows_csv"
 parts() { # workbook -> every part's text, in order
   local dir
   dir=$(mktemp -d)
@@ -302,19 +368,32 @@ parts() { # workbook -> every part's text, in order
 # The workbook's creation time differs; the number format's "\" is taken for a
 # separator on both sides.
 same_time() { sed -E 's|(<dcterms:[a-z]+ [^>]*>)[^<]*<|\1TIME<|g'; }
-check "simple workbook: the same parts" \
-  "$(parts "$L/models-simple.xlsx" | from_link | sed 's|\\|/|g' | same_time)" \
-  "$(parts "$W/models-simple.xlsx" | as_linux | same_time)"
-check "formatted workbook: the same cells" \
-  "$(/usr/bin/python3 tests/support/xlsx_dump.py "$L/models-formatted.xlsx" | from_link)" \
-  "$(/usr/bin/python3 tests/support/xlsx_dump.py "$W/models-formatted.xlsx" | as_linux)"
+linux_parts=$(parts "$L/models-simple.xlsx" | from_link | sed 's|\\|/|g' | same_time)
+windows_parts=$(parts "$W/models-simple.xlsx" | as_linux | same_time)
+check_texts "simple workbook: the same parts" "$linux_parts" "$windows_parts"
+linux_cells=$(/usr/bin/python3 tests/support/xlsx_dump.py "$L/models-formatted.xlsx" | from_link)
+windows_cells=$(/usr/bin/python3 tests/support/xlsx_dump.py "$W/models-formatted.xlsx" | as_linux)
+check_texts "formatted workbook: the same cells" "$linux_cells" "$windows_cells"
 for texture in KESSEL_SCHWARZ.DDS RAUCHKAMMER.TGA; do
-  check "tmp.png of $texture: the same pixels" 0 \
-    "$(compare -metric AE "$L/$texture.png" "$W/$texture.png" null: 2>&1 || true)"
+  # compare exits 1 when the pictures differ, 2 when it cannot compare them.
+  differing=$(compare -metric AE "$L/$texture.png" "$W/$texture.png" null: 2>&1) ||
+    [ $? -eq 1 ] || { echo "test-windows-gui: compare failed on $texture: $differing" >&2; exit 1; }
+  check "tmp.png of $texture: the same pixels" 0 "$differing"
 done
-keys_written() { sed -n 's/^\([A-Za-z0-9]*\)=.*/\1/p' "$1" | tr -d '\r' | sort | tr '\n' ' '; }
-thirteen="CloseConfirmOn ExportSimple Language RowColor1 RowColor2 SelectedWinVersion TxtColor1 TxtColor2 UseCatalogue UseHints UseLinkColor UseRowColors UseRowScreenColors "
-check "Windows: settings.ini holds the thirteen keys" "$thirteen" "$(keys_written "$W/settings.ini")"
+# Both programs started from the same four lines and were given the same choices: the
+# formatted layout. Their lines stay where they were, the other keys follow in the
+# order they are written, with their defaults.
+# shellcheck disable=SC2016 # the colours' "$" is the file's own
+settings_chosen=$(printf '%s\r\n' '[User]' Language=ENG ExportSimple=0 CloseConfirmOn=1 \
+  UseCatalogue=0 UseHints=1 UseRowColors=0 UseRowScreenColors=1 UseLinkColor=0 \
+  'RowColor1=$00FFF1E6' 'RowColor2=$00FFFFFF' 'TxtColor1=$00000000' 'TxtColor2=$00000000' \
+  SelectedWinVersion=0 | od -An -c)
+for side in Linux Windows; do
+  [ "$side" = Linux ] && file=$L/settings.ini || file=$W/settings.ini
+  written=$(od -An -c "$file")
+  check_texts "$side: settings.ini holds the thirteen keys with the values chosen" \
+    "$settings_chosen" "$written"
+done
 
 # ---------------------------------------------------------------- 144 dpi
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
@@ -331,13 +410,11 @@ check "144 dpi: the main window fits the screen" yes \
 check "144 dpi: the whole window shows, drawn smaller than 150 %" yes \
   "$([ "$ww" -lt $((1300 * 150 / 100)) ] && [ "$ww" -ge 1300 ] && echo yes || echo "no: ${ww}x${wh}")"
 scale=$((ww * 100 / 1300))
+wait_idle
+shot scaled
 click_at "$main_window" "$(spot main BClose)"
-sleep 1
-confirmation=$(xdotool getactivewindow)
-shot exit-confirmation
-click_at "$confirmation" "$(spot confirmation BYes)"
-for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
-check "144 dpi: End program ends the program" no "$(kill -0 "$program_pid" 2>/dev/null && echo yes || echo no)"
+confirm_end
+check "144 dpi: End program ends the program" yes "$(program_ended && echo yes || echo no)"
 
 echo "test-windows-gui: screenshots in $shots"
 echo "test-windows-gui: $passed passed, $failed failed"

@@ -12,8 +12,11 @@
 # The Linux build is taken from build/dev (scripts/test.sh) or built as the release preset.
 # Wine runs without a display, in its own prefix under build/windows, and no wineserver
 # is left running: one Wine session serves the whole run.
-set -euo pipefail
+set -eEuo pipefail
 cd "$(dirname "$0")/.."
+# A command that fails ends the run, named: every compared text is made by a command of
+# its own (never inside a check's arguments, where a failure would go unseen).
+trap 'echo "test-windows: FAILED (line $LINENO): $BASH_COMMAND" >&2' ERR
 root=$PWD
 build=build/windows
 started=$(date +%s)
@@ -140,8 +143,11 @@ tab=$'\t'
 versions="KVZ 12${tab}${win12}\\
 KVZ 15${tab}${win15}
 catalogue${tab}${winkat}\\"
-check "versions under Wine" "$versions" "$(run_win versions | sed -e 's/\r$//')"
-check "versions under Wine and on Linux" "$(run_linux versions)" "$(run_win versions | as_linux)"
+windows=$(run_win versions | sed -e 's/\r$//')
+check_texts "versions under Wine" "$versions" "$windows"
+linux=$(run_linux versions)
+windows=$(run_win versions | as_linux)
+check_texts "versions under Wine and on Linux" "$linux" "$windows"
 
 scans=("models --source both" "models --source both --catalogue" "textures --source both"
   "docs" "scripts" "gbs" "models --source unp --sort path" "docs --path-filter DOKU")
@@ -153,22 +159,23 @@ compare_scans() { # phase, lines only the Linux build lists (a regular expressio
     local catalogue=()
     [[ $args == *--catalogue* ]] && catalogue=(--catalogue-root "$katalog/")
     # shellcheck disable=SC2086
-    linux=$(run_linux scan $args --base "$sim15" "${catalogue[@]}" |
-      grep -v -E "$2" || true)
+    linux=$(run_linux scan $args --base "$sim15" "${catalogue[@]}")
+    linux=$(grep -v -E "$2" <<<"$linux") || [ $? -eq 1 ] # grep: 1 when no line is left
     # shellcheck disable=SC2086
     windows=$(run_win scan $args --version 15 | as_linux)
-    check "scan $args ($1)" "$linux" "$windows"
+    check_texts "scan $args ($1)" "$linux" "$windows"
   done
 }
 
 # Without attributes both builds list the same rows (dot names are hidden on both), and
 # count them alike.
 compare_scans "same tree" '^$'
-check "scan counts" "$(run_linux scan textures --base "$sim15" --filter A 2>&1 >/dev/null)" \
-  "$(run_win scan textures --version 15 --filter A 2>&1 >/dev/null | sed -e 's/\r$//')"
+linux=$(run_linux scan textures --base "$sim15" --filter A 2>&1 >/dev/null)
+windows=$(run_win scan textures --version 15 --filter A 2>&1 >/dev/null | sed -e 's/\r$//')
+check_texts "scan counts" "$linux" "$windows"
 # A Windows path reads as it is written: single backslashes.
-check "a Windows path with single backslashes" "${win15}\\Doku\\" \
-  "$(run_win scan docs --version 15 --filter a.pdf --no-header | cut -f2 | sed -e 's/\r$//')"
+windows=$(run_win scan docs --version 15 --filter a.pdf --no-header | cut -f2 | sed -e 's/\r$//')
+check_texts "a Windows path with single backslashes" "${win15}\\Doku\\" "$windows"
 
 # The CSV export: the Windows build writes the ANSI code page, the Linux build UTF-8.
 acp=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP |
@@ -178,15 +185,16 @@ run_win scan models --version 15 --source both --format csv --output "$(winpath 
   --language GER >/dev/null
 run_linux scan models --base "$sim15" --source both --format csv --output "$e2e/csv/linux.csv" \
   --language GER >/dev/null
-check "CSV in code page $acp, the same rows" "$(cat "$e2e/csv/linux.csv")" \
-  "$(iconv -f "CP$acp" -t UTF-8 "$e2e/csv/win.csv" | sed -e 's|\\|/|g' -e 's|Z:/|/|g')"
-if [ "$acp" = 1252 ]; then
-  check "CSV bytes in code page 1252" 1 "$(LC_ALL=C grep -a -c "$(printf 'K\xe4se\\.3dm')" "$e2e/csv/win.csv")"
-fi
+linux=$(cat "$e2e/csv/linux.csv")
+windows=$(iconv -f "CP$acp" -t UTF-8 "$e2e/csv/win.csv" | sed -e 's|\\|/|g' -e 's|Z:/|/|g')
+check_texts "CSV in code page $acp, the same rows" "$linux" "$windows"
+check "the ANSI code page under Wine" 1252 "$acp"
+check "CSV bytes in code page 1252" 1 "$(LC_ALL=C grep -a -c "$(printf 'K\xe4se\\.3dm')" "$e2e/csv/win.csv" || true)"
 # "--output -": the same bytes on standard output (CR LF not doubled by a text-mode
 # stream), and a workbook as a whole ZIP package.
 run_win scan models --version 15 --source both --format csv --output - --language GER \
   >"$e2e/csv/stdout.csv" 2>/dev/null
+[ -s "$e2e/csv/win.csv" ] # a hash of nothing on both sides would compare equal
 check "CSV to standard output under Wine" "$(sha256sum <"$e2e/csv/win.csv")" \
   "$(sha256sum <"$e2e/csv/stdout.csv")"
 run_win scan docs --version 15 --format xlsx --output - >"$e2e/csv/stdout.xlsx" 2>/dev/null
@@ -226,7 +234,7 @@ for args in "${formatted[@]}"; do
   linux=$(/usr/bin/python3 tests/support/xlsx_dump.py "$out_dir/linux-$name.xlsx" |
     sed -e "s|${e2e}Z:/|$e2e/|g")
   windows=$(/usr/bin/python3 tests/support/xlsx_dump.py "$out_dir/win-$name.xlsx" | as_linux)
-  check "formatted workbook: scan $args" "$linux" "$windows"
+  check_texts "formatted workbook: scan $args" "$linux" "$windows"
   if [ "$name" != textures ]; then
     check "formatted workbook: scan $args has links" 1 \
       "$(grep -c -m1 '=HYPERLINK(' <<<"$windows" || true)"

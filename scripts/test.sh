@@ -8,4 +8,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh libreoffice-calc
 cmake --preset dev
 cmake --build --preset dev
-ctest --preset dev "$@"
+# Every skipped test is listed with its reason. In CI (CI=true) every test must run:
+# a skip fails the run.
+status=0
+ctest --preset dev --output-junit ctest-junit.xml "$@" || status=$?
+strict=()
+[ "${CI:-}" = true ] && strict=(--strict)
+/usr/bin/python3 scripts/skipped-tests.py --junit build/dev/ctest-junit.xml \
+  --label "scripts/test.sh" "${strict[@]}" || [ "$status" -ne 0 ] || status=1
+exit "$status"

@@ -2,6 +2,7 @@
 // line and of failed output, on small fixture installations.
 #include "run.h"
 #include "support/fixture.h"
+#include "support/fixture_user.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,7 @@ TEST_F(CliCompare, JsonLinesParseLineByLine) {
 }
 
 TEST_F(CliCompare, AJsonFileReplacesTheTargetOnlyWhenComplete) {
+    TALLYVANE_RUN_AS_ORDINARY_USER();
     const auto target = dir / "list.json";
     writeFile(target, "earlier\n");
     const std::string scan = "scan models --base " + shellQuote(a()) + " --format json --output ";
@@ -244,14 +246,12 @@ TEST_F(CliCompare, AJsonFileReplacesTheTargetOnlyWhenComplete) {
     EXPECT_NE(missing.err.find("cannot write"), std::string::npos) << missing.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "none"));
     EXPECT_EQ(tallyvane::test::entriesIn(dir.path()), 4u) << "A, B, reg.reg and list.json";
-    if (!tallyvane::test::runningAsRoot()) {
-        // A write-protected target is refused and stays as it was.
-        writeFile(target, "kept\n");
-        std::filesystem::permissions(target, std::filesystem::perms::owner_read);
-        const auto refused = cli(scan + shellQuote(target.string()));
-        EXPECT_EQ(refused.exitCode, 3);
-        EXPECT_EQ(readFile(target), "kept\n");
-    }
+    // A write-protected target is refused and stays as it was.
+    writeFile(target, "kept\n");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read);
+    const auto refused = cli(scan + shellQuote(target.string()));
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_EQ(readFile(target), "kept\n");
 }
 
 TEST_F(CliCompare, ProgressOnlyOnATerminal) {

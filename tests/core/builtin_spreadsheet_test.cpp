@@ -5,6 +5,7 @@
 #include "export/text_pool.h"
 #include "export/text_width.h"
 #include "support/fixture.h"
+#include "support/fixture_user.h"
 #include "support/xlsx_reader.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,7 @@ TEST(BuiltInSpreadsheet, RefusesWhatTheApplicationRefuses) {
 }
 
 TEST(BuiltInSpreadsheet, SavingReplacesAFileOnlyWhenAllowedAndWhole) {
+    TALLYVANE_RUN_AS_ORDINARY_USER();
     TempDir dir;
     const auto file = dir / "kept.xlsx";
     writeFile(file, "older");
@@ -279,22 +281,19 @@ TEST(BuiltInSpreadsheet, SavingReplacesAFileOnlyWhenAllowedAndWhole) {
     EXPECT_EQ(sheet.name, "KVZ 15");
     EXPECT_EQ(sheet.value("A1"), "Zug");
 
-    // A folder in the file's place, and (unless root) a folder without write access.
+    // A folder in the file's place, and a folder without write access.
     std::filesystem::create_directories(dir / "folder.xlsx");
     EXPECT_THROW(e.sheet.saveAs((dir / "folder.xlsx").string(), xlOpenXMLWorkbook),
                  AutomationError);
     EXPECT_THROW(e.sheet.saveAs((dir / "missing" / "a.xlsx").string(), xlOpenXMLWorkbook),
                  AutomationError);
-    if (!tallyvane::test::runningAsRoot()) {
-        const auto locked = dir / "locked";
-        std::filesystem::create_directories(locked);
-        writeFile(locked / "a.xlsx", "older");
-        std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
-        EXPECT_THROW(e.sheet.saveAs((locked / "a.xlsx").string(), xlOpenXMLWorkbook),
-                     AutomationError);
-        EXPECT_EQ(readFile(locked / "a.xlsx"), "older");
-    }
+    const auto locked = dir / "locked";
+    std::filesystem::create_directories(locked);
+    writeFile(locked / "a.xlsx", "older");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    EXPECT_THROW(e.sheet.saveAs((locked / "a.xlsx").string(), xlOpenXMLWorkbook), AutomationError);
+    EXPECT_EQ(readFile(locked / "a.xlsx"), "older");
     std::size_t entries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         entries += entry.path().filename().string().starts_with(".~") ? 100 : 1;

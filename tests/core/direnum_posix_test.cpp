@@ -2,6 +2,7 @@
 // entries sort by their upper-cased names.
 #include "platform/direnum.h"
 #include "support/fixture.h"
+#include "support/fixture_user.h"
 
 #include <gtest/gtest.h>
 
@@ -78,14 +79,13 @@ TEST(FolderListing, TellsTheSameFolderByItsIdentity) {
 }
 
 TEST(FolderListing, AFolderThatCannotBeReadGivesNothing) {
+    TALLYVANE_RUN_AS_ORDINARY_USER();
     TempDir dir;
     makeTree(dir.path(), {"file", "locked/inner"});
     FolderListing listing;
     EXPECT_FALSE(listing.read((dir / "missing").string()));
     EXPECT_FALSE(listing.read((dir / "file").string())); // a file where a folder should be
     EXPECT_EQ(listing.size(), 0u);
-    if (!tallyvane::test::runningAsRoot()) {
-        std::filesystem::permissions(dir / "locked", std::filesystem::perms::none);
-        EXPECT_FALSE(listing.read((dir / "locked").string()));
-    }
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::none);
+    EXPECT_FALSE(listing.read((dir / "locked").string()));
 }

@@ -6,6 +6,7 @@
 #include "export/xlsxexport.h"
 
 #include "support/fixture.h"
+#include "support/fixture_user.h"
 #include "support/rows.h"
 #include "support/sizelimit_posix.h"
 #include "support/tables.h"
@@ -111,9 +112,7 @@ TEST(ExportFailure, ALongFileNameIsWrittenByEveryExport) {
 }
 
 TEST(ExportFailure, AWriteProtectedFileIsRefusedAlike) {
-    if (test::runningAsRoot()) {
-        GTEST_SKIP() << "root writes write-protected files";
-    }
+    TALLYVANE_RUN_AS_ORDINARY_USER();
     for (const Export& e : kExports) {
         SCOPED_TRACE(e.what);
         TempDir dir;

@@ -2,15 +2,14 @@
 #include "browse/infofile.h"
 
 #include "support/fixture.h"
+#include "support/fixture_user.h"
 
 #include <gtest/gtest.h>
 
 using namespace tallyvane;
 
 TEST(ModelInfoFile, AnUnreadableFileNamesItself) {
-    if (test::runningAsRoot()) {
-        GTEST_SKIP() << "root reads files without read permission";
-    }
+    TALLYVANE_RUN_AS_ORDINARY_USER();
     test::TempDir dir;
     test::writeFile(dir / "Haus.ini", "[FileInfo]\nName_ENG=House\n");
     std::filesystem::permissions(dir / "Haus.ini", std::filesystem::perms::none);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 using namespace tallyvane::platform;
@@ -55,27 +56,53 @@ TEST(RegFile, RefusesTextsThatAreNotExports) {
     EXPECT_TRUE(reg.empty());
 }
 
-TEST(RegFile, SurvivesBadInput) {
+TEST(RegFile, BadInputGivesWhatItHolds) {
     std::mt19937 rng(11);
     std::string random(32 * 1024, '\0');
     for (char& c : random) {
         c = static_cast<char>(rng());
     }
     const std::string header = "Windows Registry Editor Version 5.00\r\n";
-    const std::string cases[] = {
-        random,
-        header + random,
-        header + "[HKEY_LOCAL_MACHINE\\" + std::string(10 * 1024 * 1024, 'k'),
-        header + "[HKEY_LOCAL_MACHINE\\A]\r\n\"unterminated=\"x",
-        header + "[HKEY_LOCAL_MACHINE\\A]\r\n\"h\"=hex(2):4\\",
-        utf8ToUtf16le(header + "[HKEY_LOCAL_MACHINE\\A]\r\n"), // UTF-16 without BOM
-        header.substr(0, 20),
+    const std::string keyA = "[HKEY_LOCAL_MACHINE\\A]\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool anExport;                   // addRegFile's answer
+        bool aWineFile;                  // addWineFile's answer
+        bool keyAExists;                 // in what the export gave
+        const char* name;                // a value of key A that the line meant
+        std::optional<std::string> text; // what it reads as: nothing when there is no value
+    } cases[] = {
+        {"random bytes", random, false, false, false, "", std::nullopt},
+        {"random lines", header + random, true, false, false, "", std::nullopt},
+        {"a key name without its end",
+         header + "[HKEY_LOCAL_MACHINE\\" + std::string(10 * 1024 * 1024, 'k'), true, false, false,
+         "", std::nullopt},
+        {"a name without its end", header + keyA + "\"unterminated=\"x", true, false, true,
+         "unterminated=", std::nullopt},
+        // Half a byte gives no byte: an empty text.
+        {"a continued line at the end", header + keyA + "\"h\"=hex(2):4\\", true, false, true, "h",
+         ""},
+        {"UTF-16 without a byte-order mark", utf8ToUtf16le(header + keyA), false, false, false, "",
+         std::nullopt},
+        {"half a header", header.substr(0, 20), false, false, false, "", std::nullopt},
     };
-    for (const auto& bytes : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         RegistryData reg;
-        reg.addRegFile(bytes);
-        reg.addWineFile(bytes, RootKey::LocalMachine);
-        (void)reg.open(RootKey::LocalMachine, "\\A", kKeyAllAccess);
+        EXPECT_EQ(reg.addRegFile(c.bytes), c.anExport);
+        const auto a = reg.open(RootKey::LocalMachine, "\\A", kKeyAllAccess);
+        EXPECT_EQ(a != nullptr, c.keyAExists);
+        if (a) {
+            EXPECT_EQ(a->hasValue(c.name), c.text.has_value());
+            EXPECT_EQ(a->readText(c.name), c.text);
+        }
+        if (!c.anExport) {
+            EXPECT_TRUE(reg.empty());
+        }
+        RegistryData wine;
+        EXPECT_EQ(wine.addWineFile(c.bytes, RootKey::LocalMachine), c.aWineFile);
+        EXPECT_EQ(wine.open(RootKey::LocalMachine, "\\A", kKeyAllAccess), nullptr);
     }
 }
 

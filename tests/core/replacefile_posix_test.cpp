@@ -3,6 +3,7 @@
 #include "platform/replacefile.h"
 
 #include "support/fixture.h"
+#include "support/fixture_user.h"
 #include "support/sizelimit_posix.h"
 
 #include <gtest/gtest.h>
@@ -68,9 +69,7 @@ TEST(ReplacementFile, DevicesAreWrittenDirectly) {
 }
 
 TEST(ReplacementFile, AReadOnlyFileOrFolderIsRefused) {
-    if (test::runningAsRoot()) {
-        GTEST_SKIP() << "root writes read-only files and folders";
-    }
+    TALLYVANE_RUN_AS_ORDINARY_USER();
     TempDir dir;
     writeFile(dir / "ro.csv", "kept");
     std::filesystem::permissions(dir / "ro.csv", std::filesystem::perms::owner_read);

@@ -1,6 +1,7 @@
 // Scans over what only POSIX file systems have here: symbolic links and permissions.
 #include "inventory/scanner.h"
 #include "support/fixture.h"
+#include "support/fixture_user.h"
 #include "support/tables.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +41,7 @@ TEST(ModelScan, LinksBackUpTheWalkPathAreNotEnteredOtherLinksAre) {
 }
 
 TEST(ModelScan, UnreadableFoldersContributeNothing) {
-    if (test::runningAsRoot()) {
-        GTEST_SKIP() << "root reads folders without read permission";
-    }
+    TALLYVANE_RUN_AS_ORDINARY_USER();
     TempDir dir;
     makeTree(dir.path(), {"KVZ/Resourcen/ok.3dm", "KVZ/Resourcen/locked/no.3dm"});
     std::filesystem::permissions(dir / "KVZ/Resourcen/locked", std::filesystem::perms::none);

@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "platform/files.h"
 #include "support/fixture.h"
+#include "support/fixture_user.h"
 #include "support/sizelimit_posix.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@ using namespace tallyvane;
 using test::TempDir;
 
 TEST(Settings, ReadOnlyFolderReportsItsFullPath) {
-    if (test::runningAsRoot()) {
-        GTEST_SKIP() << "root writes into read-only folders";
-    }
+    TALLYVANE_RUN_AS_ORDINARY_USER();
     TempDir dir;
     const auto folder = dir / "ro";
     std::filesystem::create_directory(folder);
@@ -67,9 +66,7 @@ TEST(UserConfigDirectory, FollowsXdgConfigHomeThenHome) {
 // user's folder takes the writes, and an existing file beside the program is read until
 // the user's file exists.
 TEST(SettingsLocation, ReadOnlyProgramFolderOrFile) {
-    if (test::runningAsRoot()) {
-        GTEST_SKIP() << "root writes into read-only folders";
-    }
+    TALLYVANE_RUN_AS_ORDINARY_USER();
     TempDir dir;
     const auto program = dir / "program";
     const auto user = dir / "config" / "tallyvane" / "settings.ini";

@@ -12,7 +12,6 @@
 
 using namespace tallyvane;
 using namespace tallyvane::platform;
-using test::ansi;
 using test::readFile;
 using test::TempDir;
 using test::utf8;
@@ -23,10 +22,23 @@ TEST(CodePage, ConvertsBetweenUtf8AndTheAnsiCodePage) {
         EXPECT_EQ(toSystemCodePage("Käse €"), "Käse €");
         return;
     }
-    const std::wstring texts[] = {L"plain ASCII", L"Käse, Öl, Straße", L"€ ‰ – “quoted”", L""};
+    if (GetACP() != 1252) {
+        GTEST_SKIP() << "the bytes are written out for code page 1252; this system's is "
+                     << GetACP();
+    }
+    const struct {
+        const char* utf8;
+        const char* cp1252;
+    } texts[] = {
+        {"plain ASCII", "plain ASCII"},
+        {"Käse, Öl, Straße", "K\xE4se, \xD6l, Stra\xDF"
+                             "e"},
+        {"€ ‰ – “quoted”", "\x80 \x89 \x96 \x93quoted\x94"},
+        {"", ""},
+    };
     for (const auto& text : texts) {
-        EXPECT_EQ(toSystemCodePage(fromWide(text)), ansi(text));
-        EXPECT_EQ(fromSystemCodePage(ansi(text)), fromWide(text));
+        EXPECT_EQ(toSystemCodePage(text.utf8), text.cp1252);
+        EXPECT_EQ(fromSystemCodePage(text.cp1252), text.utf8);
     }
     // What the code page lacks becomes "?", never a look-alike: a full-width reverse
     // solidus must not turn into a path separator.
@@ -39,19 +51,21 @@ TEST(CodePage, ConvertsBetweenUtf8AndTheAnsiCodePage) {
 }
 
 TEST(ProfileFile, EightBitFilesAreInTheAnsiCodePage) {
-    if (GetACP() == CP_UTF8) {
-        GTEST_SKIP() << "the ANSI code page is UTF-8 here";
+    if (GetACP() != 1252) {
+        GTEST_SKIP() << "the bytes are written out for code page 1252; this system's is "
+                     << GetACP();
     }
     TempDir dir;
     const auto file = dir / "Käse.ini";
-    const std::string other = ansi(L"; Grüße aus Köln\r\nTitel=Güterwagen €\r\n");
-    writeFile(file, ansi(L"[FileInfo]\r\nName=Güterwagen\r\n") + other);
+    const std::string other = "; Gr\xFC\xDF"
+                              "e aus K\xF6ln\r\nTitel=G\xFCterwagen \x80\r\n";
+    writeFile(file, "[FileInfo]\r\nName=G\xFCterwagen\r\n" + other);
     const ProfileFile profile(file);
     EXPECT_EQ(profile.readString("FileInfo", "Name", ""), "Güterwagen");
     EXPECT_EQ(profile.readString("FileInfo", "Name", "", 4), "Güte"); // characters, not bytes
     ASSERT_TRUE(profile.writeString("FileInfo", "Name", "Kühlwagen"));
     // The new value is in the code page, and every other byte is as it was.
-    EXPECT_EQ(readFile(file), ansi(L"[FileInfo]\r\nName=Kühlwagen\r\n") + other);
+    EXPECT_EQ(readFile(file), "[FileInfo]\r\nName=K\xFChlwagen\r\n" + other);
     EXPECT_EQ(profile.readString("FileInfo", "Titel", ""), "Güterwagen €");
 }
 

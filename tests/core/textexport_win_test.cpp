@@ -10,15 +10,43 @@
 
 using tallyvane::CsvWriter;
 using tallyvane::ExportError;
-using tallyvane::test::ansi;
 using tallyvane::test::modelFields;
 using tallyvane::test::readFile;
 using tallyvane::test::RecordingRowSource;
 using tallyvane::test::runText;
-using tallyvane::test::systemMessage;
 using tallyvane::test::TempDir;
 using tallyvane::test::utf8;
 using tallyvane::test::writeFile;
+
+namespace {
+
+// The system's text for an error code, as FormatMessage gives it (with its full stop and
+// line end).
+std::string systemMessage(DWORD code) {
+    wchar_t text[1024];
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, 0, text, 1024, nullptr);
+    std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(
+                         CP_UTF8, 0, text, static_cast<int>(n), nullptr, 0, nullptr, nullptr)),
+                     '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(n), utf8.data(),
+                        static_cast<int>(utf8.size()), nullptr, nullptr);
+    return utf8;
+}
+
+// The message is the prefix, then the system's own text for the code without the full
+// stop and line end at its end.
+void expectSystemMessage(const std::string& message, const std::string& prefix, DWORD code) {
+    const std::string system = systemMessage(code);
+    ASSERT_TRUE(message.starts_with(prefix)) << message;
+    const std::string shown = message.substr(prefix.size());
+    EXPECT_FALSE(shown.empty()) << message;
+    EXPECT_TRUE(system.starts_with(shown)) << message << "\n" << system;
+    EXPECT_EQ(system.find_first_not_of(".\r\n", shown.size()), std::string::npos) << message << "\n"
+                                                                                  << system;
+}
+
+} // namespace
 
 TEST(TextExport, WritesCaptionsAndValuesInTheAnsiCodePage) {
     TempDir dir;
@@ -30,14 +58,15 @@ TEST(TextExport, WritesCaptionsAndValuesInTheAnsiCodePage) {
                       {"Directory", "Ordner"},
                       {"Link", "Verknüpfung"}});
     runText(writer, rows, dir / "Liste ä.csv");
-    // The system's own conversion; what the code page lacks becomes "?".
-    const std::string expected = ansi(L"Modell (3dm) ä;Pfad;Ordner;Verknüpfung\r\n\r\n"
-                                      L"Käse.3dm;Resourcen\\Gebäude;C:\\Spiele\\Ä\\;€ 5\r\n"
-                                      L"日本.3dm;;;Œuvre\r\n");
-    EXPECT_EQ(readFile(dir / "Liste ä.csv"), expected);
-    if (GetACP() == 1252) {
-        EXPECT_EQ(readFile(dir / "Liste ä.csv").substr(0, 15), "Modell (3dm) \xE4;");
+    if (GetACP() != 1252) {
+        GTEST_SKIP() << "the bytes are written out for code page 1252; this system's is "
+                     << GetACP();
     }
+    // What the code page lacks becomes "?".
+    const std::string expected = "Modell (3dm) \xE4;Pfad;Ordner;Verkn\xFCpfung\r\n\r\n"
+                                 "K\xE4se.3dm;Resourcen\\Geb\xE4ude;C:\\Spiele\\\xC4\\;\x80 5\r\n"
+                                 "??.3dm;;;\x8Cuvre\r\n";
+    EXPECT_EQ(readFile(dir / "Liste ä.csv"), expected);
 }
 
 TEST(TextExport, ALockedFileCannotBeCreatedAndTheSystemSaysWhy) {
@@ -53,8 +82,8 @@ TEST(TextExport, ALockedFileCannotBeCreatedAndTheSystemSaysWhy) {
         runText(writer, rows, target);
         ADD_FAILURE() << "no error";
     } catch (const ExportError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + utf8(target) + "\". " +
-                                             systemMessage(ERROR_SHARING_VIOLATION));
+        expectSystemMessage(e.what(), "Cannot create file \"" + utf8(target) + "\". ",
+                            ERROR_SHARING_VIOLATION);
     }
     CloseHandle(lock);
     EXPECT_EQ(readFile(target), "old");
@@ -65,7 +94,7 @@ TEST(TextExport, ALockedFileCannotBeCreatedAndTheSystemSaysWhy) {
         runText(writer, rows, dir / "folder.csv");
         ADD_FAILURE() << "no error";
     } catch (const ExportError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + utf8(dir / "folder.csv") +
-                                             "\". " + systemMessage(ERROR_ACCESS_DENIED));
+        expectSystemMessage(e.what(), "Cannot create file \"" + utf8(dir / "folder.csv") + "\". ",
+                            ERROR_ACCESS_DENIED);
     }
 }

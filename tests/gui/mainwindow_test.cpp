@@ -9,6 +9,7 @@
 #include "programfixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace tallyvane;
@@ -178,7 +180,17 @@ private slots:
             QVERIFY(test::readFile(fixture.settingsPath()).find("Language=") != std::string::npos);
         } else {
             QTRY_COMPARE(fixture.modalWindows.size(), 1);
-            QTest::qWait(50);
+            // The answer is given while the confirmation shows; once it is gone and the
+            // events posted meanwhile are handled, the program has decided.
+            const auto confirmationShown = [] {
+                const auto windows = QApplication::topLevelWidgets();
+                return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+                    return w->objectName() == "TConfirmit" && w->isVisible();
+                });
+            };
+            QTRY_VERIFY(!confirmationShown());
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
             QCOMPARE(closed.count(), 0);
             QVERIFY(main->isVisible());
             QCOMPARE(test::readFile(fixture.settingsPath()), *setup.settings);

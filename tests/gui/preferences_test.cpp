@@ -13,6 +13,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -513,11 +514,16 @@ private slots:
         test::mainWindow()->tabWidget->setCurrentIndex(2);
         auto* list = test::mainWindow()->findChild<QAbstractItemView*>("DBGDLijst");
         QVERIFY(list != nullptr);
-        // The first showing of the window has the main window repainted after it closes;
-        // let that pass before counting.
-        openPreferences(fixture,
-                        [&](gui::PreferencesWindow* w) { test::clickButton(w, "BDiscard"); });
-        QTest::qWait(200);
+        // The first showing of the window has the list repainted after it closes: wait for
+        // that paint, and for every update still pending, before counting.
+        {
+            EventCounter firstPaints(list->viewport(), QEvent::Paint);
+            openPreferences(fixture,
+                            [&](gui::PreferencesWindow* w) { test::clickButton(w, "BDiscard"); });
+            QTRY_VERIFY(firstPaints.count > 0);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         EventCounter paints(list->viewport(), QEvent::Paint);
         openPreferences(fixture,
                         [&](gui::PreferencesWindow* w) { test::clickButton(w, "BAccept"); });

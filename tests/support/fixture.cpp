@@ -29,11 +29,21 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
     std::error_code ec;
-    // Read-only folders made by a test must become writable again to be removed.
+    // Read-only folders made by a test must become writable again to be removed. Only
+    // real folders: changing the permissions of a link changes what it leads to (a device,
+    // a folder outside), and the files in a folder need none to be removed.
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(path_, ignored).type() ==
+        std::filesystem::file_type::directory) {
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+    }
     for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
+        if (it->symlink_status(ignored).type() == std::filesystem::file_type::directory) {
+            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+        }
     }
     std::filesystem::remove_all(path_, ec);
 }

@@ -28,24 +28,6 @@ std::wstring wide(std::string_view utf8) {
     return platform::toWide(utf8);
 }
 
-std::string ansi(const std::wstring& text) {
-    return platform::wideToMultiByte(CP_ACP, text);
-}
-
-std::string systemMessage(DWORD code) {
-    wchar_t* text = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring message(text, n);
-    LocalFree(text);
-    while (!message.empty() &&
-           (message.back() == L'\r' || message.back() == L'\n' || message.back() == L'.')) {
-        message.pop_back();
-    }
-    return platform::fromWide(message);
-}
-
 void setAttributes(const std::filesystem::path& path, DWORD attributes) {
     if (!SetFileAttributesW(path.c_str(), attributes)) {
         throw std::runtime_error("cannot set the attributes of " + utf8(path));

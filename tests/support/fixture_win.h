@@ -14,12 +14,6 @@ void setAttributes(const std::filesystem::path& path, DWORD attributes);
 // A UTF-16 text from UTF-8.
 std::wstring wide(std::string_view utf8);
 
-// A text in the ANSI code page, as the system itself converts it.
-std::string ansi(const std::wstring& text);
-
-// The system's text for an error code, without the full stop and line end at its end.
-std::string systemMessage(DWORD code);
-
 // A registry key made for one test. When the object goes away, the key and the
 // parents it had to create are removed with everything below them. The view flag
 // (KEY_WOW64_64KEY or KEY_WOW64_32KEY) picks the registry view it is made in.
