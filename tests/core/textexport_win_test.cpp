@@ -24,16 +24,17 @@ TEST(TextExport, WritesCaptionsAndValuesInTheAnsiCodePage) {
     TempDir dir;
     RecordingRowSource rows(modelFields(),
                             {{"Käse.3dm", "Resourcen\\Gebäude", "C:\\Spiele\\Ä\\", "€ 5"},
-                             {"日本.3dm", "", "", "Œuvre"}});
+                             {"Œuvre.3dm", "", "", "Œuvre"}});
     CsvWriter writer({{"Modelname", "Modell (3dm) ä"},
                       {"Path", "Pfad"},
                       {"Directory", "Ordner"},
                       {"Link", "Verknüpfung"}});
     runText(writer, rows, dir / "Liste ä.csv");
-    // The system's own conversion; what the code page lacks becomes "?".
+    // The system's own conversion (a text the code page lacks makes the file UTF-8; see
+    // textexport_codepage_test.cpp).
     const std::string expected = ansi(L"Modell (3dm) ä;Pfad;Ordner;Verknüpfung\r\n\r\n"
                                       L"Käse.3dm;Resourcen\\Gebäude;C:\\Spiele\\Ä\\;€ 5\r\n"
-                                      L"日本.3dm;;;Œuvre\r\n");
+                                      L"Œuvre.3dm;;;Œuvre\r\n");
     EXPECT_EQ(readFile(dir / "Liste ä.csv"), expected);
     if (GetACP() == 1252) {
         EXPECT_EQ(readFile(dir / "Liste ä.csv").substr(0, 15), "Modell (3dm) \xE4;");

@@ -19,6 +19,10 @@ std::string fromWide(std::wstring_view wide);
 std::wstring multiByteToWide(unsigned codePage, std::string_view bytes);
 std::string wideToMultiByte(unsigned codePage, std::wstring_view wide);
 
+// Whether an 8-bit code page (not UTF-8) holds every character of the text: false when
+// wideToMultiByte would put its default character for one.
+bool fitsCodePage(unsigned codePage, std::wstring_view wide);
+
 // A path for the file functions of the API: an absolute path longer than the classic
 // limit of 260 characters gets the "\\?\" prefix (with "\" separators), so long
 // paths work without the system's long-path setting. Other paths stay as they are.

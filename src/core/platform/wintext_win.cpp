@@ -39,6 +39,17 @@ std::string wideToMultiByte(unsigned codePage, std::wstring_view wide) {
     return out;
 }
 
+bool fitsCodePage(unsigned codePage, std::wstring_view wide) {
+    const int n = apiLength(wide.size());
+    if (n == 0) {
+        return true;
+    }
+    BOOL usedDefault = FALSE;
+    const int bytes = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide.data(), n, nullptr,
+                                          0, nullptr, &usedDefault);
+    return bytes > 0 && !usedDefault;
+}
+
 std::wstring apiPath(std::string_view utf8Path) {
     std::wstring path = toWide(utf8Path);
     // Folders must leave room for a file name of 8.3 characters below the limit.
