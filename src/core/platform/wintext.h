@@ -23,9 +23,12 @@ std::string wideToMultiByte(unsigned codePage, std::wstring_view wide);
 // wideToMultiByte would put its default character for one.
 bool fitsCodePage(unsigned codePage, std::wstring_view wide);
 
-// A path for the file functions of the API: an absolute path longer than the classic
-// limit of 260 characters gets the "\\?\" prefix (with "\" separators), so long
-// paths work without the system's long-path setting. Other paths stay as they are.
+// A path for the file functions of the API: a path longer than the classic limit of 260
+// characters (less room for a file name in a folder) is made full, as the system makes
+// a shorter one (relative to the working folder, "/" as "\", "." and ".." resolved, a
+// doubled separator single), and gets the "\\?\" prefix ("\\?\UNC\" for a share),
+// so long paths work without the system's long-path setting. Shorter paths, and paths
+// already in a device form, stay as they are.
 std::wstring apiPath(std::string_view utf8Path);
 
 // The system's text for an error code (GetLastError), without the full stop and line

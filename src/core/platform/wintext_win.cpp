@@ -56,18 +56,28 @@ std::wstring apiPath(std::string_view utf8Path) {
     if (path.size() < MAX_PATH - 12) {
         return path;
     }
-    const bool drive = path.size() >= 3 && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/');
-    const bool unc = path.size() >= 3 && (path[0] == L'\\' || path[0] == L'/') &&
-                     (path[1] == L'\\' || path[1] == L'/') && path[2] != L'?' && path[2] != L'.';
-    if (!drive && !unc) {
-        return path; // relative, or already in a device form
+    const auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    if (path.size() >= 4 && separator(path[0]) && separator(path[1]) &&
+        (path[2] == L'?' || path[2] == L'.') && separator(path[3])) {
+        return path; // already in a device form, taken as it is
     }
-    for (wchar_t& c : path) {
-        if (c == L'/') {
-            c = L'\\';
-        }
+    // The "\\?\" form goes to the file system untouched, so the path is first made full
+    // as the system makes a short one: relative to the working folder, "/" as "\", "." and
+    // ".." resolved, a doubled separator single.
+    DWORD n = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    std::wstring full(n, L'\0');
+    if (n == 0 || (n = GetFullPathNameW(path.c_str(), n, full.data(), nullptr)) == 0 ||
+        n >= full.size()) {
+        return path;
     }
-    return drive ? L"\\\\?\\" + path : L"\\\\?\\UNC" + path.substr(1);
+    full.resize(n);
+    if (full.size() >= 3 && full[1] == L':' && full[2] == L'\\') {
+        return LR"(\\?\)" + full;
+    }
+    if (full.size() >= 2 && full[0] == L'\\' && full[1] == L'\\') {
+        return LR"(\\?\UNC)" + full.substr(1);
+    }
+    return full;
 }
 
 std::wstring toWide(std::string_view utf8) {
