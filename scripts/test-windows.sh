@@ -247,6 +247,16 @@ models=$(run_win scan models --version 15 2>/dev/null | as_linux | cut -f1)
 check "hidden file listed, system file and hidden folders not" \
   "hidden_file.3dm" "$(grep -E '^(hidden_file|system_file|in_hidden|in_system)\.' <<<"$models")"
 
+# In a console (Wine gives a program started on a terminal one) the text goes through the
+# console's wide-character interface: umlauts come out whole, as in a pipe. The console
+# turns tabs into blanks and adds its own escape sequences.
+if command -v script >/dev/null; then
+  on_console=$(script -q -e -c "wine '$win_cli' scan models --version 15 --filter K --no-header" \
+    /dev/null </dev/null | as_linux || true)
+  check "umlauts in a console under Wine" "1 1" \
+    "$(grep -a -c 'Käse\.3dm' <<<"$on_console") $(grep -a -c 'Resourcen/Gebäude ' <<<"$on_console")"
+fi
+
 remove_keys
 timing "end-to-end test under Wine"
 echo "test-windows: $passed passed, $failed failed"

@@ -23,6 +23,12 @@ std::string wideToMultiByte(unsigned codePage, std::wstring_view wide);
 // wideToMultiByte would put its default character for one.
 bool fitsCodePage(unsigned codePage, std::wstring_view wide);
 
+// The text for a console's wide-character interface from bytes written as UTF-8. A byte
+// that is not part of valid UTF-8 stands for the character the system's 8-bit code page
+// gives it. A sequence cut off at the end waits in carry for the next piece, which is
+// put after it (carry holds at most three bytes).
+std::wstring consoleText(std::string_view bytes, std::string& carry);
+
 // A path for the file functions of the API: a path longer than the classic limit of 260
 // characters (less room for a file name in a folder) is made full, as the system makes
 // a shorter one (relative to the working folder, "/" as "\", "." and ".." resolved, a

@@ -1,5 +1,7 @@
 #include "platform/wintext.h"
 
+#include "platform/text.h"
+
 #include <climits>
 #include <stdexcept>
 #include <windows.h>
@@ -48,6 +50,54 @@ bool fitsCodePage(unsigned codePage, std::wstring_view wide) {
     const int bytes = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide.data(), n, nullptr,
                                           0, nullptr, &usedDefault);
     return bytes > 0 && !usedDefault;
+}
+
+std::wstring consoleText(std::string_view bytes, std::string& carry) {
+    std::string text = std::move(carry);
+    carry.clear();
+    text.append(bytes);
+    // A lead byte near the end whose sequence is not complete yet waits for the next piece.
+    for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+        const auto c = static_cast<unsigned char>(text[text.size() - back]);
+        if ((c & 0xC0) == 0x80) {
+            continue;
+        }
+        const std::size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 1;
+        if (c < 0xC2 || c > 0xF4 || need <= back) {
+            break; // complete, or no sequence at all
+        }
+        // Whether the bytes so far begin a valid sequence: completed with the smallest
+        // continuation bytes allowed after them.
+        std::string probe = text.substr(text.size() - back);
+        while (probe.size() < need) {
+            probe += probe.size() > 1 ? '\x80' : c == 0xE0 ? '\xA0' : c == 0xF0 ? '\x90' : '\x80';
+        }
+        if (sequenceLength(probe, 0) == need) {
+            const std::size_t start = text.size() - back;
+            carry.assign(text, start, back);
+            text.erase(start);
+        }
+        break;
+    }
+    std::wstring out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<wchar_t>(c);
+            ++i;
+            continue;
+        }
+        const std::size_t n = sequenceLength(text, i);
+        if (n > 1) {
+            out += multiByteToWide(CP_UTF8, std::string_view(text).substr(i, n));
+        } else {
+            const std::wstring local = multiByteToWide(CP_ACP, std::string_view(text).substr(i, 1));
+            out += local.size() == 1 ? local : std::wstring(1, L'\uFFFD');
+        }
+        i += n;
+    }
+    return out;
 }
 
 std::wstring apiPath(std::string_view utf8Path) {
