@@ -25,6 +25,33 @@ source scripts/checks.sh
 scripts/build-windows.sh "$build"
 timing "Windows build"
 
+# The ZIP as a Windows user unpacks it: the texts opened in Notepad with Windows line ends
+# (every line ending in CR LF), and both programs declaring that they take long paths.
+zip_report=$(/usr/bin/python3 - "$(ls "$build"/tallyvane-*-windows-x64.zip)" <<'PY'
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+def member(name):
+    found = [n for n in z.namelist() if n == name or n.endswith("/" + name)]
+    return z.read(found[0]) if len(found) == 1 else b""
+for name in ("README.txt", "LICENSE.txt"):
+    text = member(name)
+    lines = text.count(b"\n")
+    print(name, "lines", lines, "without CR", lines - text.count(b"\r\n"),
+          "ends with a line end", text.endswith(b"\r\n"))
+for name in ("tallyvane.exe", "tallyvane-cli.exe"):
+    print(name, "longPathAware", b"<longPathAware" in member(name))
+PY
+)
+check "README.txt and LICENSE.txt with CR LF, long paths in both manifests" \
+  "README.txt without CR 0 ends with a line end True
+LICENSE.txt without CR 0 ends with a line end True
+tallyvane.exe longPathAware True
+tallyvane-cli.exe longPathAware True" "$(sed -e 's/ lines [0-9]*//' <<<"$zip_report")"
+if ! grep -q -E '^README.txt lines [1-9]' <<<"$zip_report" ||
+  ! grep -q -E '^LICENSE.txt lines [1-9]' <<<"$zip_report"; then
+  check "README.txt and LICENSE.txt in the ZIP" "with lines" "$zip_report"
+fi
+
 linux_cli=build/dev/bin/tallyvane-cli
 if [ ! -x "$linux_cli" ]; then
   cmake --preset release
