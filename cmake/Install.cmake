@@ -47,13 +47,25 @@ if(TALLYVANE_BUILD_GUI)
 endif()
 install(FILES ${TALLYVANE_MANUALS} DESTINATION ${TALLYVANE_MANUAL_DIR} OPTIONAL)
 
+# The texts a Windows user opens in Notepad and the like get Windows line ends (CR LF),
+# whatever the line ends of the checkout.
+function(tallyvane_windows_text source name)
+    file(READ ${source} text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    set(target ${CMAKE_BINARY_DIR}/windows-texts/${name})
+    file(WRITE ${target}.new "${text}")
+    file(COPY_FILE ${target}.new ${target} ONLY_IF_DIFFERENT)
+    file(REMOVE ${target}.new)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    install(FILES ${target} DESTINATION ${TALLYVANE_PROGRAM_DIR})
+endfunction()
+
 # The programs' licence, and on Windows the licences of every library linked into the
 # static executables of the cross build (scripts/build-windows.sh names their folders).
 if(WIN32)
-    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${TALLYVANE_PROGRAM_DIR}
-            RENAME LICENSE.txt)
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
-            DESTINATION ${TALLYVANE_PROGRAM_DIR})
+    tallyvane_windows_text(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
+    tallyvane_windows_text(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt README.txt)
 endif()
 if(WIN32 AND CMAKE_CROSSCOMPILING)
     set(TALLYVANE_QT_LICENSES "" CACHE PATH "Qt's licence texts (the cross build's Qt)")

@@ -16,7 +16,7 @@ out=$(realpath -m "$1")
 prefix=$out/xlsxwriter
 work=$out/xlsxwriter-work
 # Names what was built; a change to how it is built (the recipe number) builds it again.
-recipe=3
+recipe=4
 stamp=$prefix/built-from-recipe-$recipe
 
 if [ -f "$stamp" ] && [ -f "$prefix/lib/libxlsxwriter.a" ]; then
@@ -33,6 +33,17 @@ version=$(scripts/fetch-debian-source.sh libxlsxwriter "$work")
 for f in src/packager.c src/utility.c; do
   perl -0pi -e 's/#ifdef __MINGW32__\n#undef _WIN32\n#endif\n//g' "$work/source/$f"
   if grep -q '#undef _WIN32' "$work/source/$f"; then
+    echo "build-xlsxwriter-mingw: $f no longer looks as expected" >&2
+    exit 1
+  fi
+done
+# Long file names: both conversions of a UTF-8 file name take up to the 32,767
+# characters of the "\\?\" form (the program hands long paths over in it), not 260.
+for f in src/packager.c src/utility.c; do
+  perl -pi -e 's/wchar_t wide_filename\[_MAX_PATH \+ 1\]/wchar_t wide_filename[32767 + 1]/;
+    s/(wide_filename, )_MAX_PATH\)/${1}32767)/' "$work/source/$f"
+  if grep -q 'wide_filename\[_MAX_PATH\|wide_filename, _MAX_PATH' "$work/source/$f" ||
+    [ "$(grep -c 'wide_filename.*32767' "$work/source/$f")" != 2 ]; then
     echo "build-xlsxwriter-mingw: $f no longer looks as expected" >&2
     exit 1
   fi

@@ -28,6 +28,33 @@ source scripts/checks.sh
 scripts/build-windows.sh "$build"
 timing "Windows build"
 
+# The ZIP as a Windows user unpacks it: the texts opened in Notepad with Windows line ends
+# (every line ending in CR LF), and both programs declaring that they take long paths.
+zip_report=$(/usr/bin/python3 - "$(ls "$build"/tallyvane-*-windows-x64.zip)" <<'PY'
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+def member(name):
+    found = [n for n in z.namelist() if n == name or n.endswith("/" + name)]
+    return z.read(found[0]) if len(found) == 1 else b""
+for name in ("README.txt", "LICENSE.txt"):
+    text = member(name)
+    lines = text.count(b"\n")
+    print(name, "lines", lines, "without CR", lines - text.count(b"\r\n"),
+          "ends with a line end", text.endswith(b"\r\n"))
+for name in ("tallyvane.exe", "tallyvane-cli.exe"):
+    print(name, "longPathAware", b"<longPathAware" in member(name))
+PY
+)
+check "README.txt and LICENSE.txt with CR LF, long paths in both manifests" \
+  "README.txt without CR 0 ends with a line end True
+LICENSE.txt without CR 0 ends with a line end True
+tallyvane.exe longPathAware True
+tallyvane-cli.exe longPathAware True" "$(sed -e 's/ lines [0-9]*//' <<<"$zip_report")"
+if ! grep -q -E '^README.txt lines [1-9]' <<<"$zip_report" ||
+  ! grep -q -E '^LICENSE.txt lines [1-9]' <<<"$zip_report"; then
+  check "README.txt and LICENSE.txt in the ZIP" "with lines" "$zip_report"
+fi
+
 linux_cli=build/dev/bin/tallyvane-cli
 if [ ! -x "$linux_cli" ]; then
   cmake --preset release
@@ -254,6 +281,16 @@ compare_scans "attributes" '^(system_file|in_hidden|in_system)\.'
 models=$(run_win scan models --version 15 2>/dev/null | as_linux | cut -f1)
 check "hidden file listed, system file and hidden folders not" \
   "hidden_file.3dm" "$(grep -E '^(hidden_file|system_file|in_hidden|in_system)\.' <<<"$models")"
+
+# In a console (Wine gives a program started on a terminal one) the text goes through the
+# console's wide-character interface: umlauts come out whole, as in a pipe. The console
+# turns tabs into blanks and adds its own escape sequences.
+if command -v script >/dev/null; then
+  on_console=$(script -q -e -c "wine '$win_cli' scan models --version 15 --filter K --no-header" \
+    /dev/null </dev/null | as_linux || true)
+  check "umlauts in a console under Wine" "1 1" \
+    "$(grep -a -c 'Käse\.3dm' <<<"$on_console") $(grep -a -c 'Resourcen/Gebäude ' <<<"$on_console")"
+fi
 
 remove_keys
 timing "end-to-end test under Wine"

@@ -144,8 +144,7 @@ public:
         query_.setTable(table_);
         query_.setStatement(statement);
         query_.open();
-        std::string base = options.baseDirectory;
-        base += platform::kPathSeparator;
+        const std::string base = platform::withOneSeparator(options.baseDirectory);
         const bool models = modelLayout(kind);
         const Snapshot& rows = query_.snapshot();
         keys_.reserve(rows.size());

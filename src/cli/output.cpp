@@ -46,8 +46,8 @@ void StandardOutput::flushBuffer() {
         return;
     }
     errno = 0;
-    const std::size_t written = std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
-    const bool complete = written == buffer_.size() && !std::ferror(stdout);
+    // A console gets the text through its wide-character interface.
+    const bool complete = platform::writeStandardStream(stdout, buffer_);
     buffer_.clear();
     if (!complete) {
         failed_ = true;

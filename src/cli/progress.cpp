@@ -47,7 +47,7 @@ void ProgressLine::show(const ScanProgress& progress) {
     }
     shownWidth_ = std::max(shownWidth_, width);
     // Standard error is unbuffered: one write, and its failure does not matter.
-    std::fwrite(line.data(), 1, line.size(), out_);
+    platform::writeStandardStream(out_, line);
 }
 
 void ProgressLine::clear() {
@@ -57,7 +57,7 @@ void ProgressLine::clear() {
     std::string line = "\r";
     line.append(shownWidth_, ' ');
     line += '\r';
-    std::fwrite(line.data(), 1, line.size(), out_);
+    platform::writeStandardStream(out_, line);
     shownWidth_ = 0;
 }
 

@@ -138,6 +138,20 @@ TEST_F(CliCompare, DocumentsMatchByTheFolderBelowTheInstallation) {
     EXPECT_EQ(r.err, "only in A: 1, only in B: 0, in both: 1\n");
 }
 
+// A folder given with separators at its end (or registered so) matches as without them,
+// and its rows have one separator after it.
+TEST_F(CliCompare, AFolderWithASeparatorAtItsEndMatchesTheSame) {
+    writeFile(dir / "reg.reg", registryText({{15, a() + "/"}, {17, b() + "//"}}));
+    const auto r = cli("compare docs 15 " + shellQuote(b() + "/"));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Side\tDocname\tDirectory\tLink\nA\talt.pdf\t" + a() + "/Doku/\t" + a() +
+                         "/Doku/alt.pdf\n");
+    EXPECT_EQ(r.err, "only in A: 1, only in B: 0, in both: 1\n");
+    EXPECT_EQ(cli("compare docs 17 15 --only b").out, r.out.substr(0, r.out.find('\n') + 1) +
+                                                          "B\talt.pdf\t" + a() + "/Doku/\t" + a() +
+                                                          "/Doku/alt.pdf\n");
+}
+
 TEST_F(CliCompare, WritesTheExportFilesWithASideColumn) {
     const auto r = cli("compare models 15 17 --format csv --language GER --output " +
                        shellQuote((dir / "out.csv").string()));

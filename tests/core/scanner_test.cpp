@@ -1,6 +1,7 @@
 // The scans on small fixture installations: record order and field values.
 #include "browse/catalogue.h"
 #include "inventory/scanner.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "support/fixture.h"
 #include "support/tables.h"
@@ -188,14 +189,64 @@ TEST(DocumentScan, WalksTheWholeInstallationAndLinksEveryFile) {
               (Rows{{"p.gbs", root + native("Doku/"), root + native("Doku/p.gbs")}}));
 }
 
-TEST(DocumentScan, BaseDirectoryIsUsedAsStored) {
+// However the installation folder was stored, with separators at its end or without,
+// every full path has exactly one separator after it; Path and the exclusion words see
+// the same folders.
+TEST(Scans, OneSeparatorFollowsTheBaseDirectoryHoweverItWasStored) {
     TempDir dir;
-    makeTree(dir / "KVZ", {"Resourcen/m.3dm", "d.pdf"});
-    const std::string base = utf8(dir / "KVZ") + native("/"); // a trailing separator as stored
-    EXPECT_EQ(rowsOf(*scanAt(InventoryKind::Documents, base)),
-              (Rows{{"d.pdf", base + native("/"), base + native("/d.pdf")}}));
-    EXPECT_EQ(rowsOf(*scanAt(InventoryKind::Models, base)),
-              (Rows{{"m.3dm", "Resourcen", base + native("/Resourcen/"), ""}}));
+    makeTree(dir / "KVZ", {"Resourcen/Gleise/m.3dm", "Resourcen/Gleise/t.dds",
+                           "Resourcen/Sounds/s.dds", "Resourcen.unp/", "d.pdf"});
+    const std::string plain = utf8(dir / "KVZ");
+    const std::string root = plain + native("/");
+    std::vector<std::string> endings = {"", native("/"), native("//")};
+#ifdef _WIN32
+    endings.insert(endings.end(), {"/", "\\/"});
+#endif
+    for (const std::string& ending : endings) {
+        const std::string base = plain + ending;
+        SCOPED_TRACE(base);
+        EXPECT_EQ(rowsOf(*scanAt(InventoryKind::Documents, base)),
+                  (Rows{{"d.pdf", root, root + "d.pdf"}}));
+        const std::string gleise = root + native("Resourcen/Gleise/");
+        EXPECT_EQ(rowsOf(*scanAt(InventoryKind::Models, base)),
+                  (Rows{{"m.3dm", native("Resourcen/Gleise"), gleise, ""}}));
+        EXPECT_EQ(
+            rowsOf(*scanAt(InventoryKind::Textures, base, ResourceSource::Resourcen, true, "")),
+            (Rows{{"t.dds", native("Resourcen/Gleise"), gleise, gleise + "t.dds"}}));
+        EXPECT_EQ(scanRoots(InventoryKind::Models, base, ResourceSource::Both),
+                  (std::vector<std::string>{root + native("Resourcen/"),
+                                            root + native("Resourcen.unp/")}));
+        EXPECT_EQ(scanRoots(InventoryKind::Gbs, base, ResourceSource::Both),
+                  std::vector<std::string>{root});
+        EXPECT_EQ(textureFile(base, native("Resourcen/a"), "b.dds"),
+                  root + native("Resourcen/a/b.dds"));
+    }
+}
+
+TEST(Scans, AFolderIsFollowedByExactlyOneSeparator) {
+    const struct {
+        const char* folder;
+        const char* joined;
+    } cases[] = {
+        {"", "/"},
+        {"/", "/"},
+        {"//", "/"},
+        {"/sim", "/sim/"},
+        {"/sim/", "/sim/"},
+        {"/sim///", "/sim/"},
+        {"C:/KVZ17/", "C:/KVZ17/"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::withOneSeparator(native(c.folder)), native(c.joined)) << c.folder;
+    }
+#ifdef _WIN32
+    // Either separator ends a folder on Windows; the one added is the system's own.
+    EXPECT_EQ(platform::withOneSeparator("C:/KVZ17/"), "C:/KVZ17\\");
+    EXPECT_EQ(platform::withOneSeparator("C:\\KVZ17\\/"), "C:\\KVZ17\\");
+#else
+    // A backslash is part of a name on Linux.
+    EXPECT_EQ(platform::withOneSeparator("/sim\\"), "/sim\\/");
+#endif
 }
 
 TEST(CataloguePaths, TakeOutEveryResourcenAndTheExtension) {

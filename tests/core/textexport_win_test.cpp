@@ -52,7 +52,7 @@ TEST(TextExport, WritesCaptionsAndValuesInTheAnsiCodePage) {
     TempDir dir;
     RecordingRowSource rows(modelFields(),
                             {{"Käse.3dm", "Resourcen\\Gebäude", "C:\\Spiele\\Ä\\", "€ 5"},
-                             {"日本.3dm", "", "", "Œuvre"}});
+                             {"Œuvre.3dm", "", "", "Œuvre"}});
     CsvWriter writer({{"Modelname", "Modell (3dm) ä"},
                       {"Path", "Pfad"},
                       {"Directory", "Ordner"},
@@ -62,10 +62,11 @@ TEST(TextExport, WritesCaptionsAndValuesInTheAnsiCodePage) {
         GTEST_SKIP() << "the bytes are written out for code page 1252; this system's is "
                      << GetACP();
     }
-    // What the code page lacks becomes "?".
+    // Every text fits the code page: its bytes, as files have always been written (a text
+    // the code page lacks makes the file UTF-8; see textexport_codepage_test.cpp).
     const std::string expected = "Modell (3dm) \xE4;Pfad;Ordner;Verkn\xFCpfung\r\n\r\n"
                                  "K\xE4se.3dm;Resourcen\\Geb\xE4ude;C:\\Spiele\\\xC4\\;\x80 5\r\n"
-                                 "??.3dm;;;\x8Cuvre\r\n";
+                                 "\x8Cuvre.3dm;;;\x8Cuvre\r\n";
     EXPECT_EQ(readFile(dir / "Liste ä.csv"), expected);
 }
 

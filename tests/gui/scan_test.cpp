@@ -9,6 +9,7 @@
 #include "inventory/rescanprompt.h"
 #include "inventory/scanwait.h"
 #include "platform/files.h"
+#include "support/tables.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -417,6 +418,39 @@ private slots:
         QCOMPARE(test::listColumn(G), QStringList{"Bahnhof.gbs"});
         QCOMPARE(test::mainWindow()->baseDirectoryHolder(L)->text(),
                  QString::fromStdString(platform::pathToUtf8(setup.installation(17))));
+    }
+
+    // An installation folder stored with a separator at its end, as registries often hold
+    // it: the base directory keeps it, and every Directory and Link shown, and the texture
+    // file the preview opens, have one separator after the folder.
+    void aSeparatorAtTheEndOfTheInstallationFolderIsNotDoubled() {
+        TempDir dir;
+        const std::filesystem::path root = dir / "KVZ17";
+        makeTree(root, {"Resourcen/Gleise/Lok.dds", "Handbuch.pdf"});
+        const std::string stored = utf8(root) + native("/");
+        ProgramSetup programSetup;
+        programSetup.settings = "[User]\r\nLanguage=ENG\r\nUseCatalogue=1\r\n";
+        programSetup.versions.emplace_back(17, stored);
+        ProgramFixture fixture(programSetup);
+        fixture.start();
+        for (InventoryKind kind : {T, D}) {
+            showTabOf(kind);
+            QComboBox* selector = tabOf(kind).versionSelector;
+            chooseItem(selector, selector->findText(QStringLiteral("KVZ 17")));
+            QTest::mouseClick(tabOf(kind).scanButton, Qt::LeftButton);
+            QCOMPARE(mainWindow()->baseDirectoryHolder(kind)->text(),
+                     QString::fromStdString(stored));
+        }
+        // The rows as the lists, information windows and exports read them.
+        const std::string gleise = stored + native("Resourcen/Gleise/");
+        QCOMPARE(rowsOf(mainWindow()->query(T).snapshot()),
+                 (Rows{{"Lok.dds", native("Resourcen/Gleise"), gleise, gleise + "Lok.dds"}}));
+        QCOMPARE(listColumn(T, 1), QStringList{QString::fromStdString(native("Resourcen/Gleise"))});
+        QCOMPARE(utf8(mainWindow()->textureFileOf(mainWindow()->currentRow(T))),
+                 gleise + "Lok.dds");
+        QCOMPARE(rowsOf(mainWindow()->query(D).snapshot()),
+                 (Rows{{"Handbuch.pdf", stored, stored + "Handbuch.pdf"}}));
+        QVERIFY(fixture.errors.isEmpty());
     }
 
     // A filter text that broke the statement does not break the next scan.

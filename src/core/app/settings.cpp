@@ -5,7 +5,6 @@
 #include "platform/profile.h"
 
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -55,8 +54,7 @@ void SettingsFile::readMain(Settings& s) const {
 
 void SettingsFile::write(const Settings& s) const {
     // The user's configuration folder may not exist yet; a failure shows in the write.
-    std::error_code ec;
-    std::filesystem::create_directories(path_.parent_path(), ec);
+    platform::createFolders(path_.parent_path());
     const ProfileFile file(path_);
     const std::pair<const char*, std::string> keys[] = {
         {"Language", s.Language},

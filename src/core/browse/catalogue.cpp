@@ -68,8 +68,7 @@ void appendCataloguePictureName(std::string& folder, std::string_view modelname)
 
 std::string textureFile(std::string_view baseDirectory, std::string_view path,
                         std::string_view modelname) {
-    std::string file(baseDirectory);
-    file += platform::kPathSeparator;
+    std::string file = platform::withOneSeparator(baseDirectory);
     file += path;
     file += platform::kPathSeparator;
     file += modelname;

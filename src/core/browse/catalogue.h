@@ -32,7 +32,8 @@ std::string largeCatalogueFolder(std::string_view catalogueRoot, std::string_vie
 // Appends a model's picture name (model stem + ".jpg") to a catalogue folder.
 void appendCataloguePictureName(std::string& folder, std::string_view modelname);
 
-// Base directory + separator + Path + separator + Modelname: a texture's own file.
+// Base directory + separator + Path + separator + Modelname: a texture's own file (one
+// separator after the base directory, also where it was stored with one).
 std::string textureFile(std::string_view baseDirectory, std::string_view path,
                         std::string_view modelname);
 

@@ -553,9 +553,8 @@ void EngineWorksheet::saveAs(const std::string& fileName, int fileFormat) {
     if (fileFormat != xlOpenXMLWorkbook) {
         throw AutomationError("the built-in engine saves only the .xlsx format (51)");
     }
-    std::error_code ec;
     const std::filesystem::path file = platform::pathFromUtf8(fileName);
-    if (app_.displayAlerts() && std::filesystem::exists(file, ec)) {
+    if (app_.displayAlerts() && (platform::fileExists(file) || platform::directoryExists(file))) {
         // The application would ask whether to replace the file; nobody can answer.
         throw AutomationError("\"" + fileName + "\" exists and replacing it was not confirmed");
     }

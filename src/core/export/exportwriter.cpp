@@ -1,6 +1,6 @@
 #include "export/exportwriter.h"
 
-#include <system_error>
+#include "platform/files.h"
 
 namespace tallyvane {
 
@@ -43,10 +43,9 @@ void ExportWriter::createFile(platform::ReplacementFile& file) const {
         return ExportError("Cannot create file \"" + fileNameText() + "\". " + std::string(reason));
     };
     if (const auto folder = fileName_.parent_path(); !folder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            throw cannotCreate(ec.message());
+        std::string reason;
+        if (!platform::createFolders(folder, &reason)) {
+            throw cannotCreate(reason);
         }
     }
     if (!file.open(fileName_)) {

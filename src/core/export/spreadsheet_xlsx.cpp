@@ -7,8 +7,6 @@
 
 #include <xlsxwriter.h>
 
-#include <system_error>
-
 namespace tallyvane::automation {
 
 namespace {
@@ -288,8 +286,7 @@ void saveWorkbookXlsx(const std::vector<const SheetModel*>& sheets,
     if (file.filename().empty()) {
         throw AutomationError("\"" + shown + "\" is not a file name");
     }
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
+    if (platform::directoryExists(file)) {
         throw AutomationError("cannot write \"" + shown + "\": it is a folder");
     }
     // libxlsxwriter writes into a temporary file beside the target, which takes the
@@ -304,8 +301,10 @@ void saveWorkbookXlsx(const std::vector<const SheetModel*>& sheets,
     lxw_workbook_options options{};
     // Rows go out in order, so libxlsxwriter need not hold them: the engine has them.
     options.constant_memory = LXW_TRUE;
-    // libxlsxwriter opens UTF-8 file names on Windows, the bytes as they are elsewhere.
-    lxw_workbook* workbook = workbook_new_opt(platform::pathToUtf8(temporary).c_str(), &options);
+    // libxlsxwriter opens UTF-8 file names on Windows (a long one in the "\\?\" form), the
+    // bytes as they are elsewhere.
+    lxw_workbook* workbook =
+        workbook_new_opt(platform::openablePathText(temporary).c_str(), &options);
     if (workbook == nullptr) {
         throw AutomationError("cannot start the workbook file \"" + shown + "\"");
     }

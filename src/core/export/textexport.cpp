@@ -11,17 +11,19 @@ namespace {
 // Collects output and hands it to the file in large pieces.
 class LineBuffer {
 public:
-    LineBuffer(platform::BinaryFile& file, const std::string& fileName)
-        : file_(file), fileName_(fileName), convert_(!platform::systemCodePageIsUtf8()) {
+    // convert: the code page's conversion, or nothing for a file in UTF-8.
+    LineBuffer(platform::BinaryFile& file, const std::string& fileName,
+               const std::function<std::string(std::string_view)>* convert)
+        : file_(file), fileName_(fileName), convert_(convert) {
         buffer_.reserve(kCapacity);
     }
 
-    // A caption or value: the file is in the system's 8-bit code page, the program's
-    // texts are UTF-8. Every such code page holds ASCII as it is, so only texts with
-    // other characters go through the conversion.
+    // A caption or value: the program's texts are UTF-8, the file may be in an 8-bit code
+    // page. Every such code page holds ASCII as it is, so only texts with other characters
+    // go through the conversion.
     void appendText(std::string_view utf8) {
-        if (convert_ && !platform::isAscii(utf8)) {
-            append(platform::toSystemCodePage(utf8));
+        if (convert_ != nullptr && !platform::isAscii(utf8)) {
+            append((*convert_)(utf8));
         } else {
             append(utf8);
         }
@@ -55,18 +57,56 @@ private:
     static constexpr std::size_t kLinesPerFlush = 1024;
     platform::BinaryFile& file_;
     const std::string& fileName_;
-    bool convert_;
+    const std::function<std::string(std::string_view)>* convert_;
     std::string buffer_;
     std::size_t lines_ = 0;
 };
 
 } // namespace
 
+CsvWriter::CodePage CsvWriter::systemCodePage() {
+    if (platform::systemCodePageIsUtf8()) {
+        return {};
+    }
+    return {false, platform::fitsSystemCodePage, platform::toSystemCodePage};
+}
+
+bool CsvWriter::everyTextFits(const std::vector<ActiveColumn>& columns, std::size_t total) {
+    const auto fits = [&](std::string_view text) {
+        return platform::isAscii(text) || codePage_.fits(text);
+    };
+    if (withCaptions_) {
+        for (const ActiveColumn& column : columns) {
+            if (!fits(column.column->caption)) {
+                return false;
+            }
+        }
+    }
+    ExportRowSource& rows = source();
+    for (std::size_t row = 0; row < total; ++row) {
+        rows.readAhead(row + ExportRowSource::kReadAhead);
+        rows.moveTo(row);
+        for (const ActiveColumn& column : columns) {
+            if (!fits(valueOf(column))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void CsvWriter::writeContent(platform::BinaryFile& file, const std::vector<ActiveColumn>& columns,
                              std::size_t total) {
     ExportRowSource& rows = source();
     const std::string name = fileNameText();
-    LineBuffer out(file, name);
+    // The file stays in the code page, byte for byte as such files always were, while
+    // every text fits it; one that does not (a name in another script) makes the whole
+    // file UTF-8, marked as such for the spreadsheet applications that open it.
+    const bool utf8 = codePage_.utf8 || !everyTextFits(columns, total);
+    LineBuffer out(file, name, utf8 ? nullptr : &codePage_.convert);
+    if (utf8 && !codePage_.utf8) {
+        out.append(kByteOrderMark);
+    }
     // An error while writing leaves the source on the row where it happened; the run
     // then keeps nothing of the file.
     if (withCaptions_) {

@@ -31,8 +31,7 @@ public:
                         (kind == InventoryKind::Textures ||
                          (kind == InventoryKind::Models && !options.catalogueRoot.empty()))),
           options_(options), builder_(builder), rows_(maskCount), progress_(progress) {
-        baseWithSeparator_ = options.baseDirectory;
-        baseWithSeparator_ += platform::kPathSeparator;
+        baseWithSeparator_ = platform::withOneSeparator(options.baseDirectory);
     }
 
     bool enterFolder(const std::string& folder) override {
@@ -154,9 +153,9 @@ private:
 
 std::vector<std::string> scanRoots(InventoryKind kind, std::string_view baseDirectory,
                                    ResourceSource source) {
+    // One separator after the installation folder, also where it was stored with one.
     const auto root = [&](std::string_view folder) {
-        std::string path(baseDirectory);
-        path += platform::kPathSeparator;
+        std::string path = platform::withOneSeparator(baseDirectory);
         if (!folder.empty()) {
             path += folder;
             path += platform::kPathSeparator;

@@ -42,7 +42,9 @@ struct ScanOptions {
 std::shared_ptr<const InventoryTable> scanInventory(InventoryKind kind, const ScanOptions& options);
 
 // The folders a scan of the kind starts in, each ending with the separator; none for an
-// empty base directory (a version whose installation folder is not known).
+// empty base directory (a version whose installation folder is not known). A base
+// directory stored with a separator at its end is followed by no second one, so every
+// Directory and Link of the scan has one separator after it.
 std::vector<std::string> scanRoots(InventoryKind kind, std::string_view baseDirectory,
                                    ResourceSource source);
 

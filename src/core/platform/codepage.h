@@ -15,6 +15,10 @@ bool systemCodePageIsUtf8();
 // becomes "?": never a look-alike, which could turn into a separator or a quote.
 std::string toSystemCodePage(std::string_view utf8);
 
+// Whether the system's 8-bit code page holds every character of the UTF-8 text, so that
+// toSystemCodePage loses nothing (always where the code page is UTF-8).
+bool fitsSystemCodePage(std::string_view utf8);
+
 // Text in the system's 8-bit code page as UTF-8.
 std::string fromSystemCodePage(std::string_view bytes);
 

@@ -18,6 +18,14 @@ std::string toSystemCodePage(std::string_view utf8) {
     return wideToMultiByte(codePage, toWide(utf8));
 }
 
+bool fitsSystemCodePage(std::string_view utf8) {
+    const UINT codePage = GetACP();
+    if (codePage == CP_UTF8) {
+        return true;
+    }
+    return fitsCodePage(codePage, toWide(utf8));
+}
+
 std::string fromSystemCodePage(std::string_view bytes) {
     const UINT codePage = GetACP();
     if (codePage == CP_UTF8) {

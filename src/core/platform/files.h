@@ -5,6 +5,7 @@
 // through pathFromUtf8 (the std::string overloads below do it), never by conversion.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,7 +17,12 @@ namespace tallyvane::platform {
 std::filesystem::path pathFromUtf8(std::string_view text);
 std::string pathToUtf8(const std::filesystem::path& path);
 
-// The file's bytes, or nothing when it cannot be opened or read.
+// Paths longer than the classic Windows limit of 260 characters: the functions here, the
+// folder listings (direnum.h) and the file writers (binaryfile.h, replacefile.h) take
+// them on Windows whatever the system's long-path setting (through the "\\?\" form).
+
+// The file's bytes, or nothing (lastErrorText() then says why) when it cannot be opened
+// or read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 inline std::optional<std::string> readWholeFile(const std::string& utf8Path) {
     return readWholeFile(pathFromUtf8(utf8Path));
@@ -49,13 +55,37 @@ inline bool fileExists(const std::string& utf8Path) {
     return fileExists(pathFromUtf8(utf8Path));
 }
 
+// The size and time of last change of an existing file or folder; nothing when there is
+// none. The time counts in the system's own units, for telling a changed file.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t changed = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
+
+// Creates the folder and the folders missing above it. True when it exists as a folder
+// afterwards; otherwise false and, when given, *error holds the system's reason.
+bool createFolders(const std::filesystem::path& folder, std::string* error = nullptr);
+
+// The path as UTF-8 text in a form the system's file functions open whatever its length:
+// on Windows a path beyond the classic limit in the "\\?\" form (for libraries that
+// open files by a UTF-8 name through the wide-character functions); elsewhere as it is.
+std::string openablePathText(const std::filesystem::path& path);
+
+// A path the system's shell can hand to the program it opens a file with, which may
+// not take long paths: on Windows a path beyond the classic limit in its short (8.3)
+// form, where the volume keeps such names and that form is short enough; otherwise, and
+// elsewhere, as it is.
+std::filesystem::path shellPath(const std::filesystem::path& path);
+
 // Whether a path names an existing folder.
 bool directoryExists(const std::filesystem::path& path);
 inline bool directoryExists(const std::string& utf8Path) {
     return directoryExists(pathFromUtf8(utf8Path));
 }
 
-// The system's text for the last failed file operation (errno on POSIX).
+// The system's text for why the last readWholeFile failed.
 std::string lastErrorText();
 
 } // namespace tallyvane::platform

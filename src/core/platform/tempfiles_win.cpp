@@ -1,5 +1,8 @@
 #include "platform/tempfiles.h"
 
+#include "platform/files.h"
+#include "platform/wintext.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -22,7 +25,8 @@ Slot slots[kTemporaryFileSlots];
 } // namespace
 
 int noteTemporaryFile(const std::filesystem::path& path) {
-    const std::wstring& native = path.native();
+    // In the form the file was made with, so that a long path is removed too.
+    const std::wstring native = apiPath(pathToUtf8(path));
     if (native.size() >= kPathChars) {
         return -1;
     }

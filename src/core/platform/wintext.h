@@ -19,9 +19,22 @@ std::string fromWide(std::wstring_view wide);
 std::wstring multiByteToWide(unsigned codePage, std::string_view bytes);
 std::string wideToMultiByte(unsigned codePage, std::wstring_view wide);
 
-// A path for the file functions of the API: an absolute path longer than the classic
-// limit of 260 characters gets the "\\?\" prefix (with "\" separators), so long
-// paths work without the system's long-path setting. Other paths stay as they are.
+// Whether an 8-bit code page (not UTF-8) holds every character of the text: false when
+// wideToMultiByte would put its default character for one.
+bool fitsCodePage(unsigned codePage, std::wstring_view wide);
+
+// The text for a console's wide-character interface from bytes written as UTF-8. A byte
+// that is not part of valid UTF-8 stands for the character the system's 8-bit code page
+// gives it. A sequence cut off at the end waits in carry for the next piece, which is
+// put after it (carry holds at most three bytes).
+std::wstring consoleText(std::string_view bytes, std::string& carry);
+
+// A path for the file functions of the API: a path longer than the classic limit of 260
+// characters (less room for a file name in a folder) is made full, as the system makes
+// a shorter one (relative to the working folder, "/" as "\", "." and ".." resolved, a
+// doubled separator single), and gets the "\\?\" prefix ("\\?\UNC\" for a share),
+// so long paths work without the system's long-path setting. Shorter paths, and paths
+// already in a device form, stay as they are.
 std::wstring apiPath(std::string_view utf8Path);
 
 // The system's text for an error code (GetLastError), without the full stop and line

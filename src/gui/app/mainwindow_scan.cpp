@@ -114,8 +114,7 @@ void MainWindow::applySourceRule(InventoryKind kind) {
         if (base.empty()) {
             return false;
         }
-        std::string path = base;
-        path += platform::kPathSeparator;
+        std::string path = platform::withOneSeparator(base);
         path += folder;
         return platform::directoryExists(path);
     };

@@ -21,7 +21,10 @@ bool openWithShell(const QUrl& url) {
 }
 
 bool openFileWithShell(const std::filesystem::path& file) {
-    return openWithShell(QUrl::fromLocalFile(QString::fromStdString(platform::pathToUtf8(file))));
+    // The program the system opens the file with may not take a long path.
+    const std::filesystem::path openable = platform::shellPath(file);
+    return openWithShell(
+        QUrl::fromLocalFile(QString::fromStdString(platform::pathToUtf8(openable))));
 }
 
 namespace testing {

@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QStandardPaths>
 
-#include <system_error>
-
 namespace tallyvane::gui {
 
 namespace {
@@ -24,11 +22,9 @@ QString pathString(const std::filesystem::path& file) {
 
 // The file as it is now: a changed file is a new picture.
 QString fileKey(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    const auto time = std::filesystem::last_write_time(file, ec);
-    return pathString(file) + QLatin1Char('|') + QString::number(size) + QLatin1Char('|') +
-           QString::number(time.time_since_epoch().count());
+    const platform::FileStamp stamp = platform::fileStamp(file).value_or(platform::FileStamp{});
+    return pathString(file) + QLatin1Char('|') + QString::number(stamp.size) + QLatin1Char('|') +
+           QString::number(stamp.changed);
 }
 
 QString message(const std::string& language, const char* control) {

@@ -1,8 +1,7 @@
 #include "browse/previewfile.h"
 
 #include "browse/pngfile.h"
-
-#include <system_error>
+#include "platform/files.h"
 
 namespace tallyvane::gui {
 
@@ -28,8 +27,7 @@ std::filesystem::path PreviewFileWriter::start(const std::vector<std::filesystem
         if (folder.empty()) {
             continue;
         }
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
+        platform::createFolders(folder);
         if (writer.open(folder / "tmp.png")) {
             file = folder / "tmp.png";
             break;
