@@ -112,7 +112,7 @@ TEST(TextExportCodePage, KeepsTheCodePageWhileEveryTextFitsItElseTheWholeFileIsU
          {{kaese, "", "", ""}},
          "K\xE4se.3dm;;;\r\n"},
         {"no rows, captions that fit", {"\xC3\xA4", "P", "O", "V"}, true, {}, "\xE4;P;O;V\r\n\r\n"},
-        {"the issue's model name alone",
+        {"a Czech and Polish model name alone",
          {"M", "P", "O", "V"},
          true,
          {{lodz, "Resourcen", "C:\\KVZ17\\Resourcen\\", ""}},
