@@ -71,7 +71,9 @@ int runReporting(std::string_view command, const char* usage, const std::functio
         sayError(trimmed(e.what()));
         return kExitQuery;
     } catch (const ExportError& e) {
-        sayError(e.what());
+        // Said as every other failed write is said.
+        sayError(e.reason().empty() ? std::string(e.what())
+                                    : "cannot write " + quotedWord(e.file()) + ": " + e.reason());
         return kExitExport;
     } catch (const OutputError& e) {
         sayError(e.what());

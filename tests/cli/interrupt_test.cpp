@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -20,6 +21,15 @@ using tallyvane::test::TempDir;
 using tallyvane::test::writeFile;
 
 namespace {
+
+struct SignalCase {
+    int signal;
+    int exitCode;
+};
+// Every signal that ends a program by default and that it can catch, but the program's
+// own faults; a sample of them here.
+constexpr SignalCase kSignals[] = {{SIGINT, 130},  {SIGTERM, 143}, {SIGHUP, 129},  {SIGQUIT, 131},
+                                   {SIGPIPE, 141}, {SIGALRM, 142}, {SIGUSR1, 138}, {SIGXFSZ, 153}};
 
 // A running tallyvane-cli: standard output into a pipe that nobody reads (so that a
 // result copied to it stalls once the pipe is full), standard error to /dev/null, the
@@ -42,9 +52,11 @@ public:
             ::setenv("TMPDIR", temporary.c_str(), 1);
             ::setenv("TALLYVANE_REGISTRY", "", 1);
             // Start with the default actions, as a shell's foreground job does.
-            for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-                std::signal(signal, SIG_DFL);
+            for (const SignalCase& c : kSignals) {
+                std::signal(c.signal, SIG_DFL);
             }
+            const rlimit noCore{0, 0}; // SIGQUIT's default action would write one
+            ::setrlimit(RLIMIT_CORE, &noCore);
             if (ignoreHangUp) {
                 std::signal(SIGHUP, SIG_IGN); // as nohup starts a program
             }
@@ -79,19 +91,25 @@ public:
         return ::waitpid(pid_, &status, WNOHANG) == 0;
     }
 
-    // The exit code, or -1 when the child did not exit by itself.
+    // The exit status as a shell shows it: the exit code, or 128 and the number of the
+    // signal that ended the child.
     int wait() {
         int status = 0;
         while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
         waited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + signal_;
     }
+
+    // The signal that ended the child (after wait()), 0 when it exited by itself.
+    int endingSignal() const { return signal_; }
 
 private:
     pid_t pid_ = -1;
     int pipe_ = -1;
     bool waited_ = false;
+    int signal_ = 0;
 };
 
 // Waits until a folder holds an entry whose name starts with prefix; false after ten
@@ -108,12 +126,6 @@ bool waitForEntry(const std::filesystem::path& folder, std::string_view prefix) 
     }
     return false;
 }
-
-struct SignalCase {
-    int signal;
-    int exitCode;
-};
-constexpr SignalCase kSignals[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
 
 // An installation whose list is far larger than a pipe holds.
 class CliInterrupt : public ::testing::Test {
@@ -144,6 +156,8 @@ TEST_F(CliInterrupt, AResultCopiedToStandardOutputLeavesNoTemporaryFile) {
         ASSERT_TRUE(waitForEntry(temporary.path(), "tallyvane-cli-"));
         ::kill(child.pid(), c.signal);
         EXPECT_EQ(child.wait(), c.exitCode);
+        // Ended by the signal itself, so that a shell sees it (and a loop stops).
+        EXPECT_EQ(child.endingSignal(), c.signal);
         EXPECT_EQ(entriesIn(temporary.path()), 0u);
     }
 }
@@ -172,6 +186,7 @@ TEST_F(CliInterrupt, AFileBeingWrittenKeepsTheEarlierOne) {
             const int exitCode = child.wait();
             if (caught) {
                 EXPECT_EQ(exitCode, c.exitCode);
+                EXPECT_EQ(child.endingSignal(), c.signal);
             } else {
                 writeFile(target, "the earlier file");
             }
