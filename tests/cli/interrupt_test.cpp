@@ -210,3 +210,87 @@ TEST_F(CliInterrupt, AHangUpIgnoredAtTheStartStaysIgnored) {
     EXPECT_EQ(child.wait(), 143);
     EXPECT_EQ(entriesIn(temporary.path()), 0u);
 }
+
+// A reader that stops early (head) ends the program by SIGPIPE, as shells expect (141),
+// and the result made aside in the temporary folder is gone, for every format that is
+// made so and for compare.
+TEST_F(CliInterrupt, AClosedPipeLeavesNoTemporaryFile) {
+    for (const std::string args :
+         {"scan models --base KVZ --format csv --output -",
+          "scan models --base KVZ --format xlsx --output -",
+          "compare models KVZ/ KVZ/ --only both --format csv --output -"}) {
+        SCOPED_TRACE(args);
+        TempDir temporary;
+        // The program starts once the reader has closed the pipe, so that its first write
+        // meets a closed pipe however small the result.
+        const std::string script =
+            "cd " + tallyvane::test::shellQuote(dir.path().string()) +
+            " && rm -f closed && { until [ -e closed ]; do sleep 0.01; done; TMPDIR=" +
+            tallyvane::test::shellQuote(temporary.path().string()) +
+            " TALLYVANE_REGISTRY= exec \"$0\" " + args +
+            " 2>/dev/null; } | { exec 0<&-; : >closed; }; echo ${PIPESTATUS[0]}";
+        const auto r =
+            tallyvane::test::runCommand("bash -c " + tallyvane::test::shellQuote(script) + " " +
+                                        tallyvane::test::shellQuote(TALLYVANE_CLI));
+        EXPECT_EQ(r.out, "141\n");
+        EXPECT_EQ(entriesIn(temporary.path()), 0u);
+    }
+}
+
+// Ctrl-C during a command of a shell loop stops the loop: the terminal's interrupt
+// reaches the shell and the program, and the shell goes on only when the program handled
+// it as its own.
+TEST_F(CliInterrupt, CtrlCStopsAShellLoop) {
+    TempDir temporary;
+    int out[2];
+    int err[2];
+    ASSERT_EQ(::pipe(out), 0);
+    ASSERT_EQ(::pipe(err), 0);
+    const std::string loop =
+        "for i in 1 2 3; do echo \"start $i\" >&2; \"$0\" scan models --base " + base() +
+        " --format csv --output -; echo \"status $?\" >&2; done";
+    const pid_t shell = ::fork();
+    if (shell == 0) {
+        ::setsid();                    // a process group of its own, as a terminal's foreground job
+        ::dup2(out[1], STDOUT_FILENO); // a pipe nobody reads: the result stalls
+        ::dup2(err[1], STDERR_FILENO);
+        ::close(out[0]);
+        ::close(err[0]);
+        ::setenv("TMPDIR", temporary.path().c_str(), 1);
+        ::setenv("TALLYVANE_REGISTRY", "", 1);
+        for (const SignalCase& c : kSignals) {
+            std::signal(c.signal, SIG_DFL);
+        }
+        ::execl("/bin/bash", "bash", "-c", loop.c_str(), TALLYVANE_CLI, nullptr);
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    ASSERT_TRUE(waitForEntry(temporary.path(), "tallyvane-cli-"));
+    ::kill(-shell, SIGINT); // what the terminal does on Ctrl-C
+    // A loop that goes on stalls on the pipe again: it is ended after ten seconds.
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 1000 && !ended; ++i) {
+        ended = ::waitpid(shell, &status, WNOHANG) == shell;
+        if (!ended) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    if (!ended) {
+        ::kill(-shell, SIGKILL);
+        while (::waitpid(shell, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    EXPECT_TRUE(ended) << "the loop went on after Ctrl-C";
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(out[0]);
+    ::close(err[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_EQ(said, "start 1\n");
+    EXPECT_EQ(entriesIn(temporary.path()), 0u);
+}

@@ -41,8 +41,10 @@ void giveToOrdinaryUser(const std::filesystem::path& tree, const std::filesystem
         }
     };
     give(tree);
-    for (const auto& entry : fs::recursive_directory_iterator(tree)) {
-        give(entry.path());
+    if (fs::is_directory(fs::symlink_status(tree))) {
+        for (const auto& entry : fs::recursive_directory_iterator(tree)) {
+            give(entry.path());
+        }
     }
     for (fs::path p = tree.parent_path(); !p.empty(); p = p.parent_path()) {
         fs::permissions(p, fs::perms::others_exec, fs::perm_options::add);
