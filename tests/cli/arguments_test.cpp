@@ -175,6 +175,16 @@ TEST_F(CliArguments, AWordEchoedInAMessageKeepsItOnOneLine) {
     }
 }
 
+TEST_F(CliArguments, AFilterThatBreaksTheStatementIsNamedOnOneLine) {
+    const auto r =
+        runCli("cd " + shellQuote(dir.path().string()) + " && exec bash -c " +
+                   shellQuote("exec \"$0\" scan models --base KVZ --filter $'a\"\\nb'") + " ",
+               "");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.starts_with("tallyvane-cli: filter \"a\\\"\\nb\" cannot be used: ")) << r.err;
+    EXPECT_EQ(lineCount(r.err), 1u) << r.err;
+}
+
 TEST_F(CliArguments, TheNameOfTheWrittenFileIsQuotedAsAField) {
     const auto r = runCli("cd " + shellQuote(dir.path().string()) + " && exec bash -c " +
                               shellQuote("exec \"$0\" scan models --base KVZ --format csv "
