@@ -7,6 +7,18 @@ _tallyvane_cli_values() {
     [[ $inline ]] && COMPREPLY=("${COMPREPLY[@]/#/$option=}")
 }
 
+# Offers the files (or with -d the folders) that start with the value being typed, after
+# "--option=" when it is typed so.
+_tallyvane_cli_files() {
+    if [[ ! $inline ]]; then
+        _filedir "${1:+-d}"
+        return
+    fi
+    local IFS=$'\n'
+    mapfile -t COMPREPLY < <(compgen "${1:--f}" -- "$value")
+    COMPREPLY=("${COMPREPLY[@]/#/$option=}")
+}
+
 # The simulator versions installed, as "tallyvane-cli versions" lists them (the program
 # being completed, else the one on the PATH).
 _tallyvane_cli_installed() {
@@ -20,7 +32,7 @@ _tallyvane_cli() {
     # "=" and ":" belong to the word: --format=json, 17:unp.
     _init_completion -n =: || return
 
-    local commands="versions scan compare --help --version"
+    local commands="versions scan compare --help --version -h -V"
     local kinds="models textures docs scripts gbs"
 
     if ((cword == 1)); then
@@ -31,12 +43,19 @@ _tallyvane_cli() {
     case $command in
         scan | compare) ;;
         versions)
+            local w
+            for w in "${words[@]:2:cword-2}"; do
+                if [[ $w == -- ]]; then
+                    _filedir # no option after "--"
+                    return
+                fi
+            done
             if [[ $prev == --format ]]; then
                 mapfile -t COMPREPLY < <(compgen -W "text json" -- "$cur")
             elif [[ $cur == --format=* ]]; then
                 mapfile -t COMPREPLY < <(compgen -P --format= -W "text json" -- "${cur#*=}")
             else
-                mapfile -t COMPREPLY < <(compgen -W "--format --help" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "--format --help -h" -- "$cur")
             fi
             return
             ;;
@@ -47,6 +66,17 @@ _tallyvane_cli() {
         return
     fi
     local kind=${words[2]}
+
+    # scan: after "--" every word is an argument, and scan takes none but the kind.
+    if [[ $command == scan ]]; then
+        local w
+        for w in "${words[@]:3:cword-3}"; do
+            if [[ $w == -- ]]; then
+                _filedir
+                return
+            fi
+        done
+    fi
 
     # The value of the option before the cursor, or of "--option=" being typed.
     local option=$prev value=$cur inline=
@@ -61,11 +91,11 @@ _tallyvane_cli() {
             return
             ;;
         --base | --catalogue-root)
-            [[ $inline ]] || _filedir -d
+            _tallyvane_cli_files -d
             return
             ;;
         --output | --settings)
-            [[ $inline ]] || _filedir
+            _tallyvane_cli_files
             return
             ;;
         --source)
@@ -134,10 +164,9 @@ _tallyvane_cli() {
         [[ $ended ]] && return
     fi
 
-    local options="--catalogue --catalogue-root --filter --sort --format --output --language
-        --no-header --quiet --help"
+    local options="--filter --sort --format --output --language --no-header --quiet --help -h -q"
     if [[ $kind == models || $kind == textures ]]; then
-        options+=" --source --category"
+        options+=" --catalogue --catalogue-root --source --category"
     else
         options+=" --path-filter"
     fi

@@ -77,17 +77,17 @@ CompareArguments parseArguments(const std::vector<std::string>& args) {
     CompareArguments a;
     const auto kind = kindFromCliName(args.front());
     if (!kind) {
-        throw UsageError("unknown inventory '" + args.front() +
-                         "' (models, textures, docs, scripts or gbs)");
+        throw UsageError("unknown inventory " + quotedWord(args.front()) +
+                         " (models, textures, docs, scripts or gbs)");
     }
     a.kind = *kind;
     std::vector<std::string> sides;
     readOptions(args, 1, a.kind, a.list, [&](OptionCursor& c) {
         if (c.positional) {
             if (sides.size() == 2) {
-                throw UsageError("a third side '" + c.option + "'");
+                throw UsageError("a third side " + quotedWord(c.argument));
             }
-            sides.push_back(c.option);
+            sides.push_back(c.argument);
         } else if (c.option == "--only") {
             const std::string v = c.value();
             if (v == "a") {
@@ -97,7 +97,7 @@ CompareArguments parseArguments(const std::vector<std::string>& args) {
             } else if (v == "both") {
                 a.keep = Keep::Both;
             } else {
-                throw UsageError("--only is a, b or both, not '" + v + "'");
+                throw UsageError("--only is a, b or both, not " + quotedWord(v));
             }
         } else if (c.option == "--source") {
             if (!modelLayout(a.kind)) {
@@ -246,10 +246,16 @@ const char* compareUsage() {
 
 int runCompare(const std::vector<std::string>& args) {
     return runReporting("compare", compareUsage(), [&] {
-        if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
-            throw HelpRequested{};
-        }
-        const CompareArguments a = parseArguments(args);
+        const CompareArguments a = [&] {
+            try {
+                return parseArguments(args);
+            } catch (const UsageError&) {
+                if (mentionsHelp(args)) {
+                    throw HelpRequested{};
+                }
+                throw;
+            }
+        }();
         const FilterState state = filterStateOf(a.list);
         const std::string statement = buildStatement(a.kind, state);
         checkStatement(statement, a.list.filter, a.list.pathFilter, true);
@@ -272,6 +278,12 @@ int runCompare(const std::vector<std::string>& args) {
         ScanOptions optionsB = optionsOf(a.b, "B");
         std::optional<ScannedSide> sideA;
         std::optional<ScannedSide> sideB;
+        UnreadableFolders unreadable;
+        optionsA.onUnreadableFolder = unreadable.hook();
+        optionsB.onUnreadableFolder = unreadable.hook();
+        std::size_t cutRows = 0;
+        optionsA.onFieldCut = [&cutRows] { ++cutRows; };
+        optionsB.onFieldCut = optionsA.onFieldCut;
         {
             ProgressLine progress(ProgressLine::wanted(a.list.quiet));
             optionsA.onProgress = progress.hook("A");
@@ -281,6 +293,8 @@ int runCompare(const std::vector<std::string>& args) {
         }
         warnMissingRoots(a.kind, optionsA);
         warnMissingRoots(a.kind, optionsB);
+        unreadable.say();
+        warnCutFields(cutRows);
 
         const std::unordered_set<std::string_view> keysA(sideA->keys().begin(),
                                                          sideA->keys().end());
@@ -323,7 +337,7 @@ int runCompare(const std::vector<std::string>& args) {
         writeList(a.list, a.kind, names, rows, side);
         std::cerr << "only in A: " << onlyA << ", only in B: " << onlyB << ", in both: " << both
                   << '\n';
-        return kExitOk;
+        return unreadable.any() ? kExitUsage : kExitOk;
     });
 }
 

@@ -1,7 +1,8 @@
-// What an interruption does to tallyvane-cli: the temporary file of a result being
-// written is removed, the target stays as it was, and the program ends with 128 and the
-// signal's number: 130 for an interrupt (Ctrl-C), 143 for a termination, 129 for a
-// hang-up (on Windows: a console's Ctrl-C or Ctrl-Break, and its closing).
+// What a signal does to tallyvane-cli: the temporary file of a result being written is
+// removed, the target stays as it was, and the program ends by the signal itself, so that
+// the shell sees it (130 for an interrupt, Ctrl-C, 143 for a termination, 129 for a
+// hang-up, 141 for a closed pipe, 131 for a quit). On Windows: a console's Ctrl-C or
+// Ctrl-Break (130), and its closing (129).
 #pragma once
 
 namespace tallyvane::cli {

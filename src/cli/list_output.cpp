@@ -2,6 +2,7 @@
 
 #include "output.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "scan_export.h"
 
@@ -25,9 +26,22 @@ void requireNamedRegistryFile(const platform::RegistryLocation& location) {
 
 std::unique_ptr<platform::Registry> openRegistry() {
     const auto folder = platform::executableDirectory();
-    requireNamedRegistryFile(platform::systemRegistryLocation(folder));
-    return platform::openSystemRegistry(
-        folder, [](const std::string& message) { sayError("warning: " + message); });
+    const platform::RegistryLocation location = platform::systemRegistryLocation(folder);
+    requireNamedRegistryFile(location);
+    // The file TALLYVANE_REGISTRY names is the only place looked in: when it cannot be
+    // read, or is no registry file, nothing installed would be a wrong answer.
+    std::optional<std::string> refused;
+    auto registry = platform::openSystemRegistry(folder, [&](const std::string& message) {
+        if (location.named) {
+            refused = refused.value_or(message);
+        } else {
+            sayError("warning: " + message);
+        }
+    });
+    if (refused) {
+        throw InputError(*refused + " (TALLYVANE_REGISTRY)");
+    }
+    return registry;
 }
 
 const platform::Registry& InstallationLookup::registry() {
@@ -59,10 +73,41 @@ std::string InstallationLookup::versionDirectory(int version) {
     throw UsageError("version " + std::to_string(version) + " is not installed");
 }
 
+std::function<void(const std::string&, std::error_code)> UnreadableFolders::hook() {
+    return [this](const std::string& folder, std::error_code error) {
+        any_ = true;
+        messages_.push_back("cannot read folder " + quotedWord(folder) + ": " + error.message());
+    };
+}
+
+bool UnreadableFolders::say() {
+    const bool said = !messages_.empty();
+    for (const std::string& message : messages_) {
+        sayError(message);
+    }
+    messages_.clear();
+    return said;
+}
+
+void warnCutFields(std::size_t rows) {
+    if (rows == 0) {
+        return;
+    }
+    sayError("warning: " + std::to_string(rows) + (rows == 1 ? " row has" : " rows have") +
+             " a field cut to its first 500 characters (a path, folder or link longer "
+             "than that)");
+}
+
 void warnMissingRoots(InventoryKind kind, const ScanOptions& options) {
     std::vector<std::string> missing;
     for (std::string root : scanRoots(kind, options.baseDirectory, options.source)) {
-        if (!platform::directoryExists(root)) {
+        // Only a folder that is not there: one that is there but cannot be read was said
+        // by the scan.
+        std::error_code ec;
+        const auto status = std::filesystem::status(platform::pathFromUtf8(root), ec);
+        const bool absent = status.type() == std::filesystem::file_type::not_found ||
+                            (!ec && status.type() != std::filesystem::file_type::directory);
+        if (absent) {
             root.pop_back(); // the separator
             missing.push_back(root);
         }
@@ -80,7 +125,13 @@ void warnMissingRoots(InventoryKind kind, const ScanOptions& options) {
 
 std::string InstallationLookup::catalogueRoot(const ListOptions& list) {
     if (list.catalogueRoot) {
-        return *list.catalogueRoot;
+        // The picture paths continue the root as the registry's value gives it, with the
+        // separator at its end: "DIR" and "DIR/" name the same folder.
+        std::string root = *list.catalogueRoot;
+        if (!root.ends_with('/') && !root.ends_with(platform::kPathSeparator)) {
+            root += platform::kPathSeparator;
+        }
+        return root;
     }
     if (list.catalogue && installation().cataloguePresent) {
         return installation().catalogueRoot;
@@ -99,10 +150,13 @@ void writeList(const ListOptions& list, InventoryKind kind, std::span<const std:
         if (list.toStandardOutput) {
             writeJsonLines(out, fieldNames, rows);
         } else {
+            const bool stream = isStreamTarget(list.outputFile);
             ReplacingFile file(list.outputFile);
             writeJsonLines(file, fieldNames, rows);
             file.finish();
-            out.write(*list.output + "\n");
+            if (!stream) {
+                out.write(shownName(*list.output) + "\n");
+            }
         }
         break;
     case ScanFormat::Csv:
@@ -119,9 +173,18 @@ void writeList(const ListOptions& list, InventoryKind kind, std::span<const std:
             copyThroughTemporaryFile(extension, [&](const std::filesystem::path& file) {
                 writeScanExport(rows, what, file);
             });
+        } else if (isStreamTarget(list.outputFile)) {
+            // A pipe or a device takes the file in order: made aside, then copied. Its name
+            // is not printed: it may well be standard output itself (/dev/stdout).
+            ReplacingFile target(list.outputFile);
+            const char* extension = list.format == ScanFormat::Csv ? ".TXT" : ".XLSX";
+            copyThroughTemporaryFile(
+                extension,
+                [&](const std::filesystem::path& file) { writeScanExport(rows, what, file); },
+                &target);
         } else {
             writeScanExport(rows, what, list.outputFile);
-            out.write(platform::pathToUtf8(list.outputFile) + "\n");
+            out.write(shownName(platform::pathToUtf8(list.outputFile)) + "\n");
         }
         break;
     }

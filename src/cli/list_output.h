@@ -13,6 +13,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace tallyvane::cli {
 
@@ -42,6 +44,26 @@ void requireNamedRegistryFile(const platform::RegistryLocation& location);
 
 // Opens the system's registry with its warnings said as the command line says them.
 std::unique_ptr<platform::Registry> openRegistry();
+
+// The folders the scans of a command could not read, each said once on standard error
+// when the scans are done ("cannot read folder '...': <reason>"); the command then ends
+// with exit code 1 after writing the rows that could be read.
+class UnreadableFolders {
+public:
+    // The hook for ScanOptions::onUnreadableFolder.
+    std::function<void(const std::string&, std::error_code)> hook();
+    // Says the folders noted since the last call; false when there were none.
+    bool say();
+    bool any() const { return any_; }
+
+private:
+    std::vector<std::string> messages_;
+    bool any_ = false;
+};
+
+// One warning line on standard error when rows of the scans had a field cut to the 500
+// characters a field holds (nothing for none).
+void warnCutFields(std::size_t rows);
 
 // One warning line on standard error when the installation lacks a folder the kind is
 // read from (Resourcen, Resourcen.unp): the scan then listed nothing of it.

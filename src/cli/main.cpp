@@ -1,7 +1,8 @@
 // tallyvane-cli: the program's core from the command line.
 //
-// Exit codes: 0 success, 1 usage error or a missing input, 2 query error, 3 the output or
-// an export file not written; 129, 130, 143 after a hang-up, interrupt or termination.
+// Exit codes: 0 success, 1 usage error, a missing input or a folder that cannot be read,
+// 2 query error, 3 the output or an export file not written; ended by the signal after a
+// hang-up, interrupt, termination or closed pipe (129, 130, 143, 141 in the shell).
 #include "app/program.h"
 #include "commands.h"
 #include "interrupt.h"
@@ -59,7 +60,7 @@ int runCommand(std::vector<std::string> args) {
         }
         return kExitOk;
     }
-    return reportUsageError("", "unknown command '" + command + "'");
+    return reportUsageError("", "unknown command " + quotedWord(command));
 }
 
 } // namespace

@@ -18,7 +18,7 @@ int parseNumber(const std::string& option, const std::string& text) {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) {
-        throw UsageError(option + " needs a number, not '" + text + "'");
+        throw UsageError(option + " needs a number, not " + quotedWord(text));
     }
     return value;
 }
@@ -33,7 +33,7 @@ ResourceSource parseSource(const std::string& what, const std::string& text) {
     if (text == "both") {
         return ResourceSource::Both;
     }
-    throw UsageError(what + " is resourcen, unp or both, not '" + text + "'");
+    throw UsageError(what + " is resourcen, unp or both, not " + quotedWord(text));
 }
 
 bool modelLayout(InventoryKind kind) {
@@ -51,10 +51,12 @@ bool readListOption(OptionCursor& c, const std::string& kindName, bool models, L
     };
     const std::string& option = c.option;
     if (option == "--catalogue" && !c.hasInlineValue) {
+        only(models);
         a.catalogue = true;
     } else if (option == "--no-header" && !c.hasInlineValue) {
         a.header = false;
     } else if (option == "--catalogue-root") {
+        only(models);
         a.catalogueRoot = c.value();
     } else if (option == "--filter") {
         a.filter = c.value();
@@ -74,7 +76,7 @@ bool readListOption(OptionCursor& c, const std::string& kindName, bool models, L
         } else if (v == "path") {
             a.sort = SortOption::Path;
         } else {
-            throw UsageError("--sort is name or path, not '" + v + "'");
+            throw UsageError("--sort is name or path, not " + quotedWord(v));
         }
     } else if (option == "--format") {
         const std::string v = c.value();
@@ -89,7 +91,8 @@ bool readListOption(OptionCursor& c, const std::string& kindName, bool models, L
         } else if (v == "formatted") {
             a.format = ScanFormat::Formatted;
         } else {
-            throw UsageError("--format is text, csv, xlsx, json or formatted, not '" + v + "'");
+            throw UsageError("--format is text, csv, xlsx, json or formatted, not " +
+                             quotedWord(v));
         }
     } else if (option == "--output") {
         a.output = c.value();
@@ -99,7 +102,7 @@ bool readListOption(OptionCursor& c, const std::string& kindName, bool models, L
     } else if (option == "--language") {
         a.language = c.value();
         if (a.language != "ENG" && a.language != "GER" && a.language != "FRA") {
-            throw UsageError("--language is ENG, GER or FRA, not '" + *a.language + "'");
+            throw UsageError("--language is ENG, GER or FRA, not " + quotedWord(*a.language));
         }
     } else if ((option == "--quiet" || option == "-q") && !c.hasInlineValue) {
         a.quiet = true;
@@ -111,25 +114,42 @@ bool readListOption(OptionCursor& c, const std::string& kindName, bool models, L
 
 } // namespace
 
+bool mentionsHelp(const std::vector<std::string>& args, std::size_t first) {
+    for (std::size_t i = first; i < args.size() && args[i] != "--"; ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            return true;
+        }
+    }
+    return false;
+}
+
 void readOptions(const std::vector<std::string>& args, std::size_t first, InventoryKind kind,
                  ListOptions& list, const std::function<bool(OptionCursor&)>& handle) {
     const std::string kindName(kindInfo(kind).cliName);
     bool optionsEnded = false;
     for (std::size_t i = first; i < args.size(); ++i) {
-        OptionCursor c;
-        c.option = args[i];
-        if (!optionsEnded && c.option == "--") {
+        const std::string& word = args[i];
+        if (!optionsEnded && word == "--") {
             optionsEnded = true;
             continue;
         }
-        c.positional = optionsEnded || !c.option.starts_with("-") || c.option == "-";
-        if (!c.positional && (c.option == "--help" || c.option == "-h")) {
+        OptionCursor c;
+        c.positional = optionsEnded || !word.starts_with("-") || word == "-";
+        if (c.positional) {
+            c.argument = word;
+            c.value = [] { return std::string(); };
+            if (!handle(c)) {
+                throw UsageError("unexpected argument " + quotedWord(word));
+            }
+            continue;
+        }
+        if (word == "--help" || word == "-h") {
             throw HelpRequested{};
         }
+        c.option = word;
         std::optional<std::string> inlineValue;
-        if (const auto eq = c.option.find('=');
-            !c.positional && c.option.starts_with("--") && eq != std::string::npos) {
-            inlineValue = c.option.substr(eq + 1);
+        if (const auto eq = word.find('='); word.starts_with("--") && eq != std::string::npos) {
+            inlineValue = word.substr(eq + 1);
             c.option.resize(eq);
         }
         c.hasInlineValue = inlineValue.has_value();
@@ -145,11 +165,8 @@ void readOptions(const std::vector<std::string>& args, std::size_t first, Invent
         if (handle(c)) {
             continue;
         }
-        if (c.positional) {
-            throw UsageError("unexpected argument '" + args[i] + "'");
-        }
         if (!readListOption(c, kindName, modelLayout(kind), list)) {
-            throw UsageError("unknown option '" + args[i] + "'");
+            throw UsageError("unknown option " + quotedWord(word));
         }
     }
 }
@@ -200,8 +217,8 @@ void checkListOptions(ListOptions& list, bool formattedAllowed) {
     }
     if (list.format == ScanFormat::Formatted && *list.output != "-" &&
         !hasXlsxExtension(*list.output)) {
-        throw UsageError("the formatted workbook's --output must end in .xlsx, not '" +
-                         shownName(*list.output) + "'");
+        throw UsageError("the formatted workbook's --output must end in .xlsx, not " +
+                         quotedWord(*list.output));
     }
     if (list.language && (list.format == ScanFormat::Text || list.format == ScanFormat::Json)) {
         throw UsageError("--language goes with --format csv, xlsx or formatted");
@@ -237,9 +254,15 @@ void requireFolder(const std::string& what, const std::string& folder) {
         return;
     }
     std::error_code ec;
-    const bool exists = std::filesystem::exists(platform::pathFromUtf8(folder), ec);
-    throw InputError(what + " " + shownName(folder) +
-                     (exists ? ": not a folder" : ": no such folder"));
+    const auto type = std::filesystem::status(platform::pathFromUtf8(folder), ec).type();
+    if (type == std::filesystem::file_type::not_found) {
+        throw InputError(what + " " + shownName(folder) + ": no such folder");
+    }
+    if (ec) {
+        // There may be a folder, but the way to it is closed.
+        throw InputError(what + " " + shownName(folder) + ": " + ec.message());
+    }
+    throw InputError(what + " " + shownName(folder) + ": not a folder");
 }
 
 int reportUsageError(std::string_view command, std::string_view message) {

@@ -59,13 +59,19 @@ struct ListOptions {
 // as "--name=value" (a flag takes no value), and value(), which reads its value from
 // there or from the next argument (a usage error when there is none); or an argument
 // that is no option (positional: one that does not start with "-", "-" itself, and
-// everything after "--").
+// everything after "--"), which comes in argument with option left empty, so that no
+// word after "--" can pass for an option.
 struct OptionCursor {
     std::string option;
+    std::string argument;
     bool positional = false;
     bool hasInlineValue = false;
     std::function<std::string()> value;
 };
+// Whether a word before "--" (from args[first] on) asks for help: a command line with a
+// mistake in it and -h or --help shows the usage rather than the mistake.
+bool mentionsHelp(const std::vector<std::string>& args, std::size_t first = 0);
+
 // Reads the arguments from args[first] on, options as "--name value" or "--name=value":
 // handle takes the command's own options and arguments and returns false for the others,
 // which are tried as list options; anything left is a usage error. --help and -h throw

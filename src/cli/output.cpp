@@ -82,7 +82,7 @@ ReplacingFile::ReplacingFile(std::filesystem::path target) : target_(std::move(t
 }
 
 OutputError ReplacingFile::error(std::string_view reason) const {
-    return OutputError("cannot write " + platform::pathToUtf8(target_) + ": " +
+    return OutputError("cannot write " + quotedWord(platform::pathToUtf8(target_)) + ": " +
                        std::string(reason));
 }
 
@@ -201,6 +201,13 @@ std::string shownName(std::string_view name) {
     std::string shown;
     appendQuoted(shown, name);
     return shown;
+}
+
+std::string quotedWord(std::string_view text) {
+    if (!text.starts_with('"') && plainText(text)) {
+        return "'" + std::string(text) + "'";
+    }
+    return shownName(text);
 }
 
 void appendBase64(std::string& out, std::string_view bytes) {
@@ -328,7 +335,8 @@ void writeJsonLines(TextSink& sink, std::span<const std::string> fieldNames,
 }
 
 void copyThroughTemporaryFile(std::string_view extension,
-                              const std::function<void(const std::filesystem::path&)>& write) {
+                              const std::function<void(const std::filesystem::path&)>& write,
+                              TextSink* destination) {
     std::error_code ec;
     const auto folder = std::filesystem::temp_directory_path(ec);
     if (ec) {
@@ -362,9 +370,11 @@ void copyThroughTemporaryFile(std::string_view extension,
     if (!in) {
         throw cannotRead();
     }
-    StandardOutput& out = standardOutput();
-    out.flush();
-    platform::useBinaryStandardOutput();
+    TextSink& out = destination != nullptr ? *destination : standardOutput();
+    if (destination == nullptr) {
+        standardOutput().flush();
+        platform::useBinaryStandardOutput();
+    }
     std::string chunk(std::size_t{1} << 16, '\0');
     while (in) {
         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
@@ -373,6 +383,17 @@ void copyThroughTemporaryFile(std::string_view extension,
     if (in.bad()) {
         throw cannotRead();
     }
+    if (destination != nullptr) {
+        destination->finish();
+    }
+}
+
+bool isStreamTarget(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(file, ec).type();
+    return !ec && type != std::filesystem::file_type::regular &&
+           type != std::filesystem::file_type::directory &&
+           type != std::filesystem::file_type::not_found;
 }
 
 } // namespace tallyvane::cli

@@ -82,6 +82,11 @@ void appendQuoted(std::string& out, std::string_view value);
 // character of a name reaches the terminal).
 std::string shownName(std::string_view name);
 
+// A word of the command line or a name for a message: between single quotes when it is
+// shown as it is, otherwise in the double-quoted form of appendQuoted, so that the
+// message stays one line.
+std::string quotedWord(std::string_view text);
+
 // Appends a value as a JSON string (with its quotes): valid UTF-8 as it is, each byte
 // that is not part of a valid UTF-8 sequence as U+FFFD, control characters escaped.
 void appendJsonString(std::string& out, std::string_view value);
@@ -100,9 +105,16 @@ void writeTabSeparated(TextSink& sink, std::span<const std::string> fieldNames,
 void writeJsonLines(TextSink& sink, std::span<const std::string> fieldNames, ExportRowSource& rows);
 
 // Lets write make a file under a temporary name in the system's temporary folder (with
-// the extension given), copies it to standard output and removes it, also when anything
-// fails or the program is interrupted. Throws what write throws, or OutputError.
+// the extension given), copies it to standard output (or to destination, which is then
+// finished) and removes it, also when anything fails or the program is interrupted.
+// Throws what write throws, or OutputError.
 void copyThroughTemporaryFile(std::string_view extension,
-                              const std::function<void(const std::filesystem::path&)>& write);
+                              const std::function<void(const std::filesystem::path&)>& write,
+                              TextSink* destination = nullptr);
+
+// Whether a file named by --output is one that is written in order, never replaced: a
+// pipe, a FIFO, a terminal or another device (what is there and is neither a file nor a
+// folder).
+bool isStreamTarget(const std::filesystem::path& file);
 
 } // namespace tallyvane::cli

@@ -41,7 +41,9 @@ void checkStatement(const std::string& statement, const std::optional<std::strin
         const bool pathToBlame = pathFilter && (!filter || filter->find('"') == std::string::npos);
         const std::string what = pathToBlame ? "path filter" : "filter";
         const std::string& text = pathToBlame ? *pathFilter : filter.value_or("");
-        throw FilterError(what + " \"" + text + "\" cannot be used: " + trimmed(e.what()));
+        // Between double quotes as typed; escaped when it would break the line.
+        const std::string shown = shownName(text) == text ? "\"" + text + "\"" : shownName(text);
+        throw FilterError(what + " " + shown + " cannot be used: " + trimmed(e.what()));
     }
 }
 
@@ -71,7 +73,9 @@ int runReporting(std::string_view command, const char* usage, const std::functio
         sayError(trimmed(e.what()));
         return kExitQuery;
     } catch (const ExportError& e) {
-        sayError(e.what());
+        // Said as every other failed write is said.
+        sayError(e.reason().empty() ? std::string(e.what())
+                                    : "cannot write " + quotedWord(e.file()) + ": " + e.reason());
         return kExitExport;
     } catch (const OutputError& e) {
         sayError(e.what());

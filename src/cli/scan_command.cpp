@@ -48,8 +48,8 @@ ScanArguments parseArguments(const std::vector<std::string>& args) {
     ScanArguments a;
     const auto kind = kindFromCliName(args.front());
     if (!kind) {
-        throw UsageError("unknown inventory '" + args.front() +
-                         "' (models, textures, docs, scripts or gbs)");
+        throw UsageError("unknown inventory " + quotedWord(args.front()) +
+                         " (models, textures, docs, scripts or gbs)");
     }
     a.kind = *kind;
     readOptions(args, 1, a.kind, a.list, [&](OptionCursor& c) {
@@ -85,8 +85,8 @@ ScanArguments parseArguments(const std::vector<std::string>& args) {
         throw UsageError("--settings and --sheet go with --format formatted");
     }
     if (a.sheet && !automation::isAcceptedSheetName(*a.sheet)) {
-        throw UsageError("--sheet '" + *a.sheet +
-                         "' is no worksheet name: 1 to 31 characters, none of : \\ / ? * [ ], "
+        throw UsageError("--sheet " + quotedWord(*a.sheet) +
+                         " is no worksheet name: 1 to 31 characters, none of : \\ / ? * [ ], "
                          "no apostrophe at either end, not History");
     }
     if (a.statement && (a.list.filter || a.list.pathFilter || a.list.category || a.list.sort)) {
@@ -141,7 +141,7 @@ const char* scanUsage() {
            "                        output (a workbook not to a terminal); csv and xlsx add\n"
            "                        \".TXT\" or \".XLSX\" to a name without extension unless a\n"
            "                        file of that name exists; formatted needs a name ending\n"
-           "                        in .xlsx\n"
+           "                        in .xlsx; a pipe, FIFO or device is written in order\n"
            "  --language L          captions and texts of csv, xlsx, formatted: ENG (default),\n"
            "                        GER or FRA\n"
            "  --settings FILE       formatted: row colours from a settings file (UseRowColors,\n"
@@ -156,18 +156,28 @@ const char* scanUsage() {
            "standard error. A text field is printed as it is unless it holds a control\n"
            "character, a byte that is not UTF-8 or starts with \"; then it is put in double\n"
            "quotes with \\t \\n \\r \\\" \\\\ and \\xHH escapes (backslashes of paths stay\n"
-           "single otherwise).\n"
-           "Exit codes: 0 success, 1 usage error or a missing file or folder, 2 query or\n"
-           "filter error, 3 the output or the file cannot be written, 129/130/143 hang-up,\n"
-           "interrupt or termination (nothing half-written is left).\n";
+           "single otherwise). Every field holds at most 500 characters, as the program's\n"
+           "lists do; a warning says how many rows had a longer path, folder or link cut.\n"
+           "A folder that cannot be read is named on standard error and skipped; the rows\n"
+           "that could be read are written, and the exit code is 1.\n"
+           "Exit codes: 0 success, 1 usage error, a missing file or folder or a folder that\n"
+           "cannot be read, 2 query or filter error, 3 the output or the file cannot be\n"
+           "written; a signal (Ctrl-C, a closed pipe, termination) ends the program by that\n"
+           "signal (130, 141, 143 in the shell) and nothing half-written is left.\n";
 }
 
 int runScan(const std::vector<std::string>& args) {
     return runReporting("scan", scanUsage(), [&] {
-        if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
-            throw HelpRequested{};
-        }
-        const ScanArguments a = parseArguments(args);
+        const ScanArguments a = [&] {
+            try {
+                return parseArguments(args);
+            } catch (const UsageError&) {
+                if (mentionsHelp(args)) {
+                    throw HelpRequested{};
+                }
+                throw;
+            }
+        }();
         const FilterState state = filterStateOf(a.list);
         const std::string statement = a.statement.value_or(buildStatement(a.kind, state));
         if (a.printStatement) {
@@ -179,12 +189,18 @@ int runScan(const std::vector<std::string>& args) {
         InstallationLookup lookup;
         ScanOptions options = scanOptionsOf(a, lookup);
         std::shared_ptr<const InventoryTable> table;
+        UnreadableFolders unreadable;
+        options.onUnreadableFolder = unreadable.hook();
+        std::size_t cutRows = 0;
+        options.onFieldCut = [&cutRows] { ++cutRows; };
         {
             ProgressLine progress(ProgressLine::wanted(a.list.quiet));
             options.onProgress = progress.hook("");
             table = scanInventory(a.kind, options);
         }
         warnMissingRoots(a.kind, options);
+        unreadable.say();
+        warnCutFields(cutRows);
         Query query(kindInfo(a.kind).layout);
         query.setTable(table);
         query.setStatement(statement);
@@ -204,10 +220,19 @@ int runScan(const std::vector<std::string>& args) {
                     output.file = platform::pathToUtf8(file);
                     writeFormattedOutput(query, output);
                 });
+            } else if (isStreamTarget(a.list.outputFile)) {
+                ReplacingFile target(a.list.outputFile);
+                copyThroughTemporaryFile(
+                    ".xlsx",
+                    [&](const std::filesystem::path& file) {
+                        output.file = platform::pathToUtf8(file);
+                        writeFormattedOutput(query, output);
+                    },
+                    &target);
             } else {
                 output.file = *a.list.output;
                 writeFormattedOutput(query, output);
-                standardOutput().write(output.file + "\n");
+                standardOutput().write(shownName(output.file) + "\n");
             }
         } else {
             const std::vector<std::string> names(query.fieldNames().begin(),
@@ -220,7 +245,7 @@ int runScan(const std::vector<std::string>& args) {
         const bool active = a.statement ? !parseStatement(statement).conditions.empty()
                                         : filterActive(a.kind, state);
         std::cerr << countText(query.recordCount(), table->rowCount(), active) << '\n';
-        return kExitOk;
+        return unreadable.any() ? kExitUsage : kExitOk;
     });
 }
 

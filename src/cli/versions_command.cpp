@@ -101,6 +101,19 @@ std::string jsonLines(const Installation& found, const RegistryLocation& locatio
         appendJsonField(out, "location", locationOf(location, version.number));
         out += "}\n";
     }
+    if (found.cataloguePresent) {
+        // The keys of a version, so that every object has them; version is null.
+        out += "{\"catalogue\":true,\"version\":null,";
+        appendJsonField(out, "folder", found.catalogueRoot);
+        out += ',';
+        appendJsonField(out, "source", sourceName(location));
+        out += ',';
+        appendJsonField(out, "location",
+                        location.kind == RegistryLocation::Kind::System
+                            ? "HKEY_CURRENT_USER\\" + catalogueKeyPath()
+                            : platform::pathToUtf8(location.path));
+        out += "}\n";
+    }
     return out;
 }
 
@@ -113,16 +126,22 @@ const char* versionsUsage() {
            "                        folder (default); fields quoted as scan quotes them\n"
            "  --format json         one object per installation: version (a number for\n"
            "                        --version), folder, source (registry, registry file or\n"
-           "                        Wine prefix) and location (the key, file or prefix)\n"
+           "                        Wine prefix) and location (the key, file or prefix);\n"
+           "                        then the catalogue's, with catalogue true and\n"
+           "                        version null\n"
            "  -h, --help            this help\n"
            "With no version installed, one line on standard error says where the program\n"
            "looked; the exit code is still 0.\n"
            "Exit codes: 0 success, 1 usage error or a registry file named by\n"
-           "TALLYVANE_REGISTRY that is missing, 3 the output cannot be written.\n";
+           "TALLYVANE_REGISTRY that is missing, cannot be read or is no registry file,\n"
+           "3 the output cannot be written.\n";
 }
 
 int runVersions(const std::vector<std::string>& args) {
     return runReporting("versions", versionsUsage(), [&] {
+        if (mentionsHelp(args)) {
+            throw HelpRequested{};
+        }
         bool json = false;
         bool optionsEnded = false;
         for (std::size_t i = 0; i < args.size(); ++i) {
@@ -141,13 +160,13 @@ int runVersions(const std::vector<std::string>& args) {
                     throw UsageError("--format needs a value");
                 }
                 if (value != "text" && value != "json") {
-                    throw UsageError("--format is text or json here, not '" + value + "'");
+                    throw UsageError("--format is text or json here, not " + quotedWord(value));
                 }
                 json = value == "json";
             } else if (!optionsEnded && arg.starts_with("-") && arg != "-") {
-                throw UsageError("unknown option '" + arg + "'");
+                throw UsageError("unknown option " + quotedWord(arg));
             } else {
-                throw UsageError("unexpected argument '" + arg + "'");
+                throw UsageError("unexpected argument " + quotedWord(arg));
             }
         }
         InstallationLookup lookup;

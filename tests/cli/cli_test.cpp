@@ -126,7 +126,10 @@ TEST(CliVersions, JsonNamesTheVersionItsFolderAndWhereItWasFound) {
         {"TALLYVANE_REGISTRY='" + reg + "'",
          "{\"version\":15,\"folder\":\"/sim/kvz15\",\"source\":\"registry file\",\"location\":\"" +
              reg + "\"}\n" + "{\"version\":17,\"folder\":\"/sim/b\xEF\xBF\xBD\",\"folder_bytes\":" +
-             "\"L3NpbS9i/w==\",\"source\":\"registry file\",\"location\":\"" + reg + "\"}\n"},
+             "\"L3NpbS9i/w==\",\"source\":\"registry file\",\"location\":\"" + reg + "\"}\n" +
+             // The catalogue, as the text form lists it.
+             "{\"catalogue\":true,\"version\":null,\"folder\":\"/sim/katalog/\",\"source\":" +
+             "\"registry file\",\"location\":\"" + reg + "\"}\n"},
         {"TALLYVANE_REGISTRY= WINEPREFIX='" + prefix.path().string() + "'",
          "{\"version\":13,\"folder\":\"" + drive + "/KVZ\",\"source\":\"Wine prefix\"," +
              "\"location\":\"" + prefix.path().string() + "\"}\n"},

@@ -329,7 +329,7 @@ TEST_F(CliHabits, ADeviceIsWrittenAsNamed) {
     }
     const auto r = cli("scan models --base KVZ --format csv --output /dev/full");
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_EQ(r.err, "tallyvane-cli: Cannot write file \"/dev/full\". No space left on device\n");
+    EXPECT_EQ(r.err, "tallyvane-cli: cannot write '/dev/full': No space left on device\n");
     EXPECT_FALSE(std::filesystem::exists("/dev/full.TXT"));
 }
 

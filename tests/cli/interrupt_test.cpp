@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -20,6 +21,15 @@ using tallyvane::test::TempDir;
 using tallyvane::test::writeFile;
 
 namespace {
+
+struct SignalCase {
+    int signal;
+    int exitCode;
+};
+// Every signal that ends a program by default and that it can catch, but the program's
+// own faults; a sample of them here.
+constexpr SignalCase kSignals[] = {{SIGINT, 130},  {SIGTERM, 143}, {SIGHUP, 129},  {SIGQUIT, 131},
+                                   {SIGPIPE, 141}, {SIGALRM, 142}, {SIGUSR1, 138}, {SIGXFSZ, 153}};
 
 // A running tallyvane-cli: standard output into a pipe that nobody reads (so that a
 // result copied to it stalls once the pipe is full), standard error to /dev/null, the
@@ -42,9 +52,11 @@ public:
             ::setenv("TMPDIR", temporary.c_str(), 1);
             ::setenv("TALLYVANE_REGISTRY", "", 1);
             // Start with the default actions, as a shell's foreground job does.
-            for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-                std::signal(signal, SIG_DFL);
+            for (const SignalCase& c : kSignals) {
+                std::signal(c.signal, SIG_DFL);
             }
+            const rlimit noCore{0, 0}; // SIGQUIT's default action would write one
+            ::setrlimit(RLIMIT_CORE, &noCore);
             if (ignoreHangUp) {
                 std::signal(SIGHUP, SIG_IGN); // as nohup starts a program
             }
@@ -79,19 +91,25 @@ public:
         return ::waitpid(pid_, &status, WNOHANG) == 0;
     }
 
-    // The exit code, or -1 when the child did not exit by itself.
+    // The exit status as a shell shows it: the exit code, or 128 and the number of the
+    // signal that ended the child.
     int wait() {
         int status = 0;
         while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
         waited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + signal_;
     }
+
+    // The signal that ended the child (after wait()), 0 when it exited by itself.
+    int endingSignal() const { return signal_; }
 
 private:
     pid_t pid_ = -1;
     int pipe_ = -1;
     bool waited_ = false;
+    int signal_ = 0;
 };
 
 // Waits until a folder holds an entry whose name starts with prefix; false after ten
@@ -108,12 +126,6 @@ bool waitForEntry(const std::filesystem::path& folder, std::string_view prefix) 
     }
     return false;
 }
-
-struct SignalCase {
-    int signal;
-    int exitCode;
-};
-constexpr SignalCase kSignals[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
 
 // An installation whose list is far larger than a pipe holds.
 class CliInterrupt : public ::testing::Test {
@@ -144,6 +156,8 @@ TEST_F(CliInterrupt, AResultCopiedToStandardOutputLeavesNoTemporaryFile) {
         ASSERT_TRUE(waitForEntry(temporary.path(), "tallyvane-cli-"));
         ::kill(child.pid(), c.signal);
         EXPECT_EQ(child.wait(), c.exitCode);
+        // Ended by the signal itself, so that a shell sees it (and a loop stops).
+        EXPECT_EQ(child.endingSignal(), c.signal);
         EXPECT_EQ(entriesIn(temporary.path()), 0u);
     }
 }
@@ -172,6 +186,7 @@ TEST_F(CliInterrupt, AFileBeingWrittenKeepsTheEarlierOne) {
             const int exitCode = child.wait();
             if (caught) {
                 EXPECT_EQ(exitCode, c.exitCode);
+                EXPECT_EQ(child.endingSignal(), c.signal);
             } else {
                 writeFile(target, "the earlier file");
             }
@@ -193,5 +208,89 @@ TEST_F(CliInterrupt, AHangUpIgnoredAtTheStartStaysIgnored) {
     EXPECT_EQ(entriesIn(temporary.path()), 1u);
     ::kill(child.pid(), SIGTERM);
     EXPECT_EQ(child.wait(), 143);
+    EXPECT_EQ(entriesIn(temporary.path()), 0u);
+}
+
+// A reader that stops early (head) ends the program by SIGPIPE, as shells expect (141),
+// and the result made aside in the temporary folder is gone, for every format that is
+// made so and for compare.
+TEST_F(CliInterrupt, AClosedPipeLeavesNoTemporaryFile) {
+    for (const std::string args :
+         {"scan models --base KVZ --format csv --output -",
+          "scan models --base KVZ --format xlsx --output -",
+          "compare models KVZ/ KVZ/ --only both --format csv --output -"}) {
+        SCOPED_TRACE(args);
+        TempDir temporary;
+        // The program starts once the reader has closed the pipe, so that its first write
+        // meets a closed pipe however small the result.
+        const std::string script =
+            "cd " + tallyvane::test::shellQuote(dir.path().string()) +
+            " && rm -f closed && { until [ -e closed ]; do sleep 0.01; done; TMPDIR=" +
+            tallyvane::test::shellQuote(temporary.path().string()) +
+            " TALLYVANE_REGISTRY= exec \"$0\" " + args +
+            " 2>/dev/null; } | { exec 0<&-; : >closed; }; echo ${PIPESTATUS[0]}";
+        const auto r =
+            tallyvane::test::runCommand("bash -c " + tallyvane::test::shellQuote(script) + " " +
+                                        tallyvane::test::shellQuote(TALLYVANE_CLI));
+        EXPECT_EQ(r.out, "141\n");
+        EXPECT_EQ(entriesIn(temporary.path()), 0u);
+    }
+}
+
+// Ctrl-C during a command of a shell loop stops the loop: the terminal's interrupt
+// reaches the shell and the program, and the shell goes on only when the program handled
+// it as its own.
+TEST_F(CliInterrupt, CtrlCStopsAShellLoop) {
+    TempDir temporary;
+    int out[2];
+    int err[2];
+    ASSERT_EQ(::pipe(out), 0);
+    ASSERT_EQ(::pipe(err), 0);
+    const std::string loop =
+        "for i in 1 2 3; do echo \"start $i\" >&2; \"$0\" scan models --base " + base() +
+        " --format csv --output -; echo \"status $?\" >&2; done";
+    const pid_t shell = ::fork();
+    if (shell == 0) {
+        ::setsid();                    // a process group of its own, as a terminal's foreground job
+        ::dup2(out[1], STDOUT_FILENO); // a pipe nobody reads: the result stalls
+        ::dup2(err[1], STDERR_FILENO);
+        ::close(out[0]);
+        ::close(err[0]);
+        ::setenv("TMPDIR", temporary.path().c_str(), 1);
+        ::setenv("TALLYVANE_REGISTRY", "", 1);
+        for (const SignalCase& c : kSignals) {
+            std::signal(c.signal, SIG_DFL);
+        }
+        ::execl("/bin/bash", "bash", "-c", loop.c_str(), TALLYVANE_CLI, nullptr);
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    ASSERT_TRUE(waitForEntry(temporary.path(), "tallyvane-cli-"));
+    ::kill(-shell, SIGINT); // what the terminal does on Ctrl-C
+    // A loop that goes on stalls on the pipe again: it is ended after ten seconds.
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 1000 && !ended; ++i) {
+        ended = ::waitpid(shell, &status, WNOHANG) == shell;
+        if (!ended) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    if (!ended) {
+        ::kill(-shell, SIGKILL);
+        while (::waitpid(shell, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    EXPECT_TRUE(ended) << "the loop went on after Ctrl-C";
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(out[0]);
+    ::close(err[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_EQ(said, "start 1\n");
     EXPECT_EQ(entriesIn(temporary.path()), 0u);
 }

@@ -28,7 +28,7 @@ for section in NAME SYNOPSIS DESCRIPTION COMMANDS OPTIONS "TEXT OUTPUT" FILTERS 
 done
 for word in TALLYVANE_REGISTRY WINEPREFIX "compare models 15 17 --only a" \
   "compare models 17:resourcen 17:unp --only both" "Fahrwege (Splines)" "10  Signalsystem" \
-  "not RFC 4180" 129 130 143; do
+  "not RFC 4180" 129 130 141 143 "cannot read folder" "500 characters"; do
   grep -qF -- "$word" <<<"$rendered" || fail "the manual page lacks '$word'"
 done
 
@@ -57,7 +57,7 @@ expect() { # expected replies, then the words of the command line (the last one 
   local got="${COMPREPLY[*]}"
   [ "$got" = "$want" ] || fail "[$*]: '$got', not '$want'"
 }
-expect "versions scan compare --help --version" tallyvane-cli ""
+expect "versions scan compare --help --version -h -V" tallyvane-cli ""
 expect "compare" tallyvane-cli co
 expect "models textures docs scripts gbs" tallyvane-cli scan ""
 expect "textures" tallyvane-cli compare te
@@ -85,9 +85,25 @@ expect "--output --only" tallyvane-cli compare gbs 15 --filter x 17 --o
 expect "15 17" tallyvane-cli compare docs -- 1
 expect "" tallyvane-cli compare docs -- 15 --
 expect "--no-header" tallyvane-cli scan models --no
-expect "--format --help" tallyvane-cli versions ""
+expect "--format --help -h" tallyvane-cli versions ""
 expect "text json" tallyvane-cli versions --format ""
 expect "--format=json" tallyvane-cli versions --format=j
+# The short options; --catalogue only where it has an effect.
+expect "-h" tallyvane-cli scan docs -h
+expect "-q" tallyvane-cli compare docs 15 17 -q
+expect "--catalogue --catalogue-root" tallyvane-cli scan models --catalogue
+expect "" tallyvane-cli scan docs --cat
+# Files and folders as "--option=value" too.
+mkdir "$work/Installation"
+: >"$work/result.csv"
+expect "--output=$work/result.csv" tallyvane-cli scan models --output="$work/res"
+expect "--settings=$work/result.csv" tallyvane-cli scan models --settings="$work/res"
+expect "--base=$work/Installation" tallyvane-cli scan models --base="$work/Inst"
+expect "--catalogue-root=$work/Installation" tallyvane-cli scan models --catalogue-root="$work/I"
+# After "--" no option is offered: scan and versions take files only.
+expect "$work/result.csv" tallyvane-cli scan models --base /x -- "$work/res"
+expect "" tallyvane-cli scan models -- --fo
+expect "" tallyvane-cli versions -- --fo
 TALLYVANE_REGISTRY=$work/empty.reg expect "" tallyvane-cli compare models ""
 TALLYVANE_REGISTRY=$work/empty.reg expect "" tallyvane-cli scan models --version ""
 

@@ -107,8 +107,7 @@ TEST_F(CliExport, AFileThatCannotBeWrittenIsExitCode3) {
     const auto r = scan("models --format csv --output " + shellQuote(out("afile") + "/x.csv"));
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "tallyvane-cli: Cannot create file \"" + out("afile") +
-                         "/x.csv\". Not a directory\n");
+    EXPECT_EQ(r.err, "tallyvane-cli: cannot write '" + out("afile") + "/x.csv': Not a directory\n");
 }
 
 // A disk that fills up part-way (here: a file size limit of 512 bytes, which the system
@@ -130,7 +129,7 @@ TEST_F(CliExport, AWriteThatFailsPartWayKeepsTheEarlierFile) {
         const auto target = folder / c.name;
         tallyvane::test::writeFile(target, "the earlier file");
         // An empty registry: the formatted workbook reads the spreadsheet's version there.
-        tallyvane::test::writeFile(dir / "empty.reg", "");
+        tallyvane::test::writeFile(dir / "empty.reg", "REGEDIT4\n");
         const auto r = runCli("trap '' XFSZ; ulimit -f 1; TALLYVANE_REGISTRY=" +
                                   shellQuote((dir / "empty.reg").string()),
                               std::string("scan models --format ") + c.format + " --output " +
@@ -138,8 +137,8 @@ TEST_F(CliExport, AWriteThatFailsPartWayKeepsTheEarlierFile) {
         EXPECT_EQ(r.exitCode, 3) << r.err;
         EXPECT_EQ(r.out, "");
         if (std::string(c.format) != "formatted") {
-            EXPECT_EQ(r.err, "tallyvane-cli: Cannot write file \"" + target.string() +
-                                 "\". File too large\n");
+            EXPECT_EQ(r.err,
+                      "tallyvane-cli: cannot write '" + target.string() + "': File too large\n");
         }
         EXPECT_EQ(readFile(target), "the earlier file");
         EXPECT_EQ(entriesIn(folder.path()), 1u);

@@ -40,7 +40,8 @@ std::vector<ExportWriter::ActiveColumn> ExportWriter::activeColumns() const {
 
 void ExportWriter::createFile(platform::ReplacementFile& file) const {
     const auto cannotCreate = [this](std::string_view reason) {
-        return ExportError("Cannot create file \"" + fileNameText() + "\". " + std::string(reason));
+        return ExportError("Cannot create file \"" + fileNameText() + "\". " + std::string(reason),
+                           fileNameText(), std::string(reason));
     };
     if (const auto folder = fileName_.parent_path(); !folder.empty()) {
         std::string reason;
@@ -93,7 +94,8 @@ std::string ExportWriter::fileNameText() const {
 
 ExportError writeError(std::string_view fileName, std::string_view reason) {
     return ExportError("Cannot write file \"" + std::string(fileName) + "\". " +
-                       std::string(reason));
+                           std::string(reason),
+                       std::string(fileName), std::string(reason));
 }
 
 std::string pathText(const std::filesystem::path& path) {

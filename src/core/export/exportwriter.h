@@ -18,10 +18,22 @@
 
 namespace tallyvane {
 
-// A failed export; what() is the message for the user.
+// A failed export; what() is the message for the user. A file that could not be created
+// or written also comes apart, as the file's name and the system's reason, for callers
+// that word the message their own way.
 class ExportError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    ExportError(const std::string& message, std::string file, std::string reason)
+        : std::runtime_error(message), file_(std::move(file)), reason_(std::move(reason)) {}
+
+    // The file that was not written and why; both empty for other failures.
+    const std::string& file() const { return file_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string file_;
+    std::string reason_;
 };
 
 // One column of a writer: the field it takes its values from, its title caption, whether

@@ -74,7 +74,8 @@ struct Node {
     std::atomic<int> state{kPending};
     bool readByHelper = false;
     // What reading it found.
-    bool walked = false; // read, and not a folder already on its walk path
+    bool walked = false;   // read, and not a folder already on its walk path
+    std::error_code error; // why it could not be read
     std::string names;
     std::vector<FoundFile> files;
     std::vector<std::shared_ptr<Node>> subfolders; // in listing order
@@ -136,6 +137,7 @@ void ParallelWalk::read(Node& node, Reader& reader) {
     const bool hold = node.depth < kHeldDepth && held_.load(std::memory_order_relaxed) < kMaxHeld;
     platform::FolderListing& listing = reader.listing;
     if (!listing.read(node.path, from ? &from->handle : nullptr, below, hold ? &handle : nullptr)) {
+        node.error = listing.error();
         return;
     }
     if (onWalkPath(node.above.get(), listing.id())) {
@@ -293,6 +295,9 @@ void ParallelWalk::awaitRead(Node& node) {
 
 void ParallelWalk::report(Node& node) {
     if (!node.walked) {
+        if (node.error) {
+            visitor_.unreadableFolder(node.path, node.error);
+        }
         return;
     }
     if (!visitor_.enterFolder(node.path)) {

@@ -18,6 +18,11 @@ constexpr std::array<std::string_view, 15> kExclusionWords = {
     "Doc",           "Environment", "Filters",     "HeightMaps", "Horizons",
     "MissingModels", "Omegas",      "Parallels",   "Sounds",     "SysModels"};
 
+// Whether a text is longer than a field holds (bytes first: never fewer than characters).
+bool longerThanField(std::string_view text) {
+    return text.size() > kFieldCharacters && platform::characterCount(text) > kFieldCharacters;
+}
+
 // Collects the records of one scan root, one list of rows per mask, into a shared
 // builder; the scan joins the lists in the order of the inventory.
 class RecordCollector : public FolderVisitor {
@@ -65,19 +70,23 @@ public:
         switch (kind_) {
         case InventoryKind::Models: {
             FieldRef link{};
+            bool linkCut = false;
             if (pictureLinks_) {
                 link_ = linkFolder_;
                 appendCataloguePictureName(link_,
                                            platform::firstCharacters(name, kFieldCharacters));
                 if (platform::fileExists(link_)) {
                     link = builder_.addText(link_);
+                    linkCut = longerThanField(link_);
                 }
             }
+            noteCut(linkCut || folderCut_ || longerThanField(name));
             add(mask, {nameRef, pathRef_, folderRef_, link});
             break;
         }
         case InventoryKind::Textures: {
             FieldRef link{};
+            bool linkCut = false;
             if (pictureLinks_) {
                 link_ = linkFolder_;
                 link_ += name;
@@ -87,8 +96,10 @@ public:
                                                 : entryKind == platform::EntryKind::File;
                 if (exists) {
                     link = builder_.addText(link_);
+                    linkCut = longerThanField(link_);
                 }
             }
+            noteCut(linkCut || folderCut_ || longerThanField(name));
             add(mask, {nameRef, pathRef_, folderRef_, link});
             break;
         }
@@ -96,11 +107,28 @@ public:
             link_ = folder_;
             link_ += name;
             const FieldRef linkRef = builder_.addText(link_);
+            noteCut(longerThanField(link_) || longerThanField(name));
             add(mask, {nameRef, folderRef_, linkRef});
             break;
         }
         }
     }
+
+    void unreadableFolder(const std::string& folder, std::error_code error) override {
+        const bool absentRoot = folder == root_ && (error == std::errc::no_such_file_or_directory ||
+                                                    error == std::errc::not_a_directory);
+        if (absentRoot || !options_.onUnreadableFolder) {
+            return;
+        }
+        std::string_view shown = folder;
+        if (shown.size() > 1) {
+            shown.remove_suffix(1); // the separator
+        }
+        options_.onUnreadableFolder(std::string(shown), error);
+    }
+
+    // The walk of root (ending with the separator) is next.
+    void startRoot(const std::string& root) { root_ = root; }
 
     // The records kept for a mask (none when they went straight into the builder); handed
     // out once.
@@ -115,10 +143,18 @@ private:
         }
     }
 
+    // Reports the row being added when one of its fields was cut.
+    void noteCut(bool cut) {
+        if (cut && options_.onFieldCut) {
+            options_.onFieldCut();
+        }
+    }
+
     // The texts a folder's records share are stored once, with its first record; the
     // links of its records differ only by the file's name.
     void storeFolder() {
         folderRef_ = builder_.addText(folder_);
+        folderCut_ = longerThanField(folder_);
         if (modelLayout_) {
             pathRef_ = builder_.addText(path_);
         }
@@ -139,9 +175,11 @@ private:
     std::vector<std::vector<FieldRef>> rows_;
     ScanProgress& progress_; // shared by the collectors of one scan
     std::string baseWithSeparator_;
+    std::string root_;
     std::string folder_;
     bool folderStored_ = false;
     FieldRef folderRef_;
+    bool folderCut_ = false; // Directory (and so Path) was cut
     std::string path_;
     FieldRef pathRef_;
     bool pathWasCut_ = false;
@@ -194,6 +232,7 @@ std::shared_ptr<const InventoryTable> scanInventory(InventoryKind kind,
     for (const std::string& root : roots) {
         collectors.push_back(std::make_unique<RecordCollector>(kind, options, builder, masks.size(),
                                                                direct, progress));
+        collectors.back()->startRoot(root);
         walkFolderTree(root, masks, *collectors.back(), threads);
     }
     if (!direct) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tallyvane {
@@ -30,6 +31,14 @@ struct ScanOptions {
     // Called each time the walk enters a folder, with the counts so far (may be empty). It
     // runs on the scanning thread between two folders: keep it short.
     std::function<void(const ScanProgress&)> onProgress;
+    // Called for each folder the walk could not read (its path without the separator at
+    // its end) with the reason, on the scanning thread in the order of the walk (may be
+    // empty). A scan root that does not exist is not reported: it is absent, not
+    // unreadable.
+    std::function<void(const std::string& folder, std::error_code error)> onUnreadableFolder;
+    // Called for each row that has a field cut to its first 500 characters (a path, a
+    // folder or a link longer than that), on the scanning thread (may be empty).
+    std::function<void()> onFieldCut;
     // Threads that read the folders (the rows come out the same with any number); 0 for
     // as many as the machine has cores.
     unsigned threads = 0;

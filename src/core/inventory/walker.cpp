@@ -50,6 +50,7 @@ void walkSerially(const std::string& root, std::span<const platform::WildcardPat
         platform::FolderHandle handle;
         if (!listing.read(current.path, current.depth > 0 ? parent : nullptr, below,
                           current.depth < kHeldFolders ? &handle : nullptr)) {
+            visitor.unreadableFolder(current.path, listing.error());
             continue;
         }
         if (std::find(walkPath.begin(), walkPath.end(), listing.id()) != walkPath.end()) {

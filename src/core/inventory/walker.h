@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tallyvane {
 
@@ -22,6 +23,14 @@ public:
     // Files come in the platform's listing order; a name matching several masks is
     // reported once per mask.
     virtual void file(std::size_t mask, std::string_view name, platform::EntryKind kind) = 0;
+
+    // A folder of the walk (its path ends with the separator) that could not be read,
+    // with the reason; the walk goes on without it. Reported where the walk would have
+    // entered it.
+    virtual void unreadableFolder(const std::string& folder, std::error_code error) {
+        (void)folder;
+        (void)error;
+    }
 };
 
 // Walks root (a folder path ending with the separator) and everything below it: first

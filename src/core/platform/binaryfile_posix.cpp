@@ -70,8 +70,13 @@ bool BinaryFile::writeAt(std::uint64_t offset, std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     auto at = static_cast<off_t>(offset);
+    const bool appending = offset == size_;
     while (left > 0) {
-        const ssize_t n = ::pwrite(static_cast<int>(handle_), p, left, at);
+        ssize_t n = ::pwrite(static_cast<int>(handle_), p, left, at);
+        if (n < 0 && errno == ESPIPE && appending) {
+            // A pipe or a terminal has no offsets: what is appended is written in order.
+            n = ::write(static_cast<int>(handle_), p, left);
+        }
         if (n < 0) {
             if (errno == EINTR) {
                 continue;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tallyvane::platform {
@@ -57,6 +58,10 @@ public:
     bool read(const std::string& folder, const FolderHandle* parent, std::string_view below,
               FolderHandle* keep);
 
+    // Why the last read failed (a generic error code: permission denied, no such file or
+    // directory, not a directory, or an input/output error for any other reason).
+    std::error_code error() const { return error_; }
+
     std::size_t size() const { return entries_.size(); }
     std::string_view name(std::size_t i) const {
         return std::string_view(names_).substr(entries_[i].nameOffset, entries_[i].nameLength);
@@ -88,6 +93,7 @@ private:
     std::string names_;
     std::vector<Entry> entries_;
     FolderId id_;
+    std::error_code error_;
     // Scratch space reused between folders.
     std::vector<char> buffer_;
     mutable std::string keys_;

@@ -95,6 +95,7 @@ bool FolderListing::read(const std::string& folder, const FolderHandle* parent,
     names_.clear();
     entries_.clear();
     id_ = {};
+    error_.clear();
     Descriptor dir{-1};
     if (parent != nullptr && parent->valid() && !below.empty()) {
         dir.fd = openBelow(static_cast<int>(parent->native_), below);
@@ -102,10 +103,12 @@ bool FolderListing::read(const std::string& folder, const FolderHandle* parent,
         dir.fd = ::open(folder.c_str(), kFolderFlags);
     }
     if (dir.fd < 0) {
+        error_ = std::error_code(errno, std::generic_category());
         return false;
     }
     struct stat st {};
     if (::fstat(dir.fd, &st) != 0) {
+        error_ = std::error_code(errno, std::generic_category());
         return false;
     }
     id_ = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
@@ -116,6 +119,7 @@ bool FolderListing::read(const std::string& folder, const FolderHandle* parent,
             break;
         }
         if (n < 0) {
+            error_ = std::error_code(errno, std::generic_category());
             names_.clear();
             entries_.clear();
             return false;

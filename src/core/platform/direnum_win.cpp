@@ -9,6 +9,26 @@ namespace tallyvane::platform {
 
 namespace {
 
+// The system's reason as the generic code the other systems give.
+std::error_code readError(DWORD error) {
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+        return std::make_error_code(std::errc::permission_denied);
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    case ERROR_DIRECTORY:
+        return std::make_error_code(std::errc::not_a_directory);
+    default:
+        return std::make_error_code(std::errc::io_error);
+    }
+}
+
+} // namespace
+
+namespace {
+
 // Closes a find handle when the read ends, however it ends.
 struct FindHandle {
     HANDLE handle;
@@ -35,17 +55,21 @@ bool FolderListing::read(const std::string& folder, const FolderHandle*, std::st
     names_.clear();
     entries_.clear();
     id_ = {};
+    error_.clear();
     std::wstring wide = apiPath(folder);
     const HANDLE handle =
         CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
+        error_ = readError(GetLastError());
         return false;
     }
     BY_HANDLE_FILE_INFORMATION info{};
     const BOOL known = GetFileInformationByHandle(handle, &info);
     CloseHandle(handle);
     if (!known || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        error_ =
+            known ? std::make_error_code(std::errc::not_a_directory) : readError(GetLastError());
         return false;
     }
     id_ = {info.dwVolumeSerialNumber,
@@ -62,7 +86,12 @@ bool FolderListing::read(const std::string& folder, const FolderHandle*, std::st
                                            FindExSearchNameMatch, nullptr,
                                            FIND_FIRST_EX_LARGE_FETCH)};
     if (find.handle == INVALID_HANDLE_VALUE) {
-        return GetLastError() == ERROR_FILE_NOT_FOUND;
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND) {
+            return true;
+        }
+        error_ = readError(error);
+        return false;
     }
     do {
         const std::wstring_view wideName(data.cFileName);
@@ -81,7 +110,8 @@ bool FolderListing::read(const std::string& folder, const FolderHandle*, std::st
         }
         add(fromWide(wideName), kind, flags);
     } while (FindNextFileW(find.handle, &data));
-    if (GetLastError() != ERROR_NO_MORE_FILES) {
+    if (const DWORD error = GetLastError(); error != ERROR_NO_MORE_FILES) {
+        error_ = readError(error);
         names_.clear();
         entries_.clear();
         return false;

@@ -71,11 +71,17 @@ std::string wineToHostPath(const std::filesystem::path& prefix, const std::strin
 // The largest registry file the program reads.
 inline constexpr std::uintmax_t kMaxRegistryFileBytes = 64u * 1024 * 1024;
 
+// Why a registry file named by TALLYVANE_REGISTRY is passed over when its first line is
+// no Registry Editor header.
+inline constexpr std::string_view kNotARegistryFile =
+    "it is not a registry file (its first line is neither REGEDIT4 nor Windows Registry "
+    "Editor Version 5.00)";
+
 // Reads a registry file for openSystemRegistry (POSIX builds): only a regular file of
 // at most kMaxRegistryFileBytes, opened so that a FIFO or a device cannot block or flood
-// the reader. Nothing when the file is missing or cannot be read; nothing and a reason in
-// `refusal` when it is there but not a file the program reads (a device, a FIFO, a
-// folder, a file that is too large).
+// the reader. Nothing when the file is missing; nothing and a reason in `refusal` when it
+// is there but cannot be read (the system's reason) or is not a file the program reads (a
+// device, a FIFO, a folder, a file that is too large).
 std::optional<std::string> readRegistryFile(const std::filesystem::path& path,
                                             std::string& refusal);
 

@@ -68,7 +68,8 @@ using RegistryNotice = std::function<void(const std::string& message)>;
 // registry. Elsewhere it is built from registry files: the file named by the
 // environment variable TALLYVANE_REGISTRY if set; otherwise registry.reg in
 // programDir if it exists; otherwise the Wine prefix in WINEPREFIX (or ~/.wine). A
-// refused file is read as if it were missing; without a notice its message goes to
+// refused file (or one that cannot be read, or a named file that is no Registry Editor
+// export) is read as if it were missing; without a notice its message goes to
 // standard error as "Tallyvane: <message>.".
 std::unique_ptr<Registry> openSystemRegistry(const std::filesystem::path& programDir,
                                              const RegistryNotice& notice = {});

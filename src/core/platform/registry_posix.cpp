@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/stat.h>
@@ -25,11 +26,20 @@ std::optional<std::string> readRegistryFile(const std::filesystem::path& path,
     // The type is looked at before opening, so that no device is opened, and again on
     // the open file; the open is non-blocking, so a FIFO swapped in cannot hang it.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || refuse(info)) {
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            refusal = std::strerror(errno);
+        }
+        return std::nullopt;
+    }
+    if (refuse(info)) {
         return std::nullopt;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
+        if (errno != ENOENT) {
+            refusal = std::strerror(errno);
+        }
         return std::nullopt;
     }
     struct Closer {
@@ -48,6 +58,7 @@ std::optional<std::string> readRegistryFile(const std::filesystem::path& path,
             if (errno == EINTR) {
                 continue;
             }
+            refusal = std::strerror(errno);
             return std::nullopt;
         }
         if (n == 0) {
@@ -65,6 +76,14 @@ std::optional<std::string> readRegistryFile(const std::filesystem::path& path,
 
 namespace {
 
+void say(const RegistryNotice& notice, const std::string& message) {
+    if (notice) {
+        notice(message);
+    } else {
+        std::cerr << "Tallyvane: " << message << ".\n";
+    }
+}
+
 // A registry file's bytes; a file that is there but refused is reported to the notice
 // (or on standard error) and read as if it were missing.
 std::optional<std::string> registryFileBytes(const std::filesystem::path& path,
@@ -72,13 +91,7 @@ std::optional<std::string> registryFileBytes(const std::filesystem::path& path,
     std::string refusal;
     auto bytes = readRegistryFile(path, refusal);
     if (!refusal.empty()) {
-        const std::string message =
-            "registry file " + pathToUtf8(path) + " is not read: " + refusal;
-        if (notice) {
-            notice(message);
-        } else {
-            std::cerr << "Tallyvane: " << message << ".\n";
-        }
+        say(notice, "registry file " + pathToUtf8(path) + " is not read: " + refusal);
     }
     return bytes;
 }
@@ -123,8 +136,12 @@ std::unique_ptr<Registry> openSystemRegistry(const std::filesystem::path& progra
     auto data = std::make_unique<RegistryData>();
 
     if (const char* named = std::getenv("TALLYVANE_REGISTRY"); named && *named) {
-        if (auto bytes = registryFileBytes(pathFromUtf8(named), notice)) {
-            data->addRegFile(*bytes);
+        const std::filesystem::path path = pathFromUtf8(named);
+        if (auto bytes = registryFileBytes(path, notice)) {
+            if (!data->addRegFile(*bytes)) {
+                say(notice, "registry file " + pathToUtf8(path) +
+                                " is not read: " + std::string(kNotARegistryFile));
+            }
         }
         return data;
     }

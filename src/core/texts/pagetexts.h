@@ -5,6 +5,7 @@
 
 #include "inventory/kinds.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,5 +33,14 @@ inline constexpr int kNoticeSteps = 6;
 // (std::nullopt) where the panel is to be left as it is: every step in French or an
 // unknown language.
 std::optional<std::string> statusNotice(std::string_view language, int step);
+
+// The first status-bar panel's text after a scan that could not read count folders
+// (count > 0), such as "3 folders could not be read (no permission); the list lacks
+// what is in them".
+std::string unreadableFoldersNotice(std::string_view language, std::size_t count);
+
+// The first status-bar panel's text at start-up when the registry file the program was
+// told to read (TALLYVANE_REGISTRY) is not read; detail is the reason, with the file.
+std::string registryNotReadNotice(std::string_view language, std::string_view detail);
 
 } // namespace tallyvane::texts

@@ -239,4 +239,37 @@ std::optional<std::string> statusNotice(std::string_view language, int step) {
     }
 }
 
+std::string unreadableFoldersNotice(std::string_view language, std::size_t count) {
+    const std::string n = std::to_string(count);
+    const bool one = count == 1;
+    if (language == "GER") {
+        return n + (one ? " Ordner konnte nicht gelesen werden (keine Berechtigung); die Liste "
+                          "enthält nicht, was darin liegt"
+                        : " Ordner konnten nicht gelesen werden (keine Berechtigung); die Liste "
+                          "enthält nicht, was darin liegt");
+    }
+    if (language == "FRA") {
+        return n + (one ? " dossier n'a pas pu être lu (pas d'autorisation) ; la liste ne "
+                          "contient pas ce qu'il renferme"
+                        : " dossiers n'ont pas pu être lus (pas d'autorisation) ; la liste ne "
+                          "contient pas ce qu'ils renferment");
+    }
+    return n + (one ? " folder could not be read (no permission); the list lacks what is in it"
+                    : " folders could not be read (no permission); the list lacks what is in "
+                      "them");
+}
+
+std::string registryNotReadNotice(std::string_view language, std::string_view detail) {
+    std::string text;
+    if (language == "GER") {
+        text = "Keine Version gefunden: ";
+    } else if (language == "FRA") {
+        text = "Aucune version trouvée : ";
+    } else {
+        text = "No version found: ";
+    }
+    text += detail;
+    return text;
+}
+
 } // namespace tallyvane::texts

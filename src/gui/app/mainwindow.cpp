@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "texts/pagetexts.h"
 
 #include "app/discovery.h"
 #include "app/errorguard.h"
@@ -241,8 +242,22 @@ void MainWindow::initialise() {
 // directory holders. The selectors end without a selection, and filling them runs no
 // change handler.
 void MainWindow::fillVersionSelectors() {
-    const auto registry = state_.registry();
+    // The registry as ProgramState::registry() opens it, but a registry file that is there
+    // and not read is said in the window rather than on standard error.
+    std::vector<std::string> notices;
+    const auto registry =
+        state_.openRegistry
+            ? state_.openRegistry(state_.folder)
+            : platform::openSystemRegistry(state_.folder, [&notices](const std::string& message) {
+                  notices.push_back(message);
+              });
     const Installation found = discoverInstallation(*registry);
+    // A registry file that is there but not read: said once, rather than no versions
+    // without a word.
+    if (!notices.empty()) {
+        setPanelText(1, QString::fromStdString(texts::registryNotReadNotice(
+                            state_.settings.Language, notices.front())));
+    }
     state_.catalogueRoot = found.catalogueRoot;
     state_.cataloguePresent = found.cataloguePresent;
     for (InventoryTab& tab : tabs_) {

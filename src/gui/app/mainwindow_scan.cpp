@@ -19,6 +19,7 @@
 #include "inventory/scanwait.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "texts/pagetexts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,8 +29,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <future>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace tallyvane::gui {
 
@@ -197,6 +203,35 @@ void MainWindow::sourceChange(InventoryKind kind) {
     }
 }
 
+namespace {
+
+// After a scan that could not read some folders: how many, in the first status-bar
+// panel, and the first few of them in its tool tip.
+void sayUnreadableFolders(MainWindow& window, const std::string& language,
+                          const std::vector<std::string>& folders) {
+    QLabel* panel = window.findChild<QLabel*>(QStringLiteral("SBarPanel1"));
+    if (panel == nullptr) {
+        return;
+    }
+    if (folders.empty()) {
+        panel->setToolTip(QString());
+        return;
+    }
+    constexpr std::size_t kNamed = 5;
+    QStringList names;
+    for (std::size_t i = 0; i < folders.size() && i < kNamed; ++i) {
+        names << QString::fromStdString(folders[i]);
+    }
+    if (folders.size() > kNamed) {
+        names << QStringLiteral("...");
+    }
+    window.setPanelText(
+        1, QString::fromStdString(texts::unreadableFoldersNotice(language, folders.size())));
+    panel->setToolTip(names.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
 void MainWindow::scan(InventoryKind kind) {
     InventoryTab& t = tab(kind);
     const bool modelShape = hasModelShape(kind);
@@ -230,6 +265,11 @@ void MainWindow::scan(InventoryKind kind) {
     }
     options.useCatalogue = state_.settings.UseCatalogue == 1;
     options.catalogueRoot = state_.catalogueRoot;
+    // The folders the walk could not read; it notes them on the scanning thread.
+    auto unreadable = std::make_shared<std::vector<std::string>>();
+    options.onUnreadableFolder = [unreadable](const std::string& folder, std::error_code) {
+        unreadable->push_back(folder);
+    };
     std::shared_ptr<const InventoryTable> found;
     {
         const BusyCursor busy;
@@ -247,6 +287,7 @@ void MainWindow::scan(InventoryKind kind) {
         wait->hide();
     }
     finishScan(kind, std::move(found));
+    sayUnreadableFolders(*this, state_.settings.Language, *unreadable);
 }
 
 void MainWindow::finishScan(InventoryKind kind, std::shared_ptr<const InventoryTable> found) {
