@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=$(realpath -m "${1:-build/windows}")
 
-scripts/install-deps.sh nsis python3-yaml >/dev/null
+scripts/install-deps.sh nsis python3-yaml imagemagick >/dev/null
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 if [ -z "$version" ]; then
@@ -80,6 +80,11 @@ PY
 # The licence page shows Tallyvane's GPL text; the page wants CR LF line ends.
 sed 's/$/\r/' LICENSE >"$work/LICENSE.txt"
 
+# The picture of the welcome and finish pages: the program's icon on its blue, in the
+# size and the BMP form NSIS wants.
+convert -size 164x314 xc:'#1f4e79' packaging/linux/icons/128x128/tallyvane.png \
+  -gravity north -geometry +0+48 -composite -type TrueColor BMP3:"$work/wizard.bmp"
+
 # The version resource wants four numbers.
 IFS=. read -r -a parts <<<"$version"
 viversion=
@@ -93,7 +98,7 @@ makensis -V2 -NOCD -INPUTCHARSET UTF8 \
   -DVERSION="$version" -DVIVERSION="$viversion" -DPAYLOAD="$payload" \
   -DFILES_NSH="$work/files.nsh" -DUNFILES_NSH="$work/unfiles.nsh" \
   -DSIZE_KB="$(cat "$work/size-kb")" -DLICENSE_TXT="$work/LICENSE.txt" \
-  -DOUTFILE="$setup.part" \
+  -DWIZARD_BMP="$work/wizard.bmp" -DOUTFILE="$setup.part" \
   "$root/packaging/windows/setup.nsi"
 mv -f "$setup.part" "$setup"
 

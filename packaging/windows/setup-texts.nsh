@@ -12,16 +12,16 @@ LangString SectionProgramText ${LANG_FRENCH} \
   "Le programme à fenêtres, tallyvane-cli, les manuels et une entrée dans le menu Démarrer."
 
 LangString SectionDesktop ${LANG_ENGLISH} "Desktop shortcut"
-LangString SectionDesktop ${LANG_GERMAN} "Verknüpfung auf dem Desktop"
-LangString SectionDesktop ${LANG_FRENCH} "Raccourci sur le Bureau"
+LangString SectionDesktop ${LANG_GERMAN} "Desktop-Verknüpfung"
+LangString SectionDesktop ${LANG_FRENCH} "Icône sur le Bureau"
 
 LangString SectionDesktopText ${LANG_ENGLISH} "A shortcut to Tallyvane on the desktop."
 LangString SectionDesktopText ${LANG_GERMAN} "Eine Verknüpfung zu Tallyvane auf dem Desktop."
 LangString SectionDesktopText ${LANG_FRENCH} "Un raccourci vers Tallyvane sur le Bureau."
 
-LangString SectionPath ${LANG_ENGLISH} "Add tallyvane-cli to PATH"
-LangString SectionPath ${LANG_GERMAN} "tallyvane-cli zu PATH hinzufügen"
-LangString SectionPath ${LANG_FRENCH} "Ajouter tallyvane-cli au PATH"
+LangString SectionPath ${LANG_ENGLISH} "Add to PATH"
+LangString SectionPath ${LANG_GERMAN} "Zu PATH hinzufügen"
+LangString SectionPath ${LANG_FRENCH} "Ajouter au PATH"
 
 LangString SectionPathText ${LANG_ENGLISH} \
   "Adds the program folder to PATH, so that tallyvane-cli can be started from any command prompt. Uninstalling takes it away again."

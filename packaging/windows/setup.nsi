@@ -9,6 +9,7 @@
 ;   UNFILES_NSH  the Delete and RMDir commands for them
 ;   SIZE_KB      the installed size in KiB
 ;   LICENSE_TXT  the licence text with CR LF line ends
+;   WIZARD_BMP   the picture of the welcome and finish pages
 ;   OUTFILE      the setup program to write
 ;
 ; Command line (besides NSIS's own /S and /D=folder, which must come last):
@@ -65,6 +66,8 @@ Var ScopeAll
 !define MUI_UNICON "${__FILEDIR__}/tallyvane.ico"
 !define MUI_ABORTWARNING
 !define MUI_UNABORTWARNING
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD_BMP}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${WIZARD_BMP}"
 !define MULTIUSER_INSTALLMODEPAGE ; the texts of the "who installs" page, in every language
 
 !define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenElevated
@@ -420,7 +423,7 @@ Function .onInit
   ${IfNot} ${Silent}
   ${AndIf} $Elevated = 0
     ; The language of Windows' display is chosen; the user may take another.
-    LangDLL::LangDialog "Installer Language / Sprache / Langue" \
+    LangDLL::LangDialog "${PRODUCT} ${VERSION}" \
       "Please select a language. / Bitte wählen Sie eine Sprache. / Choisissez une langue." \
       A "English" ${LANG_ENGLISH} "Deutsch" ${LANG_GERMAN} "Français" ${LANG_FRENCH} ""
     Pop $0
