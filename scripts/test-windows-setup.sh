@@ -14,7 +14,8 @@
 #    the PATH entry gone, PATH as it was, settings.ini kept;
 #  - installed for everyone through its pages, in German (Windows' display language):
 #    into Program Files, uninstall entry under HKLM, Start-menu entry for all users; then
-#    uninstalled through its pages, leaving nothing.
+#    uninstalled through its pages, the settings removed as asked, leaving nothing;
+#  - installed silently into a folder given with /D=, and uninstalled again.
 # The screenshots of each page stay in build/windows/setup-test/shots.
 #
 #   scripts/test-windows-setup.sh [BUILD_DIR]        (default build/windows)
@@ -253,8 +254,10 @@ timing "setup and uninstall while the program runs"
 
 # ---------------------------------------------------------------- silent uninstall
 quiet=$(reg_value "HKCU\\$uninst" QuietUninstallString)
-eval "quiet_args=($(sed 's/\\/\\\\/g' <<<"$quiet"))"
-wine "${quiet_args[@]}" >/dev/null 2>&1
+# "program" followed by its switches, as Windows starts it.
+quiet_program=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$quiet")
+read -r -a quiet_switches <<<"${quiet#\""$quiet_program"\"}"
+wine "$quiet_program" "${quiet_switches[@]}" >/dev/null 2>&1
 check "silent uninstall: done" yes "$(wait_uninstalled HKCU && echo yes || echo no)"
 check "silent uninstall: only the user's settings and preview are left" \
   "./settings.ini ./tmp.png " "$(cd "$user_dir" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' ')"
@@ -315,22 +318,52 @@ check "for everyone: no desktop shortcut, PATH untouched (boxes not ticked)" "|$
   "$(ls "$profile/Desktop/Tallyvane.lnk" "$drive_c/users/Public/Desktop/Tallyvane.lnk" 2>/dev/null)|$(reg_value 'HKCU\Environment' Path)"
 timing "install for everyone through its pages"
 
-# The uninstaller in the language of the installation, through its pages.
+# The uninstaller in the language of the installation, through its pages; asked, it
+# removes the settings too: beside the program, and in the user's profile where the
+# program keeps them when its folder cannot be written.
+mkdir -p "$profile/AppData/Roaming/tallyvane" "$profile/AppData/Local/Tallyvane/cache"
+printf '[User]\r\n' >"$profile/AppData/Roaming/tallyvane/settings.ini"
+: >"$profile/AppData/Local/Tallyvane/cache/tmp.png"
+printf '[User]\r\n' >"$all_dir/settings.ini"
 wine "$all_dir/uninstall.exe" /ALLUSERS >"$work/uninstall-de.log" 2>&1 &
 xdotool search --sync --onlyvisible --name "^Deinstallation von Tallyvane $version" >/dev/null
 page_titles=()
 page u1-confirm
 xdotool key Return
+page u2-settings-question
+xdotool key y
 sleep 0.3
-import -window root "$shots/de-u2-removing.png"
+import -window root "$shots/de-u3-removing.png"
 check "for everyone: uninstalled through its pages" yes \
   "$(wait_uninstalled HKLM && echo yes || echo no)"
-check "German uninstall page" "u1-confirm: Deinstallation von Tallyvane $version" \
-  "${page_titles[*]}"
 sleep 1
-check "for everyone: nothing left" "no|" \
-  "$([ -e "$all_dir" ] && echo yes || echo no)|$(ls "$common_start/Tallyvane.lnk" 2>/dev/null)"
+check "German uninstall pages" "u1-confirm: Deinstallation von Tallyvane $version
+u2-settings-question: Deinstallation von Tallyvane $version" "$(printf '%s\n' "${page_titles[@]}")"
+exists() { [ -e "$1" ] && echo yes || echo no; }
+check "for everyone: nothing left, the settings removed as asked" "no no no no" \
+  "$(exists "$all_dir") $(exists "$common_start/Tallyvane.lnk") $(
+    exists "$profile/AppData/Roaming/tallyvane") $(exists "$profile/AppData/Local/Tallyvane")"
 timing "uninstall for everyone through its pages"
+
+# ---------------------------------------------------------------- a folder of one's own
+# With a PATH longer than the setup program's strings: it is left whole.
+long_path="C:\\Long\\$(printf 'x%.0s' $(seq 1100));$user_path"
+wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$long_path" /f >/dev/null
+tools_win='C:\Tools\Tally vane'
+tools=$drive_c/Tools/Tally\ vane
+# /D= takes the rest of the command line as it is, spaces and all, without quotes: typed
+# at a command prompt (wine itself would quote the argument).
+check "silent install into /D=folder: exit code" 0 \
+  "$(wine cmd /c "$(winpath "$setup") /S /PATH /D=$tools_win" >/dev/null 2>&1 && echo 0 || echo $?)"
+check "a PATH too long to change is left whole" "$long_path" "$(reg_value 'HKCU\Environment' Path)"
+check "silent install into /D=folder: there, and its entry names it" "yes|$tools_win" \
+  "$([ -f "$tools/tallyvane.exe" ] && echo yes || echo no)|$(reg_value "HKCU\\$uninst" InstallLocation)"
+wine "$tools/uninstall.exe" /CURRENTUSER /S >/dev/null 2>&1
+check "silent uninstall from /D=folder: folder gone" "yes|no" \
+  "$(wait_uninstalled HKCU && echo yes || echo no)|$([ -e "$tools" ] && echo yes || echo no)"
+check "a PATH too long to change is still whole after uninstalling" "$long_path" \
+  "$(reg_value 'HKCU\Environment' Path)"
+timing "install into a folder of one's own"
 
 echo "test-windows-setup: screenshots in $shots"
 echo "test-windows-setup: $passed passed, $failed failed"

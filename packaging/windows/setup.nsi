@@ -133,13 +133,48 @@ FunctionEnd
 !insertmacro RUNNING_CHECK "un."
 
 ; The PATH value that the setup changes: the user's, or the machine's for everyone.
-!macro READ_PATH out
-  ${If} $AllUsers = 1
-    ReadRegStr ${out} HKLM "${MACHINE_ENV_KEY}" "Path"
+; Out: $R0, the value ("" when there is none); $R9: 1 when it may be written back, 0 when
+; it is longer than this program's strings hold (ReadRegStr then reads nothing), or no
+; text: then it is left as it is.
+!macro READ_PATH_IN root key
+  ClearErrors
+  ReadRegStr $R0 ${root} "${key}" "Path"
+  StrCpy $R9 1
+  ${If} ${Errors}
+    StrCpy $R0 ""
+    StrCpy $R8 0
+    ${Do}
+      ClearErrors
+      EnumRegValue $R7 ${root} "${key}" $R8
+      ${If} ${Errors}
+      ${OrIf} $R7 == ""
+        ${Break}
+      ${EndIf}
+      ${If} $R7 == "Path"
+        StrCpy $R9 0
+        ${Break}
+      ${EndIf}
+      IntOp $R8 $R8 + 1
+    ${Loop}
   ${Else}
-    ReadRegStr ${out} HKCU "${USER_ENV_KEY}" "Path"
+    StrLen $R7 $R0
+    ${If} $R7 >= ${NSIS_MAX_STRLEN_LESS_ONE}
+      StrCpy $R9 0
+    ${EndIf}
   ${EndIf}
 !macroend
+!define /math NSIS_MAX_STRLEN_LESS_ONE ${NSIS_MAX_STRLEN} - 1
+!macro READ_PATH_FUNCTION un
+Function ${un}ReadPath
+  ${If} $AllUsers = 1
+    !insertmacro READ_PATH_IN HKLM "${MACHINE_ENV_KEY}"
+  ${Else}
+    !insertmacro READ_PATH_IN HKCU "${USER_ENV_KEY}"
+  ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro READ_PATH_FUNCTION ""
+!insertmacro READ_PATH_FUNCTION "un."
 !macro WRITE_PATH value
   ${If} $AllUsers = 1
     WriteRegExpandStr HKLM "${MACHINE_ENV_KEY}" "Path" "${value}"
@@ -324,29 +359,28 @@ Section /o "$(SectionDesktop)" SectionDesktop
 SectionEnd
 
 Section /o "$(SectionPath)" SectionPath
-  !insertmacro READ_PATH $R0
+  Call ReadPath
   StrCpy $R1 $INSTDIR
   Call PathWithout
+  StrLen $0 $R0
+  StrLen $1 $INSTDIR
+  IntOp $0 $0 + $1
   ${If} $R3 > 0
     DetailPrint "PATH: $INSTDIR"
+  ${ElseIf} $R9 = 0
+  ${OrIf} $0 >= ${NSIS_MAX_STRLEN_LESS_ONE}
+    ; Longer than this setup program can read and write back whole: left as it is.
+    DetailPrint "$(TextPathTooLong)"
+    MessageBox MB_OK|MB_ICONINFORMATION "$(TextPathTooLong)" /SD IDOK
   ${Else}
-    StrLen $0 $R0
-    StrLen $1 $INSTDIR
-    IntOp $0 $0 + $1
-    ${If} $0 >= ${NSIS_MAX_STRLEN}
-      ; Longer than this setup program can read and write back whole: left as it is.
-      DetailPrint "$(TextPathTooLong)"
-      MessageBox MB_OK|MB_ICONINFORMATION "$(TextPathTooLong)" /SD IDOK
+    ${If} $R0 == ""
+      StrCpy $R0 $INSTDIR
     ${Else}
-      ${If} $R0 == ""
-        StrCpy $R0 $INSTDIR
-      ${Else}
-        StrCpy $R0 "$R0;$INSTDIR"
-      ${EndIf}
-      !insertmacro WRITE_PATH $R0
-      WriteRegDWORD SHCTX "${UNINST_KEY}" "PathEntry" 1
-      DetailPrint "PATH: $INSTDIR"
+      StrCpy $R0 "$R0;$INSTDIR"
     ${EndIf}
+    !insertmacro WRITE_PATH $R0
+    WriteRegDWORD SHCTX "${UNINST_KEY}" "PathEntry" 1
+    DetailPrint "PATH: $INSTDIR"
   ${EndIf}
 SectionEnd
 
@@ -448,10 +482,8 @@ Section "Uninstall"
 
   ReadRegDWORD $0 SHCTX "${UNINST_KEY}" "PathEntry"
   ${If} $0 = 1
-    !insertmacro READ_PATH $R0
-    StrLen $0 $R0
-    IntOp $0 $0 + 1
-    ${If} $0 >= ${NSIS_MAX_STRLEN}
+    Call un.ReadPath
+    ${If} $R9 = 0
       DetailPrint "$(TextPathTooLong)"
       MessageBox MB_OK|MB_ICONINFORMATION "$(TextPathTooLong)" /SD IDOK
     ${Else}
@@ -465,7 +497,8 @@ Section "Uninstall"
   DeleteRegKey SHCTX "${UNINST_KEY}"
 
   ; The user's own files: the settings and the texture preview, beside the program or,
-  ; where its folder could not be written, in the user's profile.
+  ; where its folder could not be written, in the profile of the user who uninstalls.
+  SetShellVarContext current
   StrCpy $1 0
   ${If} ${FileExists} "$INSTDIR\settings.ini"
   ${OrIf} ${FileExists} "$INSTDIR\tmp.png"
@@ -484,6 +517,7 @@ Section "Uninstall"
     RMDir "$LOCALAPPDATA\Tallyvane"
   keep:
   ${EndIf}
+  Call un.UseMode
   Delete "$INSTDIR\uninstall.exe"
   ; Only when nothing of the user's is left in it.
   RMDir "$INSTDIR"
