@@ -53,11 +53,25 @@ payload=$work/zip/tallyvane-$version-windows-x64
 check "winget manifests pass the schema check" 0 \
   "$(/usr/bin/python3 scripts/winget-manifests.py --check "$build/winget" --installer "$setup" \
     >/dev/null && echo 0 || echo $?)"
-cp -r "$build/winget" "$work/winget-broken"
-sed -i '/InstallerSha256/d' "$work/winget-broken/Tallyvane.Tallyvane.installer.yaml"
-check "a manifest without InstallerSha256 fails the check" 1 \
-  "$(/usr/bin/python3 scripts/winget-manifests.py --check "$work/winget-broken" 2>/dev/null \
-    && echo 0 || echo $?)"
+# Each of these breaks one manifest (file|sed expression): the check fails.
+broken=(
+  "Tallyvane.Tallyvane.installer.yaml|/InstallerSha256/d"
+  "Tallyvane.Tallyvane.installer.yaml|s/InstallerSha256: ./InstallerSha256: 0/"
+  "Tallyvane.Tallyvane.installer.yaml|s/Architecture: x64/Architecture: amd64/"
+  "Tallyvane.Tallyvane.installer.yaml|/^Installers:/,\$d"
+  "Tallyvane.Tallyvane.locale.en-US.yaml|/^PackageLocale/d"
+  "Tallyvane.Tallyvane.locale.en-US.yaml|s/^License: .*/License: GP/"
+  "Tallyvane.Tallyvane.yaml|s/^PackageVersion: .*/PackageVersion: '0.1'/"
+  "Tallyvane.Tallyvane.yaml|s/^ManifestType: .*/ManifestType: singleton/"
+)
+for case in "${broken[@]}"; do
+  rm -rf "$work/winget-broken"
+  cp -r "$build/winget" "$work/winget-broken"
+  sed -i "${case#*|}" "$work/winget-broken/${case%%|*}"
+  check "winget check fails: ${case}" 1 \
+    "$(/usr/bin/python3 scripts/winget-manifests.py --check "$work/winget-broken" \
+      --installer "$setup" 2>/dev/null && echo 0 || echo $?)"
+done
 
 # ---------------------------------------------------------------- X server and Wine
 display=:$((90 + RANDOM % 20))
@@ -257,7 +271,7 @@ quiet=$(reg_value "HKCU\\$uninst" QuietUninstallString)
 # "program" followed by its switches, as Windows starts it.
 quiet_program=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$quiet")
 read -r -a quiet_switches <<<"${quiet#\""$quiet_program"\"}"
-wine "$quiet_program" "${quiet_switches[@]}" >/dev/null 2>&1
+wine "$quiet_program" "${quiet_switches[@]}" >/dev/null 2>&1 || true
 check "silent uninstall: done" yes "$(wait_uninstalled HKCU && echo yes || echo no)"
 check "silent uninstall: only the user's settings and preview are left" \
   "./settings.ini ./tmp.png " "$(cd "$user_dir" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' ')"
@@ -358,7 +372,7 @@ check "silent install into /D=folder: exit code" 0 \
 check "a PATH too long to change is left whole" "$long_path" "$(reg_value 'HKCU\Environment' Path)"
 check "silent install into /D=folder: there, and its entry names it" "yes|$tools_win" \
   "$([ -f "$tools/tallyvane.exe" ] && echo yes || echo no)|$(reg_value "HKCU\\$uninst" InstallLocation)"
-wine "$tools/uninstall.exe" /CURRENTUSER /S >/dev/null 2>&1
+wine "$tools/uninstall.exe" /CURRENTUSER /S >/dev/null 2>&1 || true
 check "silent uninstall from /D=folder: folder gone" "yes|no" \
   "$(wait_uninstalled HKCU && echo yes || echo no)|$([ -e "$tools" ] && echo yes || echo no)"
 check "a PATH too long to change is still whole after uninstalling" "$long_path" \

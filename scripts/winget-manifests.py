@@ -53,6 +53,7 @@ ARCHITECTURES = {"x86", "x64", "arm", "arm64", "neutral"}
 INSTALLER_TYPES = {"msix", "msi", "appx", "exe", "zip", "inno", "nullsoft", "wix", "burn",
                    "pwa", "portable"}
 SCOPES = {"user", "machine"}
+ELEVATIONS = {"elevationRequired", "elevationProhibited", "elevatesSelf"}
 
 
 def file_names(output):
@@ -80,6 +81,9 @@ def manifests(version, installer):
         return {"Architecture": "x64", "Scope": scope, "InstallerUrl": RELEASES + name,
                 "InstallerSha256": digest, "InstallerSwitches": {"Custom": switch}}
 
+    # For everyone the silent setup needs administrator rights (it cannot ask for them).
+    machine = dict(one("machine", "/ALLUSERS"), ElevationRequirement="elevationRequired")
+
     return {
         "version": dict(common, DefaultLocale=LOCALE, ManifestType="version",
                         ManifestVersion=MANIFEST_VERSION),
@@ -91,7 +95,7 @@ def manifests(version, installer):
                                "InstallLocation": "/D=<INSTALLPATH>"},
             UpgradeBehavior="install",
             Commands=["tallyvane-cli"],
-            Installers=[one("user", "/CURRENTUSER"), one("machine", "/ALLUSERS")],
+            Installers=[one("user", "/CURRENTUSER"), machine],
             ManifestType="installer", ManifestVersion=MANIFEST_VERSION),
         "defaultLocale": dict(
             common, PackageLocale=LOCALE, Publisher="The Tallyvane authors",
@@ -163,6 +167,8 @@ def problems_of(kind, document):
                 found.append("installer %d: no InstallerType of the schema's" % i)
             if installer.get("Scope", document.get("Scope", "user")) not in SCOPES:
                 found.append("installer %d: Scope is not user or machine" % i)
+            if installer.get("ElevationRequirement", "elevationRequired") not in ELEVATIONS:
+                found.append("installer %d: ElevationRequirement is not one of the schema's" % i)
     return found
 
 
