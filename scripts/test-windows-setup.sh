@@ -297,7 +297,8 @@ page() { # name
 }
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 wine "$setup" /ALLUSERS >"$work/setup-de.log" 2>&1 &
 setup_pid=$!
-xdotool search --sync --onlyvisible --name "^Tallyvane $version\$" >/dev/null
+timeout 60 xdotool search --sync --onlyvisible --name "^Tallyvane $version\$" >/dev/null ||
+  { echo "test-windows-setup: the setup program's window did not appear" >&2; exit 1; }
 for name in 1-language 2-welcome 3-licence 4-users 5-folder 6-components; do
   page "$name"
   xdotool key Return
@@ -340,7 +341,8 @@ printf '[User]\r\n' >"$profile/AppData/Roaming/tallyvane/settings.ini"
 : >"$profile/AppData/Local/Tallyvane/cache/tmp.png"
 printf '[User]\r\n' >"$all_dir/settings.ini"
 wine "$all_dir/uninstall.exe" /ALLUSERS >"$work/uninstall-de.log" 2>&1 &
-xdotool search --sync --onlyvisible --name "^Deinstallation von Tallyvane $version" >/dev/null
+timeout 60 xdotool search --sync --onlyvisible --name "^Deinstallation von Tallyvane $version" >/dev/null ||
+  { echo "test-windows-setup: the uninstaller's window did not appear" >&2; exit 1; }
 page_titles=()
 page u1-confirm
 xdotool key Return
