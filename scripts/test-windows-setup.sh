@@ -56,7 +56,7 @@ check "winget manifests pass the schema check" 0 \
 # Each of these breaks one manifest (file|sed expression): the check fails.
 broken=(
   "Tallyvane.Tallyvane.installer.yaml|/InstallerSha256/d"
-  "Tallyvane.Tallyvane.installer.yaml|s/InstallerSha256: ./InstallerSha256: 0/"
+  "Tallyvane.Tallyvane.installer.yaml|s/InstallerSha256: .*/InstallerSha256: 0000000000000000000000000000000000000000000000000000000000000000/"
   "Tallyvane.Tallyvane.installer.yaml|s/Architecture: x64/Architecture: amd64/"
   "Tallyvane.Tallyvane.installer.yaml|/^Installers:/,\$d"
   "Tallyvane.Tallyvane.locale.en-US.yaml|/^PackageLocale/d"
