@@ -59,6 +59,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "GNU General Public License 3 or later"
 Var AllUsers      ; 1: for everyone
 Var Elevated      ; 1: started again with administrator rights by the setup itself
 Var Upgrade       ; 1: the uninstaller only takes away the program files (before an upgrade)
+Var GivenDir      ; the folder given with /D=
 Var ScopeUser
 Var ScopeAll
 
@@ -314,6 +315,9 @@ Function ScopePageLeave
   ${EndIf}
   Call UseMode
   Call DefaultFolder
+  ${If} $GivenDir != ""
+    StrCpy $INSTDIR $GivenDir
+  ${EndIf}
 FunctionEnd
 
 Function DirectoryLeave
@@ -450,6 +454,7 @@ Function .onInit
   StrCpy $1 $INSTDIR
   Call UseMode
   Call DefaultFolder
+  StrCpy $GivenDir $1
   ${If} $1 != ""
     StrCpy $INSTDIR $1
   ${EndIf}
