@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build, cross-built here: tallyvane.exe (the window program) and
 # tallyvane-cli.exe, both self-contained static executables, the core and window tests,
-# and the release ZIP tallyvane-<version>-windows-x64.zip.
+# the release ZIP tallyvane-<version>-windows-x64.zip and, of the same files, the setup
+# program tallyvane-<version>-windows-x64-setup.exe with its winget manifests (winget/).
 #
 #   scripts/build-windows.sh [BUILD_DIR]        (default build/windows)
 #
@@ -53,3 +54,6 @@ cmake --build "$build"
 step "programs and tests"
 (cd "$build" && cpack -G ZIP >"$build/cpack.log") || { cat "$build/cpack.log"; exit 1; }
 step "ZIP $(ls "$build"/tallyvane-*-windows-x64.zip)"
+# The setup program of the same files, and its winget manifests.
+scripts/make-windows-setup.sh "$build"
+step "setup program $(ls "$build"/tallyvane-*-windows-x64-setup.exe)"
