@@ -1,11 +1,14 @@
 // The system registry through the program's reader, on keys made by the tests.
 #include "app/discovery.h"
 #include "platform/registry.h"
+#include "platform/registry_win.h"
 #include "support/fixture_win.h"
 
 #include <gtest/gtest.h>
 
 #include <aclapi.h>
+
+#include <vector>
 
 using namespace tallyvane;
 using namespace tallyvane::platform;
@@ -165,4 +168,86 @@ TEST(WindowsRegistry, AKeyThatGrantsOnlyReadingIsStillRead) {
     ASSERT_EQ(found.versions.size(), 1u);
     EXPECT_EQ(found.versions[0].number, 14);
     EXPECT_EQ(found.versions[0].directory, "E:\\KVZ14\\");
+}
+
+namespace {
+
+// A registry stand-in for a user without administrator rights: every access beyond
+// reading is refused, as the machine's keys refuse it; reading is passed on to the system.
+// It keeps the access masks it was asked for.
+std::vector<REGSAM> asked;
+LSTATUS WINAPI refusingAllButReading(HKEY root, LPCWSTR path, DWORD options, REGSAM access,
+                                     PHKEY key) {
+    asked.push_back(access);
+    const REGSAM views = KEY_WOW64_64KEY | KEY_WOW64_32KEY;
+    if ((access & ~(KEY_READ | views)) != 0) {
+        return ERROR_ACCESS_DENIED;
+    }
+    return RegOpenKeyExW(root, path, options, access, key);
+}
+LSTATUS WINAPI refusingEverything(HKEY, LPCWSTR, DWORD, REGSAM access, PHKEY) {
+    asked.push_back(access);
+    return ERROR_ACCESS_DENIED;
+}
+LSTATUS WINAPI missing(HKEY, LPCWSTR, DWORD, REGSAM access, PHKEY) {
+    asked.push_back(access);
+    return ERROR_FILE_NOT_FOUND;
+}
+
+} // namespace
+
+// Where full access is refused, the key is opened again for reading, in the view asked
+// for, and read; nothing else is asked again.
+TEST(WindowsRegistry, FullAccessRefusedIsAskedAgainForReading) {
+    const ScratchKey key(HKEY_CURRENT_USER, "Software\\Tallyvane Test\\Read only");
+    key.setText("Directory", "E:\\KVZ14\\");
+    const std::wstring path = L"Software\\Tallyvane Test\\Read only";
+    const struct {
+        const char* what;
+        KeyOpener open;
+        REGSAM access;
+        LSTATUS status;
+        std::vector<REGSAM> asked;
+    } cases[] = {
+        {"64-bit view",
+         refusingAllButReading,
+         KEY_ALL_ACCESS | KEY_WOW64_64KEY,
+         ERROR_SUCCESS,
+         {KEY_ALL_ACCESS | KEY_WOW64_64KEY, KEY_READ | KEY_WOW64_64KEY}},
+        {"32-bit view",
+         refusingAllButReading,
+         KEY_ALL_ACCESS | KEY_WOW64_32KEY,
+         ERROR_SUCCESS,
+         {KEY_ALL_ACCESS | KEY_WOW64_32KEY, KEY_READ | KEY_WOW64_32KEY}},
+        {"no view",
+         refusingAllButReading,
+         KEY_ALL_ACCESS,
+         ERROR_SUCCESS,
+         {KEY_ALL_ACCESS, KEY_READ}},
+        {"reading asked for", refusingAllButReading, KEY_READ, ERROR_SUCCESS, {KEY_READ}},
+        {"reading refused too",
+         refusingEverything,
+         KEY_ALL_ACCESS | KEY_WOW64_64KEY,
+         ERROR_ACCESS_DENIED,
+         {KEY_ALL_ACCESS | KEY_WOW64_64KEY, KEY_READ | KEY_WOW64_64KEY}},
+        {"a missing key", missing, KEY_ALL_ACCESS, ERROR_FILE_NOT_FOUND, {KEY_ALL_ACCESS}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        asked.clear();
+        HKEY opened = nullptr;
+        EXPECT_EQ(openRegistryKey(c.open, HKEY_CURRENT_USER, path.c_str(), c.access, &opened),
+                  c.status);
+        EXPECT_EQ(asked, c.asked);
+        if (c.status == ERROR_SUCCESS) {
+            ASSERT_NE(opened, nullptr);
+            wchar_t text[64] = {};
+            DWORD size = sizeof(text);
+            EXPECT_EQ(RegQueryValueExW(opened, L"Directory", nullptr, nullptr,
+                                       reinterpret_cast<LPBYTE>(text), &size),
+                      ERROR_SUCCESS);
+            EXPECT_EQ(std::wstring(text), L"E:\\KVZ14\\");
+            RegCloseKey(opened);
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include "platform/registry_win.h"
 #include "platform/wintext.h"
 
 #include <string>
@@ -71,15 +72,7 @@ public:
         const std::wstring w = toWide(path);
         const HKEY rootKey = root == RootKey::CurrentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
         HKEY key = nullptr;
-        LSTATUS status = RegOpenKeyExW(rootKey, w.c_str(), 0, access, &key);
-        if (status == ERROR_ACCESS_DENIED) {
-            // The program only reads, but asks for full access. A user without
-            // administrator rights gets no full access to the machine's keys; reading
-            // is all that is needed, so ask for that, in the same registry view.
-            const REGSAM view = access & (KEY_WOW64_64KEY | KEY_WOW64_32KEY);
-            status = RegOpenKeyExW(rootKey, w.c_str(), 0, KEY_READ | view, &key);
-        }
-        if (status != ERROR_SUCCESS) {
+        if (openRegistryKey(RegOpenKeyExW, rootKey, w.c_str(), access, &key) != ERROR_SUCCESS) {
             return nullptr;
         }
         return std::make_unique<WinKey>(key);
@@ -87,6 +80,16 @@ public:
 };
 
 } // namespace
+
+LSTATUS openRegistryKey(KeyOpener open, HKEY root, LPCWSTR path, REGSAM access, PHKEY key) {
+    const LSTATUS status = open(root, path, 0, access, key);
+    if (status != ERROR_ACCESS_DENIED) {
+        return status;
+    }
+    // Reading is all that is needed: ask for that, in the same registry view.
+    const REGSAM view = access & (KEY_WOW64_64KEY | KEY_WOW64_32KEY);
+    return open(root, path, 0, KEY_READ | view, key);
+}
 
 RegistryLocation systemRegistryLocation(const std::filesystem::path& /*programDir*/) {
     return {};
