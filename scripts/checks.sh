@@ -29,3 +29,23 @@ timing() { # what took the time since the last lap
   echo "$checks_name: $1 took $((now - checks_lap)) s"
   checks_lap=$now
 }
+
+# A Wine prefix of its own (created when new) on the X server already started, whose
+# process ids are in $xvfb and $openbox. The server stays up for the whole run and its
+# session's programs start once here, before any wine call whose output is read; at the
+# end the server, the window manager and the X server are stopped.
+wine_desktop_session() { # prefix
+  export WINEPREFIX=$1
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+  export LC_ALL=C.UTF-8
+  trap wine_desktop_cleanup EXIT
+  wine wineboot -i >/dev/null 2>&1 || true
+  wineserver -w
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+wine_desktop_cleanup() {
+  { wineserver -k; wineserver -w; } >/dev/null 2>&1 || true
+  kill "$openbox" "$xvfb" >/dev/null 2>&1 || true
+}

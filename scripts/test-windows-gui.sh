@@ -88,19 +88,7 @@ openbox >/dev/null 2>&1 &
 openbox=$!
 wait_until 10 "the window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
 
-export WINEPREFIX=$work/wineprefix
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-export LC_ALL=C.UTF-8
-cleanup() {
-  { wineserver -k; wineserver -w; } >/dev/null 2>&1 || true
-  kill "$openbox" "$xvfb" >/dev/null 2>&1 || true
-}
-trap cleanup EXIT
-wine wineboot -i >/dev/null 2>&1 || true
-wineserver -w
-wineserver -p </dev/null >/dev/null 2>&1
-wine cmd /c exit </dev/null >/dev/null 2>&1
+wine_desktop_session "$work/wineprefix"
 timing "X server and Wine prefix"
 
 # ---------------------------------------------------------------- the two programs

@@ -82,19 +82,7 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 openbox=$!
 
-export WINEPREFIX=$work/wineprefix
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-export LC_ALL=C.UTF-8
-cleanup() {
-  { wineserver -k; wineserver -w; } >/dev/null 2>&1 || true
-  kill "$openbox" "$xvfb" >/dev/null 2>&1 || true
-}
-trap cleanup EXIT
-wine wineboot -i >/dev/null 2>&1 || true
-wineserver -w
-wineserver -p </dev/null >/dev/null 2>&1
-wine cmd /c exit </dev/null >/dev/null 2>&1
+wine_desktop_session "$work/wineprefix"
 timing "X server and Wine prefix"
 
 drive_c=$WINEPREFIX/drive_c

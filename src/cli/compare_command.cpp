@@ -246,16 +246,7 @@ const char* compareUsage() {
 
 int runCompare(const std::vector<std::string>& args) {
     return runReporting("compare", compareUsage(), [&] {
-        const CompareArguments a = [&] {
-            try {
-                return parseArguments(args);
-            } catch (const UsageError&) {
-                if (mentionsHelp(args)) {
-                    throw HelpRequested{};
-                }
-                throw;
-            }
-        }();
+        const CompareArguments a = parseOrHelp(args, parseArguments);
         const FilterState state = filterStateOf(a.list);
         const std::string statement = buildStatement(a.kind, state);
         checkStatement(statement, a.list.filter, a.list.pathFilter, true);

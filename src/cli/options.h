@@ -72,6 +72,20 @@ struct OptionCursor {
 // mistake in it and -h or --help shows the usage rather than the mistake.
 bool mentionsHelp(const std::vector<std::string>& args, std::size_t first = 0);
 
+// A command's arguments read by parse; a command line with a mistake in it that also asks
+// for help shows the usage rather than the mistake.
+template <class Parse>
+auto parseOrHelp(const std::vector<std::string>& args, Parse parse) {
+    try {
+        return parse(args);
+    } catch (const UsageError&) {
+        if (mentionsHelp(args)) {
+            throw HelpRequested{};
+        }
+        throw;
+    }
+}
+
 // Reads the arguments from args[first] on, options as "--name value" or "--name=value":
 // handle takes the command's own options and arguments and returns false for the others,
 // which are tried as list options; anything left is a usage error. --help and -h throw

@@ -168,16 +168,7 @@ const char* scanUsage() {
 
 int runScan(const std::vector<std::string>& args) {
     return runReporting("scan", scanUsage(), [&] {
-        const ScanArguments a = [&] {
-            try {
-                return parseArguments(args);
-            } catch (const UsageError&) {
-                if (mentionsHelp(args)) {
-                    throw HelpRequested{};
-                }
-                throw;
-            }
-        }();
+        const ScanArguments a = parseOrHelp(args, parseArguments);
         const FilterState state = filterStateOf(a.list);
         const std::string statement = a.statement.value_or(buildStatement(a.kind, state));
         if (a.printStatement) {
