@@ -220,8 +220,10 @@ keys_written() { sed -n 's/^\([A-Za-z0-9]*\)=.*/\1/p' "$1" | tr -d '\r' | sort |
 check "settings.ini written beside the installed program" \
   "CloseConfirmOn ExportSimple Language RowColor1 RowColor2 SelectedWinVersion TxtColor1 TxtColor2 UseCatalogue UseHints UseLinkColor UseRowColors UseRowScreenColors " \
   "$(keys_written "$user_dir/settings.ini" 2>/dev/null)"
-check "settings.ini: KVZ 17 chosen" "SelectedWinVersion=17" \
-  "$(tr -d '\r' <"$user_dir/settings.ini" | grep '^SelectedWinVersion=')"
+# A first start: German and the theme "Windows 10", as the program writes them back.
+check "settings.ini: the first start's language and theme" "Language=GER
+SelectedWinVersion=0" \
+  "$(tr -d '\r' <"$user_dir/settings.ini" | grep -E '^(Language|SelectedWinVersion)=')"
 settings=$(sha256sum <"$user_dir/settings.ini")
 timing "the installed program run"
 

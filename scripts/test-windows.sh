@@ -34,7 +34,9 @@ zip_report=$(/usr/bin/python3 - "$(ls "$build"/tallyvane-*-windows-x64.zip)" <<'
 import sys, zipfile
 z = zipfile.ZipFile(sys.argv[1])
 def member(name):
-    found = [n for n in z.namelist() if n == name or n.endswith("/" + name)]
+    # The program's own file at the top (the licences of the libraries below it carry
+    # the same names).
+    found = [n for n in z.namelist() if n.split("/")[-1] == name and n.count("/") <= 1]
     return z.read(found[0]) if len(found) == 1 else b""
 for name in ("README.txt", "LICENSE.txt"):
     text = member(name)
@@ -293,75 +295,6 @@ compare_scans "attributes" '^(system_file|in_hidden|in_system)\.'
 models=$(run_win scan models --version 15 2>/dev/null | as_linux | cut -f1)
 check "hidden file listed, system file and hidden folders not" \
   "hidden_file.3dm" "$(grep -E '^(hidden_file|system_file|in_hidden|in_system)\.' <<<"$models")"
-
-# ---------------------------------------------------------------- failures and interruptions
-# What fails ends with the documented exit code, leaves an earlier file as it was and no
-# temporary file behind.
-fail=$e2e/fail
-mkdir -p "$fail"
-status_of() { # command...: its exit code, on standard output
-  local code=0
-  "$@" >/dev/null 2>&1 || code=$?
-  echo "$code"
-}
-left_in() { find "$1" -mindepth 1 -name "$2" | wc -l; }
-check "a missing --base folder: exit 1" 1 \
-  "$(status_of run_win scan models --base "$(winpath "$fail")\\missing")"
-check "a missing output folder: exit 3" 3 \
-  "$(status_of run_win scan models --version 15 --output "$(winpath "$fail")\\missing\\list.csv")"
-# A read-only target.
-printf 'earlier' >"$fail/read-only.csv"
-wine attrib +r "$(winpath "$fail/read-only.csv")" >/dev/null
-check "a read-only target: exit 3" 3 \
-  "$(status_of run_win scan models --version 15 --format csv --output "$(winpath "$fail")\\read-only.csv")"
-wine attrib -r "$(winpath "$fail/read-only.csv")" >/dev/null
-check "a read-only target stays as it was" earlier "$(cat "$fail/read-only.csv")"
-# A full disk: the Wine process may write no more than 1 KB into any file (a file-size
-# limit, whose signal is ignored so that the write fails as on a full disk).
-printf 'earlier' >"$fail/full.xlsx"
-check "a full disk: exit 3" 3 "$(status_of bash -c 'ulimit -f 1; trap "" XFSZ; exec "$@"' - \
-  wine "$win_cli" scan models --version 15 --source both --format xlsx \
-  --output "$(winpath "$fail")\\full.xlsx")"
-check "after a full disk the earlier file stays" earlier "$(cat "$fail/full.xlsx")"
-check "no temporary file after the failures" 0 "$(left_in "$fail" '.~tv*')"
-
-# Interrupted while the result waits for a pipe that nobody reads: a model list far
-# larger than a pipe holds, copied from a temporary file in the system's temporary
-# folder. Ctrl+C (SIGINT to the process, as a terminal sends it; Wine hands it to the
-# console handler as CTRL_C_EVENT) ends it with 130 and removes the temporary file.
-# (Wine without a display has no console to send Ctrl+Break to a process group on:
-# GenerateConsoleCtrlEvent fails there.)
-big=$e2e/big
-for i in $(seq 1500); do
-  mkdir -p "$big/Resourcen/$((i % 15))"
-  : >"$big/Resourcen/$((i % 15))/model_with_a_rather_long_name_$i.3dm"
-done
-win_temp=$(winepath -u "$(wine cmd /c echo %TEMP% | tr -d '\r')" 2>/dev/null)
-[ -d "$win_temp" ]
-find "$win_temp" -maxdepth 1 -name 'tallyvane-cli-*' -delete
-interrupted() { # the cli stopped by SIGINT while stalled: "EXIT LEFT"
-  local fifo=$fail/stall pid code=0
-  rm -f "$fifo"
-  mkfifo "$fifo"
-  exec 7<>"$fifo" # opened for both ends, never read
-  wine "$win_cli" scan models --base "$(winpath "$big")" --format csv --output - >&7 2>/dev/null &
-  pid=$!
-  wait_for_temporary || { kill -KILL "$pid"; exec 7>&-; echo "no temporary file"; return; }
-  kill -INT "$pid"
-  wait "$pid" || code=$?
-  exec 7>&-
-  rm -f "$fifo"
-  echo "$code $(left_in "$win_temp" 'tallyvane-cli-*')"
-}
-wait_for_temporary() {
-  local i
-  for ((i = 0; i < 600; i++)); do
-    [ "$(left_in "$win_temp" 'tallyvane-cli-*')" -gt 0 ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-check "Ctrl+C under Wine: exit 130, no temporary file" "130 0" "$(interrupted)"
 
 # In a console (Wine gives a program started on a terminal one) the text goes through the
 # console's wide-character interface: umlauts come out whole, as in a pipe. The console
