@@ -49,3 +49,32 @@ wine_desktop_cleanup() {
   { wineserver -k; wineserver -w; } >/dev/null 2>&1 || true
   kill "$openbox" "$xvfb" >/dev/null 2>&1 || true
 }
+
+# Waits until a command succeeds, looking every 0.1 s; past the time limit the script
+# fails, with a screenshot of that moment where the script keeps them (in $shots).
+wait_until() { # seconds what command...
+  local limit=$(($1 * 10)) what=$2 i
+  shift 2
+  for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  echo "$checks_name: not within $((limit / 10)) s: $what" >&2
+  if [ -n "${shots:-}" ]; then
+    import -window root "$shots/timeout.png" >/dev/null 2>&1 || true
+  fi
+  exit 1
+}
+
+# The demo installation's simulator versions and catalogue in the Wine prefix's registry,
+# as the simulator's installers write them.
+register_demo() { # demo folder
+  local demo_dir v
+  demo_dir=$(winepath -w "$1" 2>/dev/null)
+  for v in 15 17; do
+    wine reg add "HKLM\\SOFTWARE\\Varnel\\KVZ $v.00\\KVZR" /v Directory \
+      /d "$demo_dir\\KVZ$v" /f >/dev/null
+  done
+  wine reg add 'HKCU\Software\Quelt\KVZ_DeridaDurived\Settings' /v Data \
+    /d "$demo_dir\\Katalog\\" /f >/dev/null
+}

@@ -151,16 +151,6 @@ spot() { # window control -> "x y", the middle of the control in client coordina
   awk -v w="$1" -v n="$2" '$1 == w && $2 == n { print $3 + int($5 / 2), $4 + int($6 / 2) }' \
     <<<"$layout" | grep . || { echo "test-package: no control $2 in the $1 window" >&2; exit 1; }
 }
-wait_until() { # seconds what command...: looks every 0.1 s; fails the script past the limit
-  local limit=$(($1 * 10)) what=$2 i
-  shift 2
-  for ((i = 0; i < limit; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  echo "test-package: not within $limit tenths of a second: $what" >&2
-  exit 1
-}
 home=$work/home
 "${as_root[@]}" userdel "$user" >/dev/null 2>&1 || true
 "${as_root[@]}" useradd --home-dir "$home" --create-home --user-group --shell /bin/sh "$user"

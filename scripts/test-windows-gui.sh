@@ -70,19 +70,6 @@ Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 
-# Waits until a command succeeds, looking every 0.1 s; past the time limit the script
-# fails, with a screenshot of that moment.
-wait_until() { # seconds what command...
-  local limit=$(($1 * 10)) what=$2 i
-  shift 2
-  for ((i = 0; i < limit; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  echo "test-windows-gui: not within $1 s: $what" >&2
-  import -window root "$shots/timeout.png" >/dev/null 2>&1 || true
-  exit 1
-}
 wait_until 10 "the X server" eval 'xdpyinfo >/dev/null 2>&1'
 openbox >/dev/null 2>&1 &
 openbox=$!
@@ -98,12 +85,7 @@ mkdir -p "$work/windows"
 unzip -q "$zip" -d "$work/windows/unpacked"
 mv "$work/windows/unpacked"/* "$windows_dir"
 winpath() { winepath -w "$1" 2>/dev/null; }
-for v in 15 17; do
-  wine reg add "HKLM\\SOFTWARE\\Varnel\\KVZ $v.00\\KVZR" /v Directory \
-    /d "$(winpath "$demo")\\KVZ$v" /f >/dev/null
-done
-wine reg add 'HKCU\Software\Quelt\KVZ_DeridaDurived\Settings' /v Data \
-  /d "$(winpath "$demo")\\Katalog\\" /f >/dev/null
+register_demo "$demo"
 wine reg add 'HKCU\Software\Microsoft\Office\16.0\Excel' /f >/dev/null
 
 # Linux: the program in a folder of its own, the same keys in a registry file.

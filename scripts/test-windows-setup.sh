@@ -163,12 +163,7 @@ spot() { # window control -> "x y", the middle of the control in client coordina
     <<<"$layout"
 }
 demo=$root/demo
-for v in 15 17; do
-  wine reg add "HKLM\\SOFTWARE\\Varnel\\KVZ $v.00\\KVZR" /v Directory \
-    /d "$(winpath "$demo")\\KVZ$v" /f >/dev/null
-done
-wine reg add 'HKCU\Software\Quelt\KVZ_DeridaDurived\Settings' /v Data \
-  /d "$(winpath "$demo")\\Katalog\\" /f >/dev/null
+register_demo "$demo"
 
 program_pid=
 main_window=
