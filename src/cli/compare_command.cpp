@@ -7,7 +7,8 @@
 // documents, scripts and GBS files the folder below the installation folder. The result
 // has a first field "Side": A (only in A), B (only in B) or both (in both, with A's
 // fields); A's rows come first, each group in its side's order. The three counts go to
-// standard error.
+// standard error. Rows match on their whole folder and name, also where a field shows
+// only its first 500 characters; the rows are written with the fields as scan shows them.
 #include "browse/filter.h"
 #include "browse/query.h"
 #include "commands.h"
@@ -150,7 +151,9 @@ public:
         keys_.reserve(rows.size());
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const RowView row = rows.row(r);
-            std::string_view folder = row.value(1); // Path, or Directory
+            // The whole texts: two paths that differ only after the 500 characters a
+            // field shows are two files.
+            std::string_view folder = row.wholeValue(1); // Path, or Directory
             if (models) {
                 folder = belowResourceFolder(folder);
             } else if (folder.starts_with(base)) {
@@ -158,7 +161,7 @@ public:
             }
             std::string key = platform::toUpper(folder);
             key.push_back('\0'); // no name holds it
-            platform::appendUpper(key, row.value(0));
+            platform::appendUpper(key, row.wholeValue(0));
             keys_.push_back(std::move(key));
         }
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using tallyvane::test::makeTree;
 using tallyvane::test::readFile;
@@ -97,6 +98,113 @@ TEST_F(CliCompare, OnlyKeepsOneGroupInTheOrderOfTheSort) {
     // The rows found in both are written with A's fields.
     EXPECT_EQ(cli("compare models 17 15 --only both").out,
               kModelHeader + "both\tA.3DM\tResourcen/GLEISE\t" + b() + "/Resourcen/GLEISE/\t\n");
+}
+
+// Paths longer than a field (500 characters): the lists and the rows written show them
+// cut, but files match on the whole folder and name.
+TEST_F(CliCompare, MatchesOnTheWholePathBeyondTheWidthOfAField) {
+    // Three folders of 180 characters each: a file below them has a path longer than a
+    // field, while every name stays within what the file system allows.
+    std::string deep;
+    for (const char letter : {'o', 'p', 'q'}) {
+        deep += std::string(180, letter) + "/";
+    }
+    std::string upperDeep = deep;
+    std::transform(upperDeep.begin(), upperDeep.end(), upperDeep.begin(),
+                   [](char c) { return c == '/' ? c : static_cast<char>(c - 'a' + 'A'); });
+    const std::string cutWarning = "tallyvane-cli: warning: 2 rows have a field cut to its "
+                                   "first 500 characters (a path, folder or link longer than "
+                                   "that)\n";
+    const struct {
+        std::string kind;
+        std::vector<std::string> filesA; // below installation A
+        std::vector<std::string> filesB;
+        std::string warning; // the line about cut rows, if any
+        std::string counts;
+        std::string rows; // Side and name of each row written
+    } cases[] = {
+        // The paths differ only after their first 500 characters: two files.
+        {"models",
+         {"Resourcen/" + deep + "eins/x.3dm"},
+         {"Resourcen/" + deep + "zwei/x.3dm"},
+         cutWarning,
+         "only in A: 1, only in B: 1, in both: 0\n",
+         "A x.3dm\nB x.3dm\n"},
+        // The same long path in other letter case: one file.
+        {"models",
+         {"Resourcen/" + deep + "eins/x.3dm"},
+         {"Resourcen/" + upperDeep + "EINS/X.3DM"},
+         cutWarning,
+         "only in A: 0, only in B: 0, in both: 1\n",
+         ""},
+        {"docs",
+         {deep + "eins/d.pdf"},
+         {deep + "zwei/d.pdf"},
+         cutWarning,
+         "only in A: 1, only in B: 1, in both: 0\n",
+         "A d.pdf\nB d.pdf\n"},
+        {"docs",
+         {deep + "eins/d.pdf"},
+         {upperDeep + "EINS/D.PDF"},
+         cutWarning,
+         "only in A: 0, only in B: 0, in both: 1\n",
+         ""},
+        // Short paths beside long ones match as ever.
+        {"models",
+         {"Resourcen/Gleise/a.3dm", "Resourcen/Gleise/b.3dm", "Resourcen/" + deep + "eins/x.3dm"},
+         {"Resourcen/GLEISE/A.3DM", "Resourcen/" + deep + "zwei/x.3dm"},
+         cutWarning,
+         "only in A: 2, only in B: 1, in both: 1\n",
+         "A b.3dm\nA x.3dm\nB x.3dm\n"},
+        {"models",
+         {"Resourcen/Gleise/a.3dm", "Resourcen/Gleise/b.3dm"},
+         {"Resourcen/GLEISE/A.3DM"},
+         "",
+         "only in A: 1, only in B: 0, in both: 1\n",
+         "A b.3dm\n"},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        const auto root = dir.path() / ("long" + std::to_string(++number));
+        SCOPED_TRACE(root.filename().string());
+        for (const std::string& file : c.filesA) {
+            writeFile(root / "A" / file, "");
+        }
+        for (const std::string& file : c.filesB) {
+            writeFile(root / "B" / file, "");
+        }
+        const std::string sideA = (root / "A").string();
+        const std::string sideB = (root / "B").string();
+        const auto r =
+            runCli("TALLYVANE_REGISTRY=/nonexistent",
+                   "compare " + c.kind + " " + shellQuote(sideA) + " " + shellQuote(sideB));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, c.warning + c.counts);
+        // Each row written is its side's row as scan lists it (cut to the field's width),
+        // after the side.
+        const auto scanned = [&](const std::string& side) {
+            return runCli("TALLYVANE_REGISTRY=/nonexistent",
+                          "scan " + c.kind + " --base " + shellQuote(side) + " --no-header")
+                .out;
+        };
+        const std::string listA = scanned(sideA);
+        const std::string listB = scanned(sideB);
+        std::string rows;
+        for (std::size_t pos = r.out.find('\n') + 1; pos < r.out.size();) {
+            const std::size_t end = r.out.find('\n', pos);
+            const std::string line = r.out.substr(pos, end - pos);
+            const std::string side = line.substr(0, line.find('\t'));
+            const std::string fields = line.substr(side.size() + 1);
+            rows += side + " " + fields.substr(0, fields.find('\t')) + "\n";
+            EXPECT_NE((side == "A" ? listA : listB).find(fields + "\n"), std::string::npos) << line;
+            for (std::size_t field = 0, next = 0; next != std::string::npos; field = next + 1) {
+                next = fields.find('\t', field);
+                EXPECT_LE(fields.substr(field, next - field).size(), 500u) << line;
+            }
+            pos = end + 1;
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
 }
 
 TEST_F(CliCompare, ComparesTheSourcesOfOneVersion) {

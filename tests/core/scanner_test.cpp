@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace tallyvane;
@@ -95,6 +96,50 @@ TEST(ModelScan, FieldsLongerThan500CharactersAreCut) {
     ASSERT_EQ(docs->rowCount(), 1u);
     EXPECT_EQ(std::string(docs->value(0, 2)),
               std::string(platform::firstCharacters(base + native("/" + deep + "/d.pdf"), 500)));
+}
+
+// The whole texts of cut fields stay with the table, for both sources at once too (their
+// rows are joined at the end of the scan).
+TEST(ModelScan, CutFieldsKeepTheirWholeText) {
+    TempDir dir;
+    const std::string base = utf8(dir / "KVZ");
+    std::string deep;
+    for (const char letter : {'o', 'p', 'q'}) {
+        deep += std::string(180, letter) + "/";
+    }
+    makeTree(dir / "KVZ",
+             {"Resourcen/" + deep + "eins/a.3dm", "Resourcen/" + deep + "eins/b.3dm",
+              "Resourcen.unp/" + deep + "zwei/c.3dm", "Resourcen/kurz.3dm", deep + "eins/d.pdf"});
+    const auto models = scanAt(InventoryKind::Models, base, ResourceSource::Both);
+    const auto docs = scanAt(InventoryKind::Documents, base);
+    const struct {
+        const InventoryTable* table;
+        std::size_t field;
+        std::vector<std::string> whole; // of every row, in byte order
+    } cases[] = {
+        {models.get(), 0, {"a.3dm", "b.3dm", "c.3dm", "kurz.3dm"}},
+        {models.get(),
+         1,
+         {"Resourcen", native("Resourcen.unp/" + deep + "zwei"),
+          native("Resourcen/" + deep + "eins"), native("Resourcen/" + deep + "eins")}},
+        {models.get(),
+         2,
+         {base + native("/Resourcen.unp/" + deep + "zwei/"), base + native("/Resourcen/"),
+          base + native("/Resourcen/" + deep + "eins/"),
+          base + native("/Resourcen/" + deep + "eins/")}},
+        {docs.get(), 1, {base + native("/" + deep + "eins/")}},
+        {docs.get(), 2, {base + native("/" + deep + "eins/d.pdf")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::vector<std::string> whole;
+        for (std::size_t row = 0; row < c.table->rowCount(); ++row) {
+            whole.emplace_back(c.table->wholeValue(row, c.field));
+            EXPECT_EQ(c.table->value(row, c.field), platform::firstCharacters(whole.back(), 500));
+        }
+        std::sort(whole.begin(), whole.end());
+        EXPECT_EQ(whole, c.whole);
+    }
 }
 
 TEST(ModelScan, LinksToTheLargeCataloguePictureWhenItExists) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 using namespace tallyvane;
@@ -24,6 +25,39 @@ TEST(InventoryTable, CutsFieldsToTheirFirst500Characters) {
     EXPECT_EQ(table->value(0, 1), "kurz");
     EXPECT_EQ(table->value(0, 2), ""); // not set: empty
     EXPECT_EQ(table->textBytes(), 1004u);
+}
+
+TEST(InventoryTable, CutTextsKeepTheirWholeText) {
+    const std::string exact(500, 'e'); // as wide as a field: not cut
+    const std::string longer = std::string(500, 'l') + "-ende";
+    std::string umlauts;
+    for (int i = 0; i < 501; ++i) {
+        umlauts += "\xC3\xA4"; // 501 characters in 1002 bytes
+    }
+    InventoryTableBuilder builder(RecordLayout::Document);
+    const FieldRef shared = builder.addText(longer); // one folder text for two rows
+    builder.appendRow(std::array{builder.addText("a.pdf"), shared, builder.addText(umlauts)});
+    builder.appendRow(std::array{builder.addText(exact), shared, builder.addText("")});
+    builder.appendRow({"kurz", longer, exact});
+    const auto table = builder.build();
+    const struct {
+        std::size_t row;
+        std::size_t field;
+        std::string whole;
+    } cases[] = {
+        {0, 0, "a.pdf"}, {0, 1, longer}, {0, 2, umlauts}, {1, 0, exact}, {1, 1, longer},
+        {1, 2, ""},      {2, 0, "kurz"}, {2, 1, longer},  {2, 2, exact},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.field));
+        EXPECT_EQ(table->wholeValue(c.row, c.field), c.whole);
+        // The stored text stays cut.
+        EXPECT_EQ(table->value(c.row, c.field), platform::firstCharacters(c.whole, 500));
+    }
+    // A builder that cut nothing: the stored texts are the whole ones.
+    const auto plain = test::makeTable(RecordLayout::Document, {{exact, "kurz"}});
+    EXPECT_EQ(plain->wholeValue(0, 0), exact);
+    EXPECT_EQ(plain->wholeValue(0, 1), "kurz");
 }
 
 TEST(InventoryTable, UpperCasedColumnsAndSortRanks) {

@@ -326,6 +326,13 @@ std::string_view RowView::value(std::size_t field) const {
     return table_->value(row_, field);
 }
 
+std::string_view RowView::wholeValue(std::size_t field) const {
+    if (table_ == nullptr || field >= table_->fieldCount()) {
+        return {};
+    }
+    return table_->wholeValue(row_, field);
+}
+
 std::string_view RowView::value(std::string_view fieldName) const {
     if (table_ == nullptr) {
         return {};

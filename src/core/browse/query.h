@@ -29,6 +29,9 @@ public:
     std::string_view value(std::size_t field) const;
     // The stored value of a field by name; throws std::invalid_argument for an unknown name.
     std::string_view value(std::string_view fieldName) const;
+    // The whole text of a field by position, also where the stored one was cut
+    // (InventoryTable::wholeValue); empty for a row view of no row.
+    std::string_view wholeValue(std::size_t field) const;
     bool valid() const { return table_ != nullptr; }
 
 private:

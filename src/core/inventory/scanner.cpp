@@ -55,8 +55,9 @@ public:
             if (!relative.empty()) {
                 relative.remove_suffix(1);
             }
-            path_ = platform::firstCharacters(relative, kFieldCharacters);
-            pathWasCut_ = path_.size() != relative.size();
+            path_ = relative;
+            storedPath_ = platform::firstCharacters(path_, kFieldCharacters);
+            pathWasCut_ = storedPath_.size() != path_.size();
         }
         return kind_ != InventoryKind::Textures || !isExcludedTextureFolder(folder);
     }
@@ -156,12 +157,12 @@ private:
         folderRef_ = builder_.addText(folder_);
         folderCut_ = longerThanField(folder_);
         if (modelLayout_) {
-            pathRef_ = builder_.addText(path_);
+            pathRef_ = builder_.addText(path_); // keeps the whole path when it is cut
         }
         if (pictureLinks_) {
             linkFolder_ = kind_ == InventoryKind::Models
-                              ? largeCatalogueFolder(options_.catalogueRoot, path_)
-                              : textureFile(options_.baseDirectory, path_, {});
+                              ? largeCatalogueFolder(options_.catalogueRoot, storedPath_)
+                              : textureFile(options_.baseDirectory, storedPath_, {});
         }
         folderStored_ = true;
     }
@@ -179,8 +180,9 @@ private:
     std::string folder_;
     bool folderStored_ = false;
     FieldRef folderRef_;
-    bool folderCut_ = false; // Directory (and so Path) was cut
-    std::string path_;
+    bool folderCut_ = false;      // Directory (and so Path) was cut
+    std::string path_;            // the folder below the base directory (models, textures)
+    std::string_view storedPath_; // its first 500 characters, as Path stores it
     FieldRef pathRef_;
     bool pathWasCut_ = false;
     std::string linkFolder_; // a picture link without the file's part

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace tallyvane {
 
@@ -46,9 +47,24 @@ int fieldIndex(RecordLayout layout, std::string_view name) {
 }
 
 InventoryTable::InventoryTable(RecordLayout layout, GrowBuffer<char> arena,
-                               GrowBuffer<FieldRef> refs)
+                               GrowBuffer<FieldRef> refs, std::vector<CutText> cutTexts)
     : layout_(layout), fieldCount_(fieldNames(layout).size()), arena_(std::move(arena)),
-      refs_(std::move(refs)) {}
+      refs_(std::move(refs)), cutTexts_(std::move(cutTexts)) {}
+
+std::string_view InventoryTable::wholeValue(std::size_t row, std::size_t field) const {
+    const FieldRef r = refs_[row * fieldCount_ + field];
+    // A cut text holds 500 characters, so at least as many bytes; only those are looked
+    // up. Cut texts never share an offset: each holds bytes of its own.
+    if (r.length >= kFieldCharacters && !cutTexts_.empty()) {
+        const auto it = std::lower_bound(
+            cutTexts_.begin(), cutTexts_.end(), r.offset,
+            [](const CutText& cut, std::uint32_t offset) { return cut.offset < offset; });
+        if (it != cutTexts_.end() && it->offset == r.offset) {
+            return it->whole;
+        }
+    }
+    return value(row, field);
+}
 
 std::shared_ptr<const InventoryTable> InventoryTable::emptyTable(RecordLayout layout) {
     return std::make_shared<const InventoryTable>(layout, GrowBuffer<char>(),
@@ -156,7 +172,12 @@ InventoryTableBuilder::InventoryTableBuilder(RecordLayout layout)
     : layout_(layout), fieldCount_(fieldNames(layout).size()) {}
 
 FieldRef InventoryTableBuilder::addText(std::string_view text) {
-    return appendToArena(arena_, platform::firstCharacters(text, kFieldCharacters));
+    const std::string_view kept = platform::firstCharacters(text, kFieldCharacters);
+    const FieldRef ref = appendToArena(arena_, kept);
+    if (kept.size() != text.size()) {
+        cutTexts_.push_back({ref.offset, std::string(text)});
+    }
+    return ref;
 }
 
 void InventoryTableBuilder::appendRow(std::span<const FieldRef> fields) {
@@ -188,7 +209,8 @@ void InventoryTableBuilder::appendRow(std::initializer_list<std::string_view> te
 std::shared_ptr<const InventoryTable> InventoryTableBuilder::build() {
     arena_.shrinkToFit();
     refs_.shrinkToFit();
-    return std::make_shared<const InventoryTable>(layout_, std::move(arena_), std::move(refs_));
+    return std::make_shared<const InventoryTable>(layout_, std::move(arena_), std::move(refs_),
+                                                  std::exchange(cutTexts_, {}));
 }
 
 } // namespace tallyvane

@@ -5,7 +5,8 @@
 // builds a new generation, so a query snapshot taken earlier keeps its rows.
 //
 // Field texts live in one character arena; every row holds an (offset, length) pair
-// per field, and rows of one folder share their folder texts.
+// per field, and rows of one folder share their folder texts. A text cut to the field's
+// width keeps its whole text beside the arena (rare: only such texts are copied).
 #pragma once
 
 #include "inventory/growbuffer.h"
@@ -44,6 +45,13 @@ struct FieldRef {
     bool operator==(const FieldRef&) const = default;
 };
 
+// The whole text of a text that was cut to the field's width, by where the cut text
+// lies in the arena.
+struct CutText {
+    std::uint32_t offset = 0;
+    std::string whole;
+};
+
 class InventoryTable {
 public:
     static constexpr std::size_t kMaxFields = 4;
@@ -58,6 +66,11 @@ public:
         const FieldRef r = refs_[row * fieldCount_ + field];
         return textOf(arena_).substr(r.offset, r.length);
     }
+
+    // The whole text of one field of one row: the stored text, or for a text cut to its
+    // first 500 characters the text as it was before. What matches files (compare) reads
+    // this; the lists and exports show the stored text.
+    std::string_view wholeValue(std::size_t row, std::size_t field) const;
 
     // Hints that a row will be read soon: the processor fetches the row's references, or
     // (once those are there) the start of its texts, while other work goes on. Reading a
@@ -120,7 +133,9 @@ public:
     // An empty table of the given layout.
     static std::shared_ptr<const InventoryTable> emptyTable(RecordLayout layout);
 
-    InventoryTable(RecordLayout layout, GrowBuffer<char> arena, GrowBuffer<FieldRef> refs);
+    // cutTexts: the whole texts of the cut ones, in the order of their offsets.
+    InventoryTable(RecordLayout layout, GrowBuffer<char> arena, GrowBuffer<FieldRef> refs,
+                   std::vector<CutText> cutTexts = {});
     InventoryTable(const InventoryTable&) = delete;
     InventoryTable& operator=(const InventoryTable&) = delete;
 
@@ -134,7 +149,8 @@ private:
     RecordLayout layout_;
     std::size_t fieldCount_;
     GrowBuffer<char> arena_;
-    GrowBuffer<FieldRef> refs_; // row-major: row * fieldCount_ + field
+    GrowBuffer<FieldRef> refs_;     // row-major: row * fieldCount_ + field
+    std::vector<CutText> cutTexts_; // ordered by offset
 
     // Caches filled on first use; the table stays logically unchanged.
     mutable std::array<std::once_flag, kMaxFields> upperOnce_;
@@ -156,7 +172,8 @@ public:
     std::size_t fieldCount() const { return fieldCount_; }
 
     // Stores a text (cut to its first 500 characters) and returns where it lies; the
-    // same reference may serve several rows.
+    // same reference may serve several rows. A cut text's whole text is kept as well
+    // (InventoryTable::wholeValue).
     FieldRef addText(std::string_view text);
 
     // Appends one row from references made by addText; missing trailing fields stay
@@ -180,6 +197,7 @@ private:
     std::size_t fieldCount_;
     GrowBuffer<char> arena_;
     GrowBuffer<FieldRef> refs_;
+    std::vector<CutText> cutTexts_;
 };
 
 } // namespace tallyvane
