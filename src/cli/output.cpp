@@ -214,7 +214,14 @@ std::string shownName(std::string_view name) {
 
 std::string quotedWord(std::string_view text) {
     if (!text.starts_with('"') && plainText(text)) {
-        return "'" + std::string(text) + "'";
+        // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about the
+        // optimised concatenation of "'" + std::string(text) + "'".
+        std::string word;
+        word.reserve(text.size() + 2);
+        word += '\'';
+        word += text;
+        word += '\'';
+        return word;
     }
     return shownName(text);
 }
