@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The user manuals: Markdown sources turned into PDF files.
 
-    make_pdf.py SOURCE.md STYLE.css OUTPUT.pdf --version 2.07
+    make_pdf.py SOURCE.md STYLE.css OUTPUT.pdf --version VERSION
         Writes the manual. The Markdown starts with metadata lines (title, subtitle,
         lang, contents); python3-markdown makes the HTML, WeasyPrint the pages. Every
         picture and every link inside the manual must exist, else nothing is written.

@@ -142,27 +142,20 @@ bool plainText(std::string_view value) {
     return true;
 }
 
-} // namespace
-
-void appendQuoted(std::string& out, std::string_view value) {
-    const bool plain = !value.starts_with('"') && plainText(value);
-    if (plain) {
-        out += value;
-        return;
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    const auto hex = [&out](unsigned char c) {
-        out += "\\x";
-        out.push_back(kHex[c >> 4]);
-        out.push_back(kHex[c & 0xF]);
-    };
+// Appends value between double quotes: valid UTF-8 sequences as they are; tab, line feed,
+// carriage return, the double quote and the backslash as their backslash escapes; and
+// every other byte below 0x20, 0x7F when escapeDelete, and every byte that is not part of
+// valid UTF-8 as escapeByte appends it.
+template <typename EscapeByte>
+void appendEscaped(std::string& out, std::string_view value, bool escapeDelete,
+                   EscapeByte escapeByte) {
     out.push_back('"');
     for (std::size_t pos = 0; pos < value.size();) {
         const auto c = static_cast<unsigned char>(value[pos]);
         if (c >= 0x80) {
             const std::size_t length = platform::sequenceLength(value, pos);
             if (length == 1) {
-                hex(c);
+                escapeByte(c);
             } else {
                 out.append(value.substr(pos, length));
             }
@@ -186,8 +179,8 @@ void appendQuoted(std::string& out, std::string_view value) {
             out += "\\\\";
             break;
         default:
-            if (c < 0x20 || c == 0x7F) {
-                hex(c);
+            if (c < 0x20 || (escapeDelete && c == 0x7F)) {
+                escapeByte(c);
             } else {
                 out.push_back(static_cast<char>(c));
             }
@@ -195,6 +188,22 @@ void appendQuoted(std::string& out, std::string_view value) {
         ++pos;
     }
     out.push_back('"');
+}
+
+} // namespace
+
+void appendQuoted(std::string& out, std::string_view value) {
+    const bool plain = !value.starts_with('"') && plainText(value);
+    if (plain) {
+        out += value;
+        return;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    appendEscaped(out, value, true, [&out](unsigned char c) {
+        out += "\\x";
+        out.push_back(kHex[c >> 4]);
+        out.push_back(kHex[c & 0xF]);
+    });
 }
 
 std::string shownName(std::string_view name) {
@@ -205,7 +214,14 @@ std::string shownName(std::string_view name) {
 
 std::string quotedWord(std::string_view text) {
     if (!text.starts_with('"') && plainText(text)) {
-        return "'" + std::string(text) + "'";
+        // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about the
+        // optimised concatenation of "'" + std::string(text) + "'".
+        std::string word;
+        word.reserve(text.size() + 2);
+        word += '\'';
+        word += text;
+        word += '\'';
+        return word;
     }
     return shownName(text);
 }
@@ -236,47 +252,15 @@ void appendBase64(std::string& out, std::string_view bytes) {
 }
 
 void appendJsonString(std::string& out, std::string_view value) {
-    out.push_back('"');
-    for (std::size_t pos = 0; pos < value.size();) {
-        const auto c = static_cast<unsigned char>(value[pos]);
+    appendEscaped(out, value, false, [&out](unsigned char c) {
         if (c >= 0x80) {
-            const std::size_t length = platform::sequenceLength(value, pos);
-            if (length == 1) {
-                out += "\xEF\xBF\xBD"; // U+FFFD REPLACEMENT CHARACTER
-            } else {
-                out.append(value.substr(pos, length));
-            }
-            pos += length;
-            continue;
+            out += "\xEF\xBF\xBD"; // U+FFFD REPLACEMENT CHARACTER
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
         }
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", c);
-                out += escape;
-            } else {
-                out.push_back(static_cast<char>(c));
-            }
-        }
-        ++pos;
-    }
-    out.push_back('"');
+    });
 }
 
 void writeTabSeparated(TextSink& sink, std::span<const std::string> fieldNames,

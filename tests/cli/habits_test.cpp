@@ -89,7 +89,7 @@ TEST_F(CliHabits, VersionPrintsTheProgramsVersion) {
     for (const char* args : {"--version", "-V"}) {
         const auto r = cli(args);
         EXPECT_EQ(r.exitCode, 0) << args;
-        EXPECT_EQ(r.out, "tallyvane-cli 2.07\n") << args;
+        EXPECT_EQ(r.out, "tallyvane-cli " TALLYVANE_VERSION "\n") << args;
         EXPECT_EQ(r.err, "") << args;
     }
     // After scan, --version is still the simulator's version.

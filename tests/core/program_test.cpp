@@ -45,5 +45,5 @@ TEST(Program, AFolderNamedLikeTheManualIsNoManual) {
 }
 
 TEST(Program, SignatureLine) {
-    EXPECT_EQ(signatureLine(), std::string(kProgramSignature) + " v2.07");
+    EXPECT_EQ(signatureLine(), std::string(kProgramSignature) + " v" TALLYVANE_VERSION);
 }

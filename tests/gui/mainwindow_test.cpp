@@ -142,7 +142,7 @@ private slots:
         }
         QVERIFY(right <= test::mainWindow()->statusBar->width());
         QCOMPARE(test::mainWindow()->panelText(1), QString());
-        QVERIFY(test::mainWindow()->panelText(3).endsWith(QStringLiteral(" v2.07")));
+        QVERIFY(test::mainWindow()->panelText(3).endsWith(QStringLiteral(" v" TALLYVANE_VERSION)));
         QVERIFY(!test::mainWindow()->webLink->text().isEmpty());
         QVERIFY(test::mainWindow()->webLink->font().bold() ||
                 test::mainWindow()->webLink->fontInfo().bold());

@@ -97,7 +97,7 @@ private slots:
         QVERIFY(test::runningProgram().splashWindow() != nullptr);
         QVERIFY(test::runningProgram().splashWindow()->isVisible());
         QCOMPARE(test::runningProgram().splashWindow()->versionNumber->text(),
-                 QStringLiteral("2.07"));
+                 QStringLiteral(TALLYVANE_VERSION));
         QCOMPARE(test::runningProgram().splashWindow()->versionCaption->text(),
                  QStringLiteral("Version"));
         QCOMPARE(activeTheme(), gui::kThemeWindows10);

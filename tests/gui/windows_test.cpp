@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(about->windowTitle(), caption);
         QCOMPARE(about->supportedVersionsLabel->text(), versions);
         QCOMPARE(about->closeButton->toolTip(), closeHint);
-        QCOMPARE(about->versionNumber->text(), QStringLiteral("2.07"));
+        QCOMPARE(about->versionNumber->text(), QStringLiteral(TALLYVANE_VERSION));
         QVERIFY(!about->signatureLabel->text().isEmpty());
         QCOMPARE(about->noteLabel->text(), QString());
         QCOMPARE(about->size(), QSize(894, 528));

@@ -8,7 +8,8 @@
 namespace tallyvane {
 
 inline constexpr std::string_view kProgramTitle = "Tallyvane";
-inline constexpr std::string_view kProgramVersion = "2.07";
+// The version comes from the build (project() in CMakeLists.txt).
+inline constexpr std::string_view kProgramVersion = TALLYVANE_VERSION;
 inline constexpr std::string_view kProgramSignature = "The Tallyvane authors 2019-2025";
 inline constexpr std::string_view kWebsiteAddress = "https://tallyvane.example";
 

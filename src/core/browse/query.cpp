@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <future>
 #include <numeric>
@@ -61,7 +62,7 @@ public:
         }
         // The first, second and last characters agree: compare all of them.
         for (unsigned left = hits; left != 0; left &= left - 1) {
-            const int k = __builtin_ctz(left);
+            const int k = std::countr_zero(left);
             const auto equal =
                 static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load(p + k), low_))) |
                 static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load(p + k + 16), high_)))

@@ -3,6 +3,7 @@
 #include "inventory/sharedparts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <limits>
 #include <numeric>
@@ -35,7 +36,7 @@ std::ptrdiff_t scanUp(const std::uint32_t* key, std::ptrdiff_t i, std::ptrdiff_t
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key + i));
         const int below = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(v, p)));
         if (below != 0xF) {
-            return i + __builtin_ctz(static_cast<unsigned>(~below & 0xF));
+            return i + std::countr_zero(static_cast<unsigned>(~below & 0xF));
         }
     }
 #endif
@@ -56,7 +57,7 @@ std::ptrdiff_t scanDown(const std::uint32_t* key, std::ptrdiff_t j, std::ptrdiff
         const int above = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(v, p)));
         if (above != 0xF) {
             // Lane 3 is position j; the highest lane not above the pivot is the answer.
-            return j - 3 + (31 - __builtin_clz(static_cast<unsigned>(~above & 0xF)));
+            return j - 3 + (31 - std::countl_zero(static_cast<unsigned>(~above & 0xF)));
         }
     }
 #endif
@@ -136,8 +137,8 @@ std::pair<std::ptrdiff_t, std::ptrdiff_t> exchangeInBlocks(std::uint32_t* key, s
             }
         }
         while (leftStops != 0 && rightStops != 0) {
-            const std::ptrdiff_t i = leftBlock + __builtin_ctzll(leftStops);
-            const int fromTop = __builtin_clzll(rightStops);
+            const std::ptrdiff_t i = leftBlock + std::countr_zero(leftStops);
+            const int fromTop = std::countl_zero(rightStops);
             const std::ptrdiff_t j = rightBlock - fromTop;
             std::swap(key[i], key[j]);
             std::swap(row[i], row[j]);
@@ -145,8 +146,8 @@ std::pair<std::ptrdiff_t, std::ptrdiff_t> exchangeInBlocks(std::uint32_t* key, s
             rightStops &= ~(std::uint64_t{1} << (63 - fromTop));
         }
     }
-    return {leftStops != 0 ? leftBlock + __builtin_ctzll(leftStops) : low,
-            rightStops != 0 ? rightBlock - __builtin_clzll(rightStops) : high};
+    return {leftStops != 0 ? leftBlock + std::countr_zero(leftStops) : low,
+            rightStops != 0 ? rightBlock - std::countl_zero(rightStops) : high};
 #else
     (void)key;
     (void)row;

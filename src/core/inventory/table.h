@@ -10,6 +10,7 @@
 #pragma once
 
 #include "inventory/growbuffer.h"
+#include "platform/prefetch.h"
 
 #include <array>
 #include <cstddef>
@@ -76,11 +77,11 @@ public:
     // (once those are there) the start of its texts, while other work goes on. Reading a
     // table in a sorted order jumps all over its memory.
     void fetchReferences(std::size_t row) const {
-        __builtin_prefetch(refs_.data() + row * fieldCount_);
+        platform::prefetchForRead(refs_.data() + row * fieldCount_);
     }
     void fetchTexts(std::size_t row) const {
         for (std::size_t field = 0; field < fieldCount_; ++field) {
-            __builtin_prefetch(arena_.data() + refs_[row * fieldCount_ + field].offset);
+            platform::prefetchForRead(arena_.data() + refs_[row * fieldCount_ + field].offset);
         }
     }
 

@@ -25,6 +25,26 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
     return *this;
 }
 
+bool BinaryFile::create(const std::filesystem::path& path) {
+    close();
+    return adopt(openForWriting(path, Creation::replaceExisting));
+}
+
+bool BinaryFile::createNew(const std::filesystem::path& path) {
+    close();
+    return adopt(openForWriting(path, Creation::onlyNew));
+}
+
+bool BinaryFile::adopt(Handle handle) {
+    if (handle == kNoHandle) {
+        fail();
+        return false;
+    }
+    handle_ = handle;
+    size_ = 0;
+    return true;
+}
+
 bool BinaryFile::write(std::string_view bytes) {
     if (!writeAt(size_, bytes)) {
         return false;

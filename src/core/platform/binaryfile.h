@@ -63,6 +63,12 @@ private:
     std::uint64_t size_ = 0;
     std::string error_;
 
+    enum class Creation { replaceExisting, onlyNew };
+    // Opens path for writing (the system's half): kNoHandle on failure, with the
+    // system's reason not yet taken, so fail() can read it next.
+    static Handle openForWriting(const std::filesystem::path& path, Creation creation);
+    // Takes handle as the open, empty file; records the failure when it is kNoHandle.
+    bool adopt(Handle handle);
     void fail();
 };
 

@@ -11,28 +11,11 @@ void BinaryFile::fail() {
     error_ = std::strerror(errno);
 }
 
-bool BinaryFile::create(const std::filesystem::path& path) {
-    close();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        fail();
-        return false;
-    }
-    handle_ = fd;
-    size_ = 0;
-    return true;
-}
-
-bool BinaryFile::createNew(const std::filesystem::path& path) {
-    close();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        fail();
-        return false;
-    }
-    handle_ = fd;
-    size_ = 0;
-    return true;
+BinaryFile::Handle BinaryFile::openForWriting(const std::filesystem::path& path,
+                                              Creation creation) {
+    const int mode = creation == Creation::onlyNew ? O_EXCL : O_TRUNC;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | mode | O_CLOEXEC, 0666);
+    return fd < 0 ? kNoHandle : fd;
 }
 
 bool BinaryFile::syncToDisk() {

@@ -28,33 +28,16 @@ void BinaryFile::fail() {
     error_ = systemErrorText(GetLastError());
 }
 
-bool BinaryFile::create(const std::filesystem::path& path) {
-    close();
-    HANDLE h = CreateFileW(apiPath(pathToUtf8(path)).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                           nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        fail();
-        return false;
-    }
-    handle_ = reinterpret_cast<std::intptr_t>(h);
-    size_ = 0;
-    return true;
-}
-
-bool BinaryFile::createNew(const std::filesystem::path& path) {
-    close();
-    // Others may read and write it meanwhile: a writer that opens the file by its name
-    // (ReplacementFile::handOver) shares it.
-    HANDLE h = CreateFileW(apiPath(pathToUtf8(path)).c_str(), GENERIC_WRITE,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        fail();
-        return false;
-    }
-    handle_ = reinterpret_cast<std::intptr_t>(h);
-    size_ = 0;
-    return true;
+BinaryFile::Handle BinaryFile::openForWriting(const std::filesystem::path& path,
+                                              Creation creation) {
+    // A new file may be read and written by others meanwhile: a writer that opens the
+    // file by its name (ReplacementFile::handOver) shares it.
+    const bool onlyNew = creation == Creation::onlyNew;
+    const DWORD sharing =
+        onlyNew ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE : FILE_SHARE_READ;
+    HANDLE h = CreateFileW(apiPath(pathToUtf8(path)).c_str(), GENERIC_WRITE, sharing, nullptr,
+                           onlyNew ? CREATE_NEW : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return h == INVALID_HANDLE_VALUE ? kNoHandle : reinterpret_cast<Handle>(h);
 }
 
 bool BinaryFile::syncToDisk() {

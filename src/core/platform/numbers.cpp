@@ -4,23 +4,6 @@
 
 namespace tallyvane::platform {
 
-namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-} // namespace
-
 std::optional<std::int32_t> parseInteger(std::string_view text) {
     text = trim(text);
     bool negative = false;
@@ -53,7 +36,7 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
         }
         std::uint32_t bits = 0;
         for (char c : text) {
-            const int d = hexDigit(c);
+            const int d = hexDigitValue(c);
             if (d < 0) {
                 return std::nullopt;
             }

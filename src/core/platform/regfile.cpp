@@ -59,19 +59,6 @@ std::vector<std::string> logicalLines(std::string_view text, bool joinContinuati
     return out;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // Reads a quoted string starting at text[pos] == '"'. Registry Editor files know the
 // escapes \\ and \"; Wine files also \n, \r, \t, \a, \b, \e, \f, \v, \xHHHH and octal.
 // On success pos stands after the closing quote.
@@ -126,8 +113,8 @@ std::optional<std::string> readQuoted(std::string_view text, std::size_t& pos, b
         case 'x': {
             char32_t cp = 0;
             int digits = 0;
-            while (digits < 4 && pos < text.size() && hexValue(text[pos]) >= 0) {
-                cp = cp * 16 + static_cast<char32_t>(hexValue(text[pos++]));
+            while (digits < 4 && pos < text.size() && hexDigitValue(text[pos]) >= 0) {
+                cp = cp * 16 + static_cast<char32_t>(hexDigitValue(text[pos++]));
                 ++digits;
             }
             appendUtf8(out, cp);
@@ -154,7 +141,7 @@ std::string hexBytes(std::string_view list) {
     std::string bytes;
     int high = -1;
     for (char c : list) {
-        const int v = hexValue(c);
+        const int v = hexDigitValue(c);
         if (v < 0) {
             high = -1;
             continue;

@@ -61,4 +61,7 @@ bool equalsNoCase(std::string_view a, std::string_view b);
 // ASCII lower-casing, for keys and names that are compared without regard to case.
 std::string asciiLower(std::string_view text);
 
+// The value of a hexadecimal digit (0-9, a-f, A-F), or -1 for any other character.
+int hexDigitValue(char c);
+
 } // namespace tallyvane::platform
