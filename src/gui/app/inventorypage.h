@@ -64,6 +64,7 @@ struct PageDesign {
     int pageIndex;                           // its place in the tab widget, 0 ... 4
     const char* sheetName;                   // TSModels ...
     const char* caption;                     // the tab's design caption
+    const char* versionGlyph;                // the picture of the version selector's items
     std::array<const char*, 4> exportTitles; // the hidden simple grid's fixed titles
     const char* scanButtonName;              // B?Scan, or BGscan on the GBS tab
     bool sourceChoice;                       // Resourcen, Resourcen.unp or both

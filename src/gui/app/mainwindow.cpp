@@ -329,7 +329,7 @@ void MainWindow::fillVersionSelectors() {
         const QSignalBlocker block(tab.versionSelector);
         tab.versionSelector->clear();
         for (const InstalledVersion& v : found.versions) {
-            tab.versionSelector->addItem(versionPicture(tab.kind),
+            tab.versionSelector->addItem(glyph(QString::fromLatin1(page->design().versionGlyph)),
                                          QString::fromStdString(versionLabel(v.number)));
         }
         tab.versionSelector->setCurrentIndex(-1);
