@@ -123,7 +123,7 @@ constexpr Keystroke kKeystrokes[] = {
 
 void BM_FilterKeystroke(benchmark::State& state, Keystroke keystroke, std::size_t rows) {
     ensureRows(rows);
-    gui::InventoryTab& tab = window()->tab(M);
+    const gui::InventoryTab& tab = window()->tab(M);
     tab.categorySelector->setCurrentIndex(keystroke.category);
     for (auto _ : state) {
         state.PauseTiming();

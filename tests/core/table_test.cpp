@@ -175,20 +175,15 @@ TEST(InventoryKinds, LettersPagesLayoutsMasksAndStatements) {
          {"*.gbs"},
          "SELECT * FROM Models ORDER BY Docname"},
     };
-    int page = 0;
     for (const auto& c : cases) {
         const KindInfo& info = kindInfo(c.kind);
         EXPECT_EQ(info.letter, c.letter);
-        EXPECT_EQ(info.pageIndex, page);
-        EXPECT_EQ(kindFromPage(page), c.kind);
         EXPECT_EQ(kindFromCliName(c.cliName), c.kind);
         EXPECT_EQ(info.layout, c.layout);
         EXPECT_EQ(std::vector<std::string_view>(info.masks.begin(), info.masks.end()), c.masks);
         EXPECT_EQ(info.initialStatement, c.statement);
         EXPECT_EQ(info.scansResourceFolders, c.layout == RecordLayout::Model);
-        ++page;
     }
-    EXPECT_EQ(kindFromPage(5), std::nullopt);
     EXPECT_EQ(kindFromCliName("Models"), std::nullopt);
 }
 

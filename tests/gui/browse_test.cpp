@@ -466,8 +466,8 @@ private slots:
         QFETCH(QStringList, panel);
         QFETCH(int, stepAfter);
         test::BrowseSetup setup(settings.toStdString());
-        QVERIFY(test::mainWindow()->noticeTimer->isActive());
-        QCOMPARE(test::mainWindow()->noticeTimer->interval(), 30000);
+        QVERIFY(test::mainWindow()->noticeTimer()->isActive());
+        QCOMPARE(test::mainWindow()->noticeTimer()->interval(), 30000);
         test::mainWindow()->setPanelText(1, QStringLiteral("x"));
         for (const QString& expected : panel) {
             test::mainWindow()->onNoticeTimer();

@@ -14,12 +14,12 @@
 
 namespace tallyvane::test {
 
-gui::InventoryTab& tabOf(InventoryKind kind) {
+const gui::InventoryTab& tabOf(InventoryKind kind) {
     return test::mainWindow()->tab(kind);
 }
 
 void showTabOf(InventoryKind kind) {
-    test::mainWindow()->tabWidget->setCurrentIndex(kindInfo(kind).pageIndex);
+    test::mainWindow()->tabWidget()->setCurrentIndex(gui::pageDesign(kind).pageIndex);
 }
 
 const std::vector<std::string_view>& standardInstallation() {

@@ -33,7 +33,7 @@ inline constexpr InventoryKind L = gui::KindScripts;
 inline constexpr InventoryKind G = gui::KindGbs;
 
 // The controls of a kind's tab on the main window.
-gui::InventoryTab& tabOf(InventoryKind kind);
+const gui::InventoryTab& tabOf(InventoryKind kind);
 // Brings the kind's tab to the front of the main window.
 void showTabOf(InventoryKind kind);
 

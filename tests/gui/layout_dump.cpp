@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     printControls("main", main);
-    QTabBar* bar = main->tabWidget->tabBar();
+    QTabBar* bar = main->tabWidget()->tabBar();
     for (int i = 0; i < bar->count(); ++i) {
         const QRect r = bar->tabRect(i);
         print("main", QStringLiteral("PGTabs:%1").arg(i),

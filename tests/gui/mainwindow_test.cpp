@@ -33,6 +33,11 @@ using namespace tallyvane;
 
 namespace {
 
+// The models and textures tabs have source buttons, a category filter and a preview.
+bool modelShaped(InventoryKind kind) {
+    return kind == InventoryKind::Models || kind == InventoryKind::Textures;
+}
+
 template <class T = QWidget>
 T* control(const QByteArray& name) {
     auto* found = test::mainWindow()->findChild<T*>(QString::fromLatin1(name));
@@ -65,8 +70,8 @@ QString shownText(const texts::Text& text) {
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             return label->text();
         }
-        return test::mainWindow()->tabWidget->tabText(
-            test::mainWindow()->tabWidget->indexOf(widget));
+        return test::mainWindow()->tabWidget()->tabText(
+            test::mainWindow()->tabWidget()->indexOf(widget));
     case texts::What::Hint:
         return widget->toolTip();
     case texts::What::Column1:
@@ -97,6 +102,27 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The tabs in their order, each page of the tab widget the page of its kind; the page
+    // index of a tab names its kind, and an index beyond the tabs names none.
+    void thePagesStandInTheOrderOfTheKinds() {
+        test::ProgramFixture fixture;
+        fixture.start();
+        const InventoryKind order[] = {InventoryKind::Models, InventoryKind::Textures,
+                                       InventoryKind::Documents, InventoryKind::Scripts,
+                                       InventoryKind::Gbs};
+        int page = 0;
+        for (InventoryKind kind : order) {
+            QCOMPARE(gui::pageDesign(kind).pageIndex, page);
+            QVERIFY(gui::kindFromPage(page) == kind);
+            QCOMPARE(test::mainWindow()->tabWidget()->widget(page),
+                     static_cast<QWidget*>(test::mainWindow()->page(kind)));
+            QVERIFY(test::mainWindow()->page(kind)->kind() == kind);
+            ++page;
+        }
+        QVERIFY(!gui::kindFromPage(5).has_value());
+        QVERIFY(!gui::kindFromPage(-1).has_value());
+    }
+
     void windowShapeAndProgramButtons() {
         test::ProgramFixture fixture;
         fixture.start();
@@ -108,11 +134,11 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowSystemMenuHint));
-        QCOMPARE(test::mainWindow()->tabWidget->geometry(), QRect(10, 8, 1275, 673));
-        QCOMPARE(test::mainWindow()->tabWidget->count(), 5);
+        QCOMPARE(test::mainWindow()->tabWidget()->geometry(), QRect(10, 8, 1275, 673));
+        QCOMPARE(test::mainWindow()->tabWidget()->count(), 5);
         const char* sheets[] = {"TSModels", "TSTextures", "TSDocs", "TSLUA", "TSGBS"};
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(test::mainWindow()->tabWidget->widget(i)->objectName(),
+            QCOMPARE(test::mainWindow()->tabWidget()->widget(i)->objectName(),
                      QString::fromLatin1(sheets[i]));
         }
         const struct {
@@ -125,8 +151,8 @@ private slots:
         for (const auto& b : buttons) {
             QCOMPARE(control(b.name)->geometry(), QRect(b.at, QSize(55, 55)));
         }
-        QVERIFY2(test::mainWindow()->manualButton->isHidden(), "no manual in the folder");
-        QCOMPARE(test::mainWindow()->statusBar->height(), 30);
+        QVERIFY2(test::mainWindow()->manualButton()->isHidden(), "no manual in the folder");
+        QCOMPARE(test::mainWindow()->statusBar()->height(), 30);
         // The three panels: 940, 110 and 230 pixels, side by side from the left.
         const struct {
             const char* name;
@@ -134,18 +160,18 @@ private slots:
         } panels[] = {{"SBarPanel1", 940}, {"SBarPanel2", 110}, {"SBarPanel3", 230}};
         int right = 0;
         for (const auto& p : panels) {
-            const QWidget* panel = test::mainWindow()->statusBar->findChild<QWidget*>(p.name);
+            const QWidget* panel = test::mainWindow()->statusBar()->findChild<QWidget*>(p.name);
             QVERIFY2(panel != nullptr, p.name);
             QCOMPARE(panel->width(), p.width);
             QVERIFY(panel->x() >= right);
             right = panel->x() + panel->width();
         }
-        QVERIFY(right <= test::mainWindow()->statusBar->width());
+        QVERIFY(right <= test::mainWindow()->statusBar()->width());
         QCOMPARE(test::mainWindow()->panelText(1), QString());
         QVERIFY(test::mainWindow()->panelText(3).endsWith(QStringLiteral(" v" TALLYVANE_VERSION)));
-        QVERIFY(!test::mainWindow()->webLink->text().isEmpty());
-        QVERIFY(test::mainWindow()->webLink->font().bold() ||
-                test::mainWindow()->webLink->fontInfo().bold());
+        QVERIFY(!test::mainWindow()->webLink()->text().isEmpty());
+        QVERIFY(test::mainWindow()->webLink()->font().bold() ||
+                test::mainWindow()->webLink()->fontInfo().bold());
     }
 
     // A close request from the window system (the title bar's close button, Alt+F4, the
@@ -205,7 +231,7 @@ private slots:
         fixture.start();
         for (const KindInfo& info : allKinds()) {
             const InventoryKind kind = info.kind;
-            const bool model = gui::hasModelShape(kind);
+            const bool model = modelShaped(kind);
             const auto name = [&](const char* pattern) {
                 return gui::controlName(pattern, kind).toLatin1();
             };
@@ -263,10 +289,10 @@ private slots:
             QCOMPARE(control<QLabel>(count)->text(), QStringLiteral("Models found :"));
         }
         QCOMPARE(control<QRadioButton>("RBLSort1")->text(), QStringLiteral("Sort on model name"));
-        QCOMPARE(test::mainWindow()->manualButton->toolTip(), QStringLiteral("View manual"));
+        QCOMPARE(test::mainWindow()->manualButton()->toolTip(), QStringLiteral("View manual"));
         QCOMPARE(test::programState().settings.Language, std::string("GER"));
         test::mainWindow()->show();
-        QCOMPARE(test::mainWindow()->manualButton->toolTip(), QStringLiteral("Handbuch öffnen"));
+        QCOMPARE(test::mainWindow()->manualButton()->toolTip(), QStringLiteral("Handbuch öffnen"));
         QCOMPARE(control<QLabel>("LGCount")->text(), QStringLiteral("GBS-Dateien gefunden :"));
     }
 
@@ -288,7 +314,7 @@ private slots:
             QCOMPARE(shownText(text), QString::fromUtf8(text.value.data(), text.value.size()));
         }
         QCOMPARE(test::mainWindow()->windowTitle(), QStringLiteral("Tallyvane"));
-        QCOMPARE(test::mainWindow()->aboutButton->toolTip(), QStringLiteral("About..."));
+        QCOMPARE(test::mainWindow()->aboutButton()->toolTip(), QStringLiteral("About..."));
         QCOMPARE(control<QComboBox>("CBTFiltercategory")->itemText(6), QStringLiteral("Güter"));
     }
 
@@ -300,17 +326,17 @@ private slots:
         const QStringList expected = {"Modèles (3dm)", "Textures (bmp - dds - tga - png)",
                                       "Documentation (pdf)", "Fichiers de script (LUA)", "GBS"};
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(test::mainWindow()->tabWidget->tabText(i), expected[i]);
+            QCOMPARE(test::mainWindow()->tabWidget()->tabText(i), expected[i]);
         }
     }
 
     void aLanguageChangeWhileRunningChangesTheTextsAtOnce() {
         test::ProgramFixture fixture;
         fixture.start();
-        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modelle (3dm)"));
+        QCOMPARE(test::mainWindow()->tabWidget()->tabText(0), QStringLiteral("Modelle (3dm)"));
         test::programState().settings.Language = "FRA";
         test::mainWindow()->applyLanguage();
-        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modèles (3dm)"));
+        QCOMPARE(test::mainWindow()->tabWidget()->tabText(0), QStringLiteral("Modèles (3dm)"));
         QCOMPARE(control<QLabel>("LDFilterpath")->text(),
                  QStringLiteral("Filtrer sur le chemin du fichier du document"));
     }
@@ -334,7 +360,7 @@ private slots:
             QVERIFY(!gui::showsHint(control(name)));
             QVERIFY2(!control(name)->toolTip().isEmpty(), "the hint text is set all the same");
         }
-        QVERIFY(!gui::showsHint(test::mainWindow()->webLink));
+        QVERIFY(!gui::showsHint(test::mainWindow()->webLink()));
     }
 
     // A hint appears only on a control whose switch is on, in the balloon style.
@@ -348,14 +374,14 @@ private slots:
             QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(w, &event);
         };
-        hover(test::mainWindow()->closeButton);
+        hover(test::mainWindow()->closeButton());
         QTRY_VERIFY(QToolTip::isVisible());
         QVERIFY(QToolTip::text().contains(QStringLiteral("Programm beenden")));
         hover(control("BMErase"));
         QVERIFY(!QToolTip::isVisible());
         test::programState().settings.UseHints = 0;
         test::mainWindow()->applyHints();
-        hover(test::mainWindow()->closeButton);
+        hover(test::mainWindow()->closeButton());
         QVERIFY(!QToolTip::isVisible());
     }
 
@@ -435,9 +461,9 @@ private slots:
         setup.germanManual = german;
         test::ProgramFixture fixture(setup);
         fixture.start();
-        QCOMPARE(test::mainWindow()->manualButton->isVisible(), visible);
+        QCOMPARE(test::mainWindow()->manualButton()->isVisible(), visible);
         if (visible) {
-            QTest::mouseClick(test::mainWindow()->manualButton, Qt::LeftButton);
+            QTest::mouseClick(test::mainWindow()->manualButton(), Qt::LeftButton);
             QCOMPARE(fixture.opened.size(), std::size_t{1});
             const auto manual = fixture.folder() / opens.toStdString();
             QCOMPARE(fixture.opened[0],
@@ -453,16 +479,16 @@ private slots:
         setup.englishManual = true;
         test::ProgramFixture fixture(setup);
         fixture.start();
-        QVERIFY(test::mainWindow()->manualButton->isVisible());
+        QVERIFY(test::mainWindow()->manualButton()->isVisible());
         test::programState().settings.Language = "GER";
         test::mainWindow()->applyLanguage();
-        QVERIFY(test::mainWindow()->manualButton->isVisible());
+        QVERIFY(test::mainWindow()->manualButton()->isVisible());
         // The German manual is missing: the program says so, as for a document.
         QString reported;
         fixture.answer = [&](QDialog* window) {
             reported = qobject_cast<QMessageBox*>(window)->text();
         };
-        QTest::mouseClick(test::mainWindow()->manualButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->manualButton(), Qt::LeftButton);
         if (gui::systemReportsOpenFailures()) {
             // The system says itself that the file is not there.
             QCOMPARE(fixture.opened.size(), std::size_t{1});
@@ -478,7 +504,7 @@ private slots:
                  qPrintable(reported));
         QVERIFY(fixture.errors.isEmpty());
         test::programState().settings.Language = "FRA";
-        QTest::mouseClick(test::mainWindow()->manualButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->manualButton(), Qt::LeftButton);
         QCOMPARE(fixture.opened.size(), std::size_t{1});
         QVERIFY(fixture.opened[0].path().endsWith(QStringLiteral("Tallyvane_ENG.pdf")));
     }
@@ -486,7 +512,7 @@ private slots:
     void theWebsiteLinkOpensTheAddress() {
         test::ProgramFixture fixture;
         fixture.start();
-        QTest::mouseClick(test::mainWindow()->webLink, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->webLink(), Qt::LeftButton);
         QCOMPARE(fixture.opened.size(), std::size_t{1});
         QCOMPARE(fixture.opened[0].scheme(), QStringLiteral("https"));
     }
@@ -544,8 +570,8 @@ private slots:
                 }
             }
         }
-        const int tabsWidth = test::mainWindow()->tabWidget->tabBar()->sizeHint().width();
-        QVERIFY(tabsWidth <= test::mainWindow()->tabWidget->width());
+        const int tabsWidth = test::mainWindow()->tabWidget()->tabBar()->sizeHint().width();
+        QVERIFY(tabsWidth <= test::mainWindow()->tabWidget()->width());
     }
 };
 

@@ -84,7 +84,7 @@ bool manualShots(const QString& out, const char* language) {
     ok &= test::shootWindow(test::mainWindow()->rescanPrompt(), file("rescan"));
 
     // The category "Immobilien" with a name filter.
-    gui::InventoryTab& models = main->tab(gui::KindModels);
+    const gui::InventoryTab& models = main->tab(gui::KindModels);
     models.categorySelector->setCurrentIndex(7);
     test::typeText(models.nameFilterEdit, QStringLiteral("haus"));
     ok &= test::grabWindowToFile(main, file("filter-models"));

@@ -48,7 +48,7 @@ void openPreferences(test::ProgramFixture& fixture,
             other(window);
         }
     };
-    QTest::mouseClick(test::mainWindow()->settingsButton, Qt::LeftButton);
+    QTest::mouseClick(test::mainWindow()->settingsButton(), Qt::LeftButton);
     QVERIFY(!form3()->isVisible());
 }
 
@@ -213,7 +213,7 @@ private slots:
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
             w->languageSelector->setCurrentIndex(1);
             QCOMPARE(test::programState().settings.Language, std::string("GER"));
-            mainWhileOpen = test::mainWindow()->tabWidget->tabText(0);
+            mainWhileOpen = test::mainWindow()->tabWidget()->tabText(0);
             ownWhileOpen = w->windowTitle();
             test::clickButton(w, "BDiscard");
             QCOMPARE(w->windowTitle(), QStringLiteral("Program settings"));
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(mainWhileOpen, QStringLiteral("Modelle (3dm)"));
         QCOMPARE(ownWhileOpen, QStringLiteral("Programmeinstellungen"));
         QCOMPARE(test::programState().settings.Language, std::string("ENG"));
-        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Models (3dm)"));
+        QCOMPARE(test::mainWindow()->tabWidget()->tabText(0), QStringLiteral("Models (3dm)"));
     }
 
     // Escape is a discard too.
@@ -237,7 +237,7 @@ private slots:
         });
         QCOMPARE(test::programState().settings.Language, std::string("FRA"));
         QCOMPARE(test::programState().settings.UseHints, 1);
-        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modèles (3dm)"));
+        QCOMPARE(test::mainWindow()->tabWidget()->tabText(0), QStringLiteral("Modèles (3dm)"));
     }
 
     // Hints act at once on the window's buttons and pickers; discarding restores the
@@ -266,7 +266,7 @@ private slots:
             test::clickButton(w, "BDiscard");
         });
         QCOMPARE(test::programState().settings.UseHints, useHints);
-        QCOMPARE(gui::showsHint(test::mainWindow()->closeButton), useHints != 0);
+        QCOMPARE(gui::showsHint(test::mainWindow()->closeButton()), useHints != 0);
     }
 
     // resetColorsButton puts the pickers back to the defaults without touching the
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(test::programState().settings.UseLinkColor, 1);
         QCOMPARE(test::programState().settings.CloseConfirmOn, 0);
         QCOMPARE(test::programState().settings.UseRowScreenColors, 0);
-        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modèles (3dm)"));
+        QCOMPARE(test::mainWindow()->tabWidget()->tabText(0), QStringLiteral("Modèles (3dm)"));
     }
 
     // The catalogue controls follow the present flag; catalogueFolderLabel shows the root.
@@ -511,7 +511,7 @@ private slots:
     void acceptingRepaintsTheActiveList() {
         test::ProgramFixture fixture;
         fixture.start();
-        test::mainWindow()->tabWidget->setCurrentIndex(2);
+        test::mainWindow()->tabWidget()->setCurrentIndex(2);
         auto* list = test::mainWindow()->findChild<QAbstractItemView*>("DBGDLijst");
         QVERIFY(list != nullptr);
         // The first showing of the window has the list repainted after it closes: wait for

@@ -124,7 +124,7 @@ private slots:
             preferences->catalogueSwitch->setChecked(false);
             test::clickButton(window, "BAccept");
         };
-        QTest::mouseClick(test::mainWindow()->settingsButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->settingsButton(), Qt::LeftButton);
         QCOMPARE(test::programState().settings.Language, std::string("GER"));
         QCOMPARE(t.previewName->text(), QStringLiteral("Wohnhaus"));
         QVERIFY(!t.previewPanel->isVisibleTo(t.page));

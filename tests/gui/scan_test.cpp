@@ -26,6 +26,11 @@ using namespace tallyvane::test;
 
 namespace {
 
+// The models and textures tabs have source buttons, a category filter and a preview.
+bool modelShaped(InventoryKind kind) {
+    return kind == InventoryKind::Models || kind == InventoryKind::Textures;
+}
+
 QList<bool> sourcesEnabled(InventoryKind kind) {
     const auto& res = tabOf(kind).sourceButtons;
     return {res[0]->isEnabled(), res[1]->isEnabled(), res[2]->isEnabled()};
@@ -74,11 +79,31 @@ private slots:
         QVERIFY(tabOf(kind).filterPanel->isHidden());
         QVERIFY(!tabOf(kind).sortByName->isEnabled());
         QVERIFY(!tabOf(kind).workbookButton->isEnabled());
-        if (gui::hasModelShape(kind)) {
+        if (modelShaped(kind)) {
             QCOMPARE(sourcesEnabled(kind), (QList<bool>{true, true, true}));
         }
         QVERIFY(!test::programState().firstSelection[kind]);
         QVERIFY(fixture.errors.isEmpty());
+    }
+
+    // The base directory is program state: the version choice sets it (the hidden holder
+    // shows it), and the scan walks it whatever the holder's text.
+    void theScanWalksTheBaseDirectoryOfTheProgramState() {
+        test::BrowseSetup setup("Language=ENG\r\n", test::standardInstallation(), true);
+        const std::string folder17 = platform::pathToUtf8(setup.installation(17));
+        QCOMPARE(test::programState().installationDirectory(17), folder17);
+        QCOMPARE(test::programState().installationDirectory(15),
+                 platform::pathToUtf8(setup.installation(15)));
+        QCOMPARE(test::programState().installationDirectory(13), std::string());
+        QCOMPARE(test::programState().baseDirectories[M], std::string());
+        setup.pickVersion(M, 17);
+        QCOMPARE(test::programState().baseDirectories[M], folder17);
+        QCOMPARE(test::mainWindow()->page(M)->baseDirectory(), folder17);
+        QCOMPARE(test::programState().baseDirectories[D], std::string());
+        test::mainWindow()->baseDirectoryHolder(M)->setText(QStringLiteral("/nowhere"));
+        setup.clickScan(M);
+        QCOMPARE(test::listColumn(M), kModelsByName);
+        QVERIFY(setup.fixture().errors.isEmpty());
     }
 
     // From the second choice on, the prompt asks (with the request of the tab); "Ok but no
@@ -322,7 +347,7 @@ private slots:
         QCOMPARE(test::mainWindow()->focusWidget(), static_cast<QWidget*>(t.list));
         QCOMPARE(test::mainWindow()->query(kind).recNo(), std::size_t{1});
         QCOMPARE(t.list->currentIndex().row(), 0);
-        if (gui::hasModelShape(kind)) {
+        if (modelShaped(kind)) {
             // The preview follows the first row: a texture shows its file name; a model
             // shows the name of its information file, and these models have none.
             const bool named = kind == T;
@@ -361,7 +386,7 @@ private slots:
         QVERIFY(!t.workbookButton->isEnabled());
         QVERIFY(t.scanButton->isEnabled());
         QCOMPARE(t.list->cursor().shape(), Qt::ArrowCursor);
-        if (gui::hasModelShape(kind)) {
+        if (modelShaped(kind)) {
             QCOMPARE(sourcesEnabled(kind), (QList<bool>{false, false, false}));
             QVERIFY(t.previewCaption->isHidden());
         }

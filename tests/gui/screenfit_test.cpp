@@ -194,11 +194,11 @@ private slots:
                      area->verticalScrollBar()->maximum() > 0,
                  !designFits());
         QWidgetList controls;
-        controls << main->closeButton << main->settingsButton << main->aboutButton
-                 << main->tabWidget->tabBar() << main->findChild<QWidget*>("CBMKVZ")
+        controls << main->closeButton() << main->settingsButton() << main->aboutButton()
+                 << main->tabWidget()->tabBar() << main->findChild<QWidget*>("CBMKVZ")
                  << main->findChild<QWidget*>("BMScan") << main->findChild<QWidget*>("BMExportCSV")
                  << main->findChild<QWidget*>("RBMSort2") << main->findChild<QWidget*>("LMCounted")
-                 << main->findChild<QWidget*>("SBarPanel3") << main->webLink;
+                 << main->findChild<QWidget*>("SBarPanel3") << main->webLink();
         for (QWidget* control : controls) {
             QVERIFY(control != nullptr);
             // Seen at once where the window fits, else reached by scrolling.
@@ -207,15 +207,15 @@ private slots:
         // The way out is reached by keyboard too: the view follows the focus.
         area->horizontalScrollBar()->setValue(0);
         area->verticalScrollBar()->setValue(0);
-        QWidget* before = main->closeButton->previousInFocusChain();
+        QWidget* before = main->closeButton()->previousInFocusChain();
         while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisibleTo(main) ||
                !before->isEnabled()) {
             before = before->previousInFocusChain();
         }
         before->setFocus();
         QTest::keyClick(before, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), main->closeButton);
-        QVERIFY(inView(main, main->closeButton));
+        QCOMPARE(QApplication::focusWidget(), main->closeButton());
+        QVERIFY(inView(main, main->closeButton()));
     }
 
     void everyOtherWindowFitsOverTheMainWindow() {
@@ -253,7 +253,7 @@ private slots:
         test::ProgramFixture fixture;
         fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
-        gui::ColorChoiceDialog choice(test::mainWindow()->closeButton, 0xFFFFFF, "ENG");
+        gui::ColorChoiceDialog choice(test::mainWindow()->closeButton(), 0xFFFFFF, "ENG");
         const QSize design = choice.size();
         choice.show();
         QVERIFY(QTest::qWaitForWindowExposed(&choice));

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
             }
             button->setEnabled(false);
             // The documents tab shows the path filter's shape.
-            main->tabWidget->setCurrentIndex(kindInfo(gui::KindDocs).pageIndex);
+            main->tabWidget()->setCurrentIndex(gui::pageDesign(gui::KindDocs).pageIndex);
             for (const KindInfo& info : allKinds()) {
                 const InventoryKind kind = info.kind;
                 main->tab(kind).filterPanel->show();
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
                 }
             }
             ok &= test::grabWindowToFile(main, out + "/main-docs-filter-" + suffix);
-            main->tabWidget->setCurrentIndex(kindInfo(gui::KindModels).pageIndex);
+            main->tabWidget()->setCurrentIndex(gui::pageDesign(gui::KindModels).pageIndex);
             ok &= test::grabWindowToFile(main, out + "/main-models-filter-" + suffix);
             for (QDialog* window :
                  {static_cast<QDialog*>(test::mainWindow()->aboutWindow()),

@@ -7,9 +7,16 @@
 #include "app/splash.h"
 #include "app/switch.h"
 #include "app/theme.h"
+#include "app/windows/about.h"
 #include "app/windows/confirmit.h"
 #include "app/windows/preferences.h"
 #include "app/windows/secondary.h"
+#include "browse/modelinfo.h"
+#include "browse/openwait.h"
+#include "browse/textureinfo.h"
+#include "export/errornotice.h"
+#include "inventory/rescanprompt.h"
+#include "inventory/scanwait.h"
 #include "programfixture.h"
 
 #include <QComboBox>
@@ -25,6 +32,7 @@
 #include <QUuid>
 
 #include <filesystem>
+#include <functional>
 
 using namespace tallyvane;
 
@@ -107,11 +115,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(test::mainWindow()));
         QVERIFY2(test::runningProgram().splashWindow() == nullptr,
                  "the first showing destroys the splash");
-        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modelle (3dm)"));
+        QCOMPARE(test::mainWindow()->tabWidget()->tabText(0), QStringLiteral("Modelle (3dm)"));
         QVERIFY(!std::filesystem::exists(fixture.settingsPath()));
 
         fixture.answer = answerYes;
-        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->closeButton(), Qt::LeftButton);
         QCOMPARE(fixture.modalWindows, QStringList{"TConfirmit"});
         QVERIFY(!test::mainWindow()->isVisible());
         QCOMPARE(test::readFile(fixture.settingsPath()), kAllKeysFresh);
@@ -127,7 +135,8 @@ private slots:
         QCOMPARE(test::runningProgram().splashWindow()->noteLabel->text(), QString());
         QCOMPARE(test::programState().settings.Language, std::string("GER"));
         test::mainWindow()->show();
-        QCOMPARE(test::mainWindow()->tabWidget->tabText(2), QStringLiteral("Dokumentation (pdf)"));
+        QCOMPARE(test::mainWindow()->tabWidget()->tabText(2),
+                 QStringLiteral("Dokumentation (pdf)"));
     }
 
     void unknownLanguagesBecomeEnglish_data() {
@@ -161,8 +170,8 @@ private slots:
         setup.settings = "[User]\r\nLanguage=" + stored.toStdString() + "\r\nCloseConfirmOn=0\r\n";
         test::ProgramFixture fixture(setup);
         fixture.start();
-        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), tab);
-        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
+        QCOMPARE(test::mainWindow()->tabWidget()->tabText(0), tab);
+        QTest::mouseClick(test::mainWindow()->closeButton(), Qt::LeftButton);
         QVERIFY(contains(test::readFile(fixture.settingsPath()),
                          "Language=" + written.toStdString() + "\r\n"));
     }
@@ -188,7 +197,7 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         QCOMPARE(activeTheme(), theme);
-        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->closeButton(), Qt::LeftButton);
         QVERIFY(contains(test::readFile(fixture.settingsPath()),
                          "SelectedWinVersion=" + std::to_string(written) + "\r\n"));
     }
@@ -224,7 +233,7 @@ private slots:
         }
         // An earlier answer never carries over.
         test::mainWindow()->exitConfirmation()->setResult(QDialog::Accepted);
-        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->closeButton(), Qt::LeftButton);
         QCOMPARE(fixture.modalWindows.size(), asked ? 1 : 0);
         QCOMPARE(!test::mainWindow()->isVisible(), ends);
         const std::string after = test::readFile(fixture.settingsPath());
@@ -244,7 +253,7 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         QCOMPARE(test::programState().settings.RowColor1, std::string("clRed"));
-        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->closeButton(), Qt::LeftButton);
         const std::string after = test::readFile(fixture.settingsPath());
         QVERIFY(contains(after, "RowColor1=$000000FF\r\n"));
         QVERIFY(contains(after, "RowColor2=$00FFFFFF\r\n"));
@@ -262,12 +271,12 @@ private slots:
         // after start-up, which chose the program's folder for the settings file.
         std::filesystem::create_directory(fixture.settingsPath());
         fixture.answer = answerYes;
-        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->closeButton(), Qt::LeftButton);
         const QString path = QString::fromStdString(fixture.settingsPath().string());
         QCOMPARE(fixture.errors, QStringList{"Unable to write to " + path});
         QVERIFY(test::mainWindow()->isVisible());
         std::filesystem::remove(fixture.settingsPath());
-        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->closeButton(), Qt::LeftButton);
         QVERIFY(!test::mainWindow()->isVisible());
         QCOMPARE(fixture.errors.size(), 1);
         QCOMPARE(fixture.modalWindows.size(), 2);
@@ -285,7 +294,7 @@ private slots:
             QCOMPARE(test::programState().settingsPath, fixture.userSettingsPath());
             QCOMPARE(test::programState().settings.Language, std::string("GER"));
             fixture.answer = answerYes;
-            QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
+            QTest::mouseClick(test::mainWindow()->closeButton(), Qt::LeftButton);
             QVERIFY(fixture.errors.isEmpty());
             QVERIFY(!test::mainWindow()->isVisible());
             QCOMPARE(test::readFile(fixture.userSettingsPath()), kAllKeysFresh);
@@ -299,7 +308,7 @@ private slots:
         QCOMPARE(activeTheme(), gui::kThemeWindows11);
         QCOMPARE(test::programState().settings.UseHints, 0);
         QVERIFY(fixture.program().showMainWindow());
-        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Models (3dm)"));
+        QCOMPARE(test::mainWindow()->tabWidget()->tabText(0), QStringLiteral("Models (3dm)"));
     }
 
     // A settings file beside the program that the program may not write (a write-protected
@@ -318,8 +327,8 @@ private slots:
             QCOMPARE(test::programState().settings.Language, std::string("FRA"));
             QCOMPARE(test::programState().settings.CloseConfirmOn, 0);
             QCOMPARE(activeTheme(), gui::kThemeWindows11);
-            QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modèles (3dm)"));
-            QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
+            QCOMPARE(test::mainWindow()->tabWidget()->tabText(0), QStringLiteral("Modèles (3dm)"));
+            QTest::mouseClick(test::mainWindow()->closeButton(), Qt::LeftButton);
             QVERIFY(fixture.modalWindows.isEmpty()); // no exit confirmation
             QVERIFY(fixture.errors.isEmpty());
             QVERIFY(!test::mainWindow()->isVisible());
@@ -330,20 +339,44 @@ private slots:
         }
     }
 
-    void theWindowsAreCreatedHiddenInTheirOrder() {
+    // None of the other windows is made at start-up; each is made, hidden, as a child of
+    // the main window when first asked for, and asked for again it is the same window.
+    void theWindowsAreCreatedHiddenWhenFirstAskedFor() {
         test::ProgramFixture fixture;
         fixture.start(false);
-        QStringList created;
-        for (QObject* child : test::mainWindow()->children()) {
-            if (auto* window = qobject_cast<gui::SecondaryWindow*>(child)) {
-                created << window->objectName();
-                QVERIFY(!window->isVisible());
+        const auto made = [] {
+            QStringList names;
+            for (QObject* child : test::mainWindow()->children()) {
+                if (auto* window = qobject_cast<gui::SecondaryWindow*>(child)) {
+                    names << window->objectName();
+                    if (window->isVisible()) {
+                        names << QStringLiteral("visible");
+                    }
+                }
             }
+            return names;
+        };
+        QCOMPARE(made(), QStringList());
+        gui::MainWindow* main = test::mainWindow();
+        const std::function<QWidget*()> askFor[] = {
+            [main] { return main->exitConfirmation(); },
+            [main] { return main->aboutWindow(); },
+            [main] { return main->openWaitWindow(); },
+            [main] { return main->exportErrorNotice(); },
+            [main] { return main->textureInfoWindow(); },
+            [main] { return main->modelInfoWindow(); },
+            [main] { return main->rescanPrompt(); },
+            [main] { return main->preferencesWindow(); },
+            [main] { return main->scanWaitWindow(); },
+        };
+        for (const auto& ask : askFor) {
+            QWidget* window = ask();
+            QVERIFY(window != nullptr);
+            QCOMPARE(ask(), window);
         }
-        QCOMPARE(created, (QStringList{"TForm2", "TForm3", "TForm4", "TForm5M", "TForm5T", "TForm6",
-                                       "TForm7", "TAbout", "TConfirmit"}));
+        QCOMPARE(made(), (QStringList{"TConfirmit", "TAbout", "TForm7", "TForm6", "TForm5T",
+                                      "TForm5M", "TForm4", "TForm3", "TForm2"}));
         QVERIFY(test::runningProgram().style() != nullptr);
-        QVERIFY(test::mainWindow()->exitConfirmation() != nullptr);
     }
 
     void theFirstShowingActivatesTheModelsTabAndSetsThePreferencesLanguage_data() {
@@ -361,15 +394,15 @@ private slots:
         setup.settings = "[User]\r\nLanguage=" + language.toStdString() + "\r\n";
         test::ProgramFixture fixture(setup);
         fixture.start(false);
-        test::mainWindow()->tabWidget->setCurrentIndex(3);
+        test::mainWindow()->tabWidget()->setCurrentIndex(3);
         test::mainWindow()->show();
-        QCOMPARE(test::mainWindow()->tabWidget->currentIndex(), 0);
+        QCOMPARE(test::mainWindow()->tabWidget()->currentIndex(), 0);
         QCOMPARE(test::mainWindow()->preferencesWindow()->languageSelector->currentIndex(), item);
         // Later showings change nothing.
-        test::mainWindow()->tabWidget->setCurrentIndex(2);
+        test::mainWindow()->tabWidget()->setCurrentIndex(2);
         test::mainWindow()->hide();
         test::mainWindow()->show();
-        QCOMPARE(test::mainWindow()->tabWidget->currentIndex(), 2);
+        QCOMPARE(test::mainWindow()->tabWidget()->currentIndex(), 2);
     }
 
     // One instance per executable file name: a second start of the same program shows no
@@ -416,10 +449,10 @@ private slots:
             preferences->hintsSwitch->setChecked(false);
             test::clickButton(window, "BAccept");
         };
-        QTest::mouseClick(test::mainWindow()->settingsButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->settingsButton(), Qt::LeftButton);
         QCOMPARE(fixture.modalWindows, QStringList{"TForm3"});
-        QCOMPARE(test::mainWindow()->tabWidget->tabText(0), QStringLiteral("Modèles (3dm)"));
-        QVERIFY(!test::mainWindow()->closeButton->property("ShowHint").toBool());
+        QCOMPARE(test::mainWindow()->tabWidget()->tabText(0), QStringLiteral("Modèles (3dm)"));
+        QVERIFY(!test::mainWindow()->closeButton()->property("ShowHint").toBool());
     }
 };
 

@@ -11,6 +11,7 @@
 #include "app/windows/about.h"
 #include "app/windows/confirmit.h"
 #include "app/windows/preferences.h"
+#include "app/windows/secondary.h"
 #include "browse/modelinfo.h"
 #include "browse/textureinfo.h"
 #include "export/errornotice.h"
@@ -144,26 +145,50 @@ private slots:
             test::clickButton(window, "BClose");
         };
         test::mainWindow()->move(40, 30);
-        QTest::mouseClick(test::mainWindow()->aboutButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->aboutButton(), Qt::LeftButton);
         QCOMPARE(fixture.modalWindows, QStringList{"TAbout"});
         QVERIFY(!about->isVisible());
         QCOMPARE(about->result(), int(QDialog::Accepted));
         QCOMPARE(shownAt, centredOverMain(about));
         QCOMPARE(about->windowTitle(), caption);
-        QCOMPARE(about->supportedVersionsLabel->text(), versions);
-        QCOMPARE(about->closeButton->toolTip(), closeHint);
-        QCOMPARE(about->versionNumber->text(), QStringLiteral(TALLYVANE_VERSION));
-        QVERIFY(!about->signatureLabel->text().isEmpty());
-        QCOMPARE(about->noteLabel->text(), QString());
+        QCOMPARE(about->supportedVersionsLabel()->text(), versions);
+        QCOMPARE(about->closeButton()->toolTip(), closeHint);
+        QCOMPARE(about->versionNumber()->text(), QStringLiteral(TALLYVANE_VERSION));
+        QVERIFY(!about->signatureLabel()->text().isEmpty());
+        QCOMPARE(about->noteLabel()->text(), QString());
         QCOMPARE(about->size(), QSize(894, 528));
 
         // Moved, it opens over the main window's new place.
         test::mainWindow()->move(200, 120);
-        QTest::mouseClick(test::mainWindow()->aboutButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->aboutButton(), Qt::LeftButton);
         QCOMPARE(shownAt, centredOverMain(about));
     }
 
     // The about window's close button tests for exactly 1, the main window for non-zero.
+    // The other windows are made when first used, as children of the main window, with
+    // the texts of the current language; opened again, the same window shows.
+    void theOtherWindowsAreMadeWhenFirstUsedAndOnce() {
+        test::ProgramSetup setup;
+        setup.settings = settingsWith("Language=GER\r\n");
+        test::ProgramFixture fixture(setup);
+        fixture.start();
+        gui::MainWindow* main = test::mainWindow();
+        QVERIFY(main->findChildren<gui::SecondaryWindow*>().isEmpty());
+        fixture.answer = [](QDialog* window) { test::clickButton(window, "BClose"); };
+        QTest::mouseClick(main->aboutButton(), Qt::LeftButton);
+        QTest::mouseClick(main->aboutButton(), Qt::LeftButton);
+        QCOMPARE(fixture.modalWindows, (QStringList{"TAbout", "TAbout"}));
+        const auto made = main->findChildren<gui::SecondaryWindow*>();
+        QCOMPARE(made.size(), qsizetype{1});
+        QCOMPARE(made.front(), static_cast<gui::SecondaryWindow*>(main->aboutWindow()));
+        QCOMPARE(made.front()->parentWidget(), static_cast<QWidget*>(main));
+        // Made without being shown, a window has its texts already.
+        QCOMPARE(main->rescanPrompt()->windowTitle(),
+                 QStringLiteral("Erneuter Scan erforderlich..."));
+        QCOMPARE(main->findChildren<gui::SecondaryWindow*>().size(), qsizetype{2});
+        QVERIFY(fixture.errors.isEmpty());
+    }
+
     void theAboutCloseHint_data() {
         QTest::addColumn<int>("useHints");
         QTest::addColumn<bool>("shown");
@@ -178,20 +203,22 @@ private slots:
         setup.settings = settingsWith("UseHints=" + std::to_string(useHints) + "\r\n");
         test::ProgramFixture fixture(setup);
         fixture.start();
-        QTest::mouseClick(test::mainWindow()->aboutButton, Qt::LeftButton);
-        QCOMPARE(gui::showsHint(test::mainWindow()->aboutWindow()->closeButton), shown);
-        QCOMPARE(gui::showsHint(test::mainWindow()->closeButton), useHints != 0);
+        QTest::mouseClick(test::mainWindow()->aboutButton(), Qt::LeftButton);
+        QCOMPARE(gui::showsHint(test::mainWindow()->aboutWindow()->closeButton()), shown);
+        QCOMPARE(gui::showsHint(test::mainWindow()->closeButton()), useHints != 0);
     }
 
     void theBannerOpensTheWebsite() {
         test::ProgramFixture fixture;
         fixture.start();
         gui::AboutWindow* about = test::mainWindow()->aboutWindow();
-        fixture.answer = [&](QDialog*) { QTest::mouseClick(about->websiteBanner, Qt::LeftButton); };
-        QTest::mouseClick(test::mainWindow()->aboutButton, Qt::LeftButton);
+        fixture.answer = [&](QDialog*) {
+            QTest::mouseClick(about->websiteBanner(), Qt::LeftButton);
+        };
+        QTest::mouseClick(test::mainWindow()->aboutButton(), Qt::LeftButton);
         QCOMPARE(fixture.opened.size(), std::size_t{1});
-        QCOMPARE(fixture.opened[0].toString(), about->websiteLabel->text());
-        QVERIFY(about->websiteLabel->isHidden());
+        QCOMPARE(fixture.opened[0].toString(), about->websiteLabel()->text());
+        QVERIFY(about->websiteLabel()->isHidden());
     }
 
     void theConfirmationWindow_data() {
@@ -221,7 +248,7 @@ private slots:
             test::clickButton(window, "BNo");
         };
         test::mainWindow()->move(300, 10);
-        QTest::mouseClick(test::mainWindow()->closeButton, Qt::LeftButton);
+        QTest::mouseClick(test::mainWindow()->closeButton(), Qt::LeftButton);
         QCOMPARE(fixture.modalWindows, QStringList{"TConfirmit"});
         QCOMPARE(shownAt, centredOverMain(confirm));
         QCOMPARE(confirm->windowTitle(), QString());

@@ -16,16 +16,14 @@ constexpr std::string_view kModelStatement = "SELECT * FROM Models ORDER BY Mode
 constexpr std::string_view kDocumentStatement = "SELECT * FROM Models ORDER BY Docname";
 
 const std::array<KindInfo, kKindCount> kKinds = {{
-    {InventoryKind::Models, 'M', 0, RecordLayout::Model, "models", true, kModelMasks,
+    {InventoryKind::Models, 'M', RecordLayout::Model, "models", true, kModelMasks, kModelStatement},
+    {InventoryKind::Textures, 'T', RecordLayout::Model, "textures", true, kTextureMasks,
      kModelStatement},
-    {InventoryKind::Textures, 'T', 1, RecordLayout::Model, "textures", true, kTextureMasks,
-     kModelStatement},
-    {InventoryKind::Documents, 'D', 2, RecordLayout::Document, "docs", false, kDocumentMasks,
+    {InventoryKind::Documents, 'D', RecordLayout::Document, "docs", false, kDocumentMasks,
      kDocumentStatement},
-    {InventoryKind::Scripts, 'L', 3, RecordLayout::Document, "scripts", false, kScriptMasks,
+    {InventoryKind::Scripts, 'L', RecordLayout::Document, "scripts", false, kScriptMasks,
      kDocumentStatement},
-    {InventoryKind::Gbs, 'G', 4, RecordLayout::Document, "gbs", false, kGbsMasks,
-     kDocumentStatement},
+    {InventoryKind::Gbs, 'G', RecordLayout::Document, "gbs", false, kGbsMasks, kDocumentStatement},
 }};
 
 } // namespace
@@ -36,13 +34,6 @@ const KindInfo& kindInfo(InventoryKind kind) {
 
 std::span<const KindInfo> allKinds() {
     return kKinds;
-}
-
-std::optional<InventoryKind> kindFromPage(int pageIndex) {
-    if (pageIndex < 0 || pageIndex >= static_cast<int>(kKindCount)) {
-        return std::nullopt;
-    }
-    return static_cast<InventoryKind>(pageIndex);
 }
 
 std::optional<InventoryKind> kindFromCliName(std::string_view name) {

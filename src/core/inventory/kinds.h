@@ -11,7 +11,6 @@
 
 namespace tallyvane {
 
-// The kind's number is the page index of its tab.
 enum class InventoryKind { Models = 0, Textures = 1, Documents = 2, Scripts = 3, Gbs = 4 };
 
 inline constexpr std::size_t kKindCount = 5;
@@ -19,7 +18,6 @@ inline constexpr std::size_t kKindCount = 5;
 struct KindInfo {
     InventoryKind kind;
     char letter;                             // M, T, D, L, G: carried by every control of the kind
-    int pageIndex;                           // 0 ... 4
     RecordLayout layout;                     // model or document
     std::string_view cliName;                // models, textures, docs, scripts, gbs
     bool scansResourceFolders;               // M, T: Resourcen and/or Resourcen.unp by the source
@@ -30,14 +28,12 @@ struct KindInfo {
 
 const KindInfo& kindInfo(InventoryKind kind);
 
-// All five, in page order.
+// All five, in their order (that of the window's tabs).
 std::span<const KindInfo> allKinds();
 
-// The kind of a tab's page index; nothing for an index that names no tab.
-std::optional<InventoryKind> kindFromPage(int pageIndex);
 std::optional<InventoryKind> kindFromCliName(std::string_view name);
 
-// One value per kind, looked up by the kind; iterates in page order.
+// One value per kind, looked up by the kind; iterates in the kinds' order.
 template <typename T>
 class PerKind {
 public:

@@ -1,4 +1,5 @@
 #include "app/maintabs.h"
+#include "app/inventorypage.h"
 
 #include "app/namelabel.h"
 #include "app/widgets.h"
@@ -26,19 +27,6 @@ constexpr QRect kEraseName{194, 18, 25, 25};
 constexpr QRect kErasePath{194, 66, 25, 25};
 constexpr int kPreviewTop = kFilterTop + 105 + 10;
 
-struct SheetDesign {
-    const char* name;
-    const char* caption;
-};
-
-constexpr std::array<SheetDesign, 5> kSheets = {{
-    {"TSModels", "Models (3dm)"},
-    {"TSTextures", "Textures (bmp - dds - tga - png)"},
-    {"TSDocs", "Documentation (pdf)"},
-    {"TSLUA", "Scriptfiles (LUA)"},
-    {"TSGBS", "GBS"},
-}};
-
 // The category selectors list the same items in every language.
 const char* const kCategories[] = {
     "",
@@ -53,11 +41,6 @@ const char* const kCategories[] = {
     "Rollmaterial",
     "Signalsystem",
 };
-
-// The designs below are listed in page order.
-std::size_t pageOf(InventoryKind kind) {
-    return static_cast<std::size_t>(kindInfo(kind).pageIndex);
-}
 
 QFrame* makePanel(QWidget* parent, const QString& name, QRect geometry) {
     auto* panel = new QFrame(parent);
@@ -82,26 +65,22 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, QRect at) {
     return edit;
 }
 
-// The hidden lists' titles, the same in every language.
-const char* const kSimpleTitles[5][4] = {
-    {"Model name", "Resource path", "Directory", "Link"},
-    {"Texture name", "Resource path", "Directory", "Link"},
-    {"Document name", "Directory", "Link", nullptr},
-    {"Script name", "Directory", "Link", nullptr},
-    {"GBS name", "Directory", "Link", nullptr},
-};
-
-void buildListArea(InventoryTab& tab) {
+void buildListArea(InventoryTab& tab, const PageDesign& design) {
     const InventoryKind k = tab.kind;
     tab.list = new DataGrid(tab.page, controlName("DBG?Lijst", k), {500, 496});
     tab.list->setGeometry(8, 10, 1020, 597);
     tab.list->setColumnTitle(0, QStringLiteral("Model filename (3dm)"));
     tab.list->setColumnTitle(1, QStringLiteral("Resource path"));
-    const QList<int> simpleWidths(hasModelShape(k) ? 4 : 3, 500);
+    qsizetype titles = 0;
+    while (titles < 4 && design.exportTitles.at(static_cast<std::size_t>(titles)) != nullptr) {
+        ++titles;
+    }
+    const QList<int> simpleWidths(titles, 500);
     tab.exportList = new DataGrid(tab.page, controlName("DBG?Lijstsimple", k), simpleWidths);
     tab.exportList->hide();
     for (int c = 0; c < simpleWidths.size(); ++c) {
-        tab.exportList->setColumnTitle(c, QString::fromLatin1(kSimpleTitles[pageOf(k)][c]));
+        tab.exportList->setColumnTitle(
+            c, QString::fromLatin1(design.exportTitles.at(static_cast<std::size_t>(c))));
     }
     tab.countCaption = makeLabel(tab.page, controlName("L?Count", k),
                                  QStringLiteral("Models found :"), {8, 614}, 150);
@@ -110,7 +89,7 @@ void buildListArea(InventoryTab& tab) {
     setStyleRole(tab.countLabel, "counted");
 }
 
-void buildCommands(InventoryTab& tab) {
+void buildCommands(InventoryTab& tab, const PageDesign& design) {
     const InventoryKind k = tab.kind;
     tab.versionSelector = new QComboBox(tab.page);
     tab.versionSelector->setObjectName(controlName("CB?KVZ", k));
@@ -121,7 +100,7 @@ void buildCommands(InventoryTab& tab) {
                   {kColumnLeft + 1, 8}, kColumnWidth);
     versionLabel->setBuddy(tab.versionSelector);
 
-    if (hasModelShape(k)) {
+    if (design.sourceChoice) {
         QFrame* sources =
             makePanel(tab.page, controlName("P?Sources", k), {kColumnLeft, 58, kColumnWidth, 66});
         const char* const captions[] = {"Resourcen", "Resourcen.unp", "Both"};
@@ -134,9 +113,8 @@ void buildCommands(InventoryTab& tab) {
     }
 
     const int buttonsTop = 134;
-    tab.scanButton = makeRoundButton(
-        tab.page, k == KindGbs ? QStringLiteral("BGscan") : controlName("B?Scan", k),
-        QStringLiteral("scan"), {kColumnLeft, buttonsTop, 55, 55});
+    tab.scanButton = makeRoundButton(tab.page, controlName(design.scanButtonName, k),
+                                     QStringLiteral("scan"), {kColumnLeft, buttonsTop, 55, 55});
     tab.workbookButton =
         makeRoundButton(tab.page, controlName("B?ExportExcel", k), QStringLiteral("excel"),
                         {kColumnLeft + 64, buttonsTop, 55, 55});
@@ -159,9 +137,9 @@ void buildCommands(InventoryTab& tab) {
     tab.sortByName->setChecked(true);
 }
 
-void buildFilter(InventoryTab& tab) {
+void buildFilter(InventoryTab& tab, const PageDesign& design) {
     const InventoryKind k = tab.kind;
-    const bool model = hasModelShape(k);
+    const bool model = design.categoryFilter;
     tab.filterPanel = makePanel(tab.page, controlName("P?Filter", k),
                                 {kColumnLeft, kFilterTop, kColumnWidth, model ? 89 : 105});
     tab.filterPanel->hide();
@@ -234,17 +212,15 @@ QString controlName(const char* pattern, InventoryKind kind) {
     return name;
 }
 
-InventoryTab buildInventoryTab(QTabWidget* tabs, InventoryKind kind) {
+InventoryTab buildInventoryTab(QWidget* page, const PageDesign& design) {
     InventoryTab tab;
-    tab.kind = kind;
-    const SheetDesign& design = kSheets.at(pageOf(kind));
-    tab.page = new QWidget;
-    tab.page->setObjectName(QString::fromLatin1(design.name));
-    tabs->addTab(tab.page, QString::fromUtf8(design.caption));
-    buildListArea(tab);
-    buildCommands(tab);
-    buildFilter(tab);
-    if (hasModelShape(kind)) {
+    tab.kind = design.kind;
+    tab.page = page;
+    page->setObjectName(QString::fromLatin1(design.sheetName));
+    buildListArea(tab, design);
+    buildCommands(tab, design);
+    buildFilter(tab, design);
+    if (design.preview != PagePreview::None) {
         buildPreview(tab);
     }
     return tab;

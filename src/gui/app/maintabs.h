@@ -1,7 +1,6 @@
-// The five inventory tabs of the main window. Every tab has the same arrangement: the
-// list on the left, the command column on the right. The models and textures tabs have
-// source buttons, a category filter and a preview; the documentation, scripts and GBS
-// tabs have a path filter instead.
+// The controls of an inventory tab of the main window. Every tab has the same arrangement:
+// the list on the left, the command column on the right. Its design (pageDesign) says
+// whether it has source buttons, a category or a path filter and a preview.
 #pragma once
 
 #include "inventory/kinds.h"
@@ -16,12 +15,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
 class QWidget;
 
 namespace tallyvane::gui {
 
 class DataGrid;
+struct PageDesign;
 
 // The kinds by the names the window code uses for their tabs.
 inline constexpr InventoryKind KindModels = InventoryKind::Models;
@@ -29,11 +28,6 @@ inline constexpr InventoryKind KindTextures = InventoryKind::Textures;
 inline constexpr InventoryKind KindDocs = InventoryKind::Documents;
 inline constexpr InventoryKind KindScripts = InventoryKind::Scripts;
 inline constexpr InventoryKind KindGbs = InventoryKind::Gbs;
-
-// Whether a kind has the models-and-textures shape.
-constexpr bool hasModelShape(InventoryKind kind) {
-    return kind == KindModels || kind == KindTextures;
-}
 
 // The controls of one tab (each also found by its name, e.g. "BTScan").
 struct InventoryTab {
@@ -66,8 +60,7 @@ struct InventoryTab {
 // The name of a control of a kind: controlName("B?Scan", KindTextures) is "BTScan".
 QString controlName(const char* pattern, InventoryKind kind);
 
-// Adds the kind's tab sheet to the page control and builds its controls in their
-// design states.
-InventoryTab buildInventoryTab(QTabWidget* tabs, InventoryKind kind);
+// Builds the controls of a tab's design on its page in their design states.
+InventoryTab buildInventoryTab(QWidget* page, const PageDesign& design);
 
 } // namespace tallyvane::gui

@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "app/programstate.h"
 #include "app/screenfit.h"
+#include "app/textsapply.h"
 #include "app/widgets.h"
 #include "app/windows/about.h"
 #include "app/windows/confirmit.h"
@@ -54,16 +55,20 @@ MainWindow::MainWindow(ProgramState& state, PictureDisplay* pictures, QWidget* p
     setWindowIcon(glyph(QStringLiteral("app")));
     buildWindow();
     // The guard runs while the window's design is being loaded, before initialise.
-    instanceGuard = new SingleInstanceGuard(this);
-    instanceGuard->claim(state_.instanceKey.isEmpty() ? SingleInstanceGuard::defaultKey()
-                                                      : state_.instanceKey,
-                         QCoreApplication::arguments());
-    connect(instanceGuard, &SingleInstanceGuard::activationRequested, this,
+    instanceGuard_ = new SingleInstanceGuard(this);
+    instanceGuard_->claim(state_.instanceKey.isEmpty() ? SingleInstanceGuard::defaultKey()
+                                                       : state_.instanceKey,
+                          QCoreApplication::arguments());
+    connect(instanceGuard_, &SingleInstanceGuard::activationRequested, this,
             &MainWindow::comeToFront);
     guarded([&] { initialise(); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    for (auto w = madeWindows_.rbegin(); w != madeWindows_.rend(); ++w) {
+        delete *w;
+    }
+}
 
 QSize MainWindow::designSize() {
     return {kWindowWidth, kClientHeight};
@@ -87,73 +92,132 @@ void MainWindow::comeToFront() {
     activateForUser(front);
 }
 
-void MainWindow::createSecondaryWindows(ThemeManager* theme) {
-    scanWait_ = std::make_unique<ScanWaitWindow>(state_.settings, *this);
-    preferences_ = std::make_unique<PreferencesWindow>(state_, theme, this);
-    connect(preferences_.get(), &PreferencesWindow::languageChanged, this,
-            &MainWindow::applyLanguage);
-    connect(preferences_.get(), &PreferencesWindow::rowColorsChanged, this, [this] {
-        if (const auto kind = activeKind()) {
-            tab(*kind).list->viewport()->update();
-        }
-    });
-    rescanPrompt_ = std::make_unique<RescanPrompt>(state_.settings, *this);
-    modelInfo_ = std::make_unique<ModelInfoWindow>(state_.settings, *this);
-    textureInfo_ = std::make_unique<TextureInfoWindow>(state_.settings, pictures_, *this);
-    errorNotice_ = std::make_unique<ExportErrorNotice>(state_.settings, this);
-    openWait_ = std::make_unique<OpenWaitWindow>(state_.settings, *this);
-    about_ = std::make_unique<AboutWindow>(state_.settings, this);
-    exitConfirmation_ = std::make_unique<ExitConfirmation>(state_.settings, this);
+template <class Window>
+Window* MainWindow::made(Window* window) {
+    applyTexts(window, window->objectName().toStdString(), state_.settings.Language);
+    madeWindows_.push_back(window);
+    return window;
+}
+
+ScanWaitWindow* MainWindow::scanWaitWindow() {
+    if (scanWait_ == nullptr) {
+        scanWait_ = made(new ScanWaitWindow(state_.settings, *this));
+    }
+    return scanWait_;
+}
+
+PreferencesWindow* MainWindow::preferencesWindow() {
+    if (preferences_ == nullptr) {
+        preferences_ = made(new PreferencesWindow(state_, theme_, this));
+        preferences_->selectLanguage(state_.settings.Language);
+        connect(preferences_, &PreferencesWindow::languageChanged, this,
+                &MainWindow::applyLanguage);
+        connect(preferences_, &PreferencesWindow::rowColorsChanged, this, [this] {
+            if (const auto kind = activeKind()) {
+                tab(*kind).list->viewport()->update();
+            }
+        });
+    }
+    return preferences_;
+}
+
+RescanPrompt* MainWindow::rescanPrompt() {
+    if (rescanPrompt_ == nullptr) {
+        rescanPrompt_ = made(new RescanPrompt(state_.settings, *this));
+    }
+    return rescanPrompt_;
+}
+
+ModelInfoWindow* MainWindow::modelInfoWindow() {
+    if (modelInfo_ == nullptr) {
+        modelInfo_ = made(new ModelInfoWindow(state_.settings, *this));
+    }
+    return modelInfo_;
+}
+
+TextureInfoWindow* MainWindow::textureInfoWindow() {
+    if (textureInfo_ == nullptr) {
+        textureInfo_ = made(new TextureInfoWindow(state_.settings, pictures_, *this));
+    }
+    return textureInfo_;
+}
+
+ExportErrorNotice* MainWindow::exportErrorNotice() {
+    if (errorNotice_ == nullptr) {
+        errorNotice_ = made(new ExportErrorNotice(state_.settings, this));
+    }
+    return errorNotice_;
+}
+
+OpenWaitWindow* MainWindow::openWaitWindow() {
+    if (openWait_ == nullptr) {
+        openWait_ = made(new OpenWaitWindow(state_.settings, *this));
+    }
+    return openWait_;
+}
+
+AboutWindow* MainWindow::aboutWindow() {
+    if (about_ == nullptr) {
+        about_ = made(new AboutWindow(state_.settings, this));
+    }
+    return about_;
+}
+
+ExitConfirmation* MainWindow::exitConfirmation() {
+    if (exitConfirmation_ == nullptr) {
+        exitConfirmation_ = made(new ExitConfirmation(state_.settings, this));
+    }
+    return exitConfirmation_;
 }
 
 bool MainWindow::isSecondInstance() const {
-    return instanceGuard->isSecondInstance();
+    return instanceGuard_->isSecondInstance();
 }
 
 void MainWindow::buildWindow() {
     setFixedSize(kWindowWidth, kClientHeight);
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName("PGTabs");
-    tabWidget->setGeometry(10, 8, 1275, 673);
-    for (const KindInfo& info : allKinds()) {
-        tabs_[info.kind] = buildInventoryTab(tabWidget, info.kind);
-    }
-    settingsButton = makeRoundButton(this, "BSettings", "settings", {10, 690, 55, 55});
-    aboutButton = makeRoundButton(this, "BAbout", "about", {74, 690, 55, 55});
-    manualButton = makeRoundButton(this, "BManual", "manual", {138, 690, 55, 55});
-    closeButton = makeRoundButton(this, "BClose", "close", {1232, 690, 55, 55});
-    settingsButton->setToolTip(QStringLiteral("Program settings"));
-    aboutButton->setToolTip(QStringLiteral("About..."));
-    manualButton->setToolTip(QStringLiteral("View manual"));
-    closeButton->setToolTip(QStringLiteral("End program"));
-    manualButton->hide();
-    buildStatusBar();
-    buildHolders();
-    noticeTimer = new QTimer(this);
-    noticeTimer->setObjectName("ICounter");
-    noticeTimer->setInterval(30000);
-    connectProgramButtons();
-    buildQueries();
-    connectBrowseHandlers();
-    connectPreviewHandlers();
     exports_ = std::make_unique<ExportComponents>(
         [this] { return probeSpreadsheetVersion(*state_.registry()); });
-    connectExportHandlers();
+    tabWidget_ = new QTabWidget(this);
+    tabWidget_->setObjectName("PGTabs");
+    tabWidget_->setGeometry(10, 8, 1275, 673);
+    for (const PageDesign& design : pageDesigns()) {
+        auto* page = new InventoryPage(design, state_, *this, *exports_, pictures_);
+        tabWidget_->addTab(page, QString::fromUtf8(design.caption));
+        pages_[design.kind] = page;
+    }
+    settingsButton_ = makeRoundButton(this, "BSettings", "settings", {10, 690, 55, 55});
+    aboutButton_ = makeRoundButton(this, "BAbout", "about", {74, 690, 55, 55});
+    manualButton_ = makeRoundButton(this, "BManual", "manual", {138, 690, 55, 55});
+    closeButton_ = makeRoundButton(this, "BClose", "close", {1232, 690, 55, 55});
+    settingsButton_->setToolTip(QStringLiteral("Program settings"));
+    aboutButton_->setToolTip(QStringLiteral("About..."));
+    manualButton_->setToolTip(QStringLiteral("View manual"));
+    closeButton_->setToolTip(QStringLiteral("End program"));
+    manualButton_->hide();
+    buildStatusBar();
+    buildHolders();
+    noticeTimer_ = new QTimer(this);
+    noticeTimer_->setObjectName("ICounter");
+    noticeTimer_->setInterval(30000);
+    connectProgramButtons();
+    connect(tabWidget_, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
+    connect(noticeTimer_, &QTimer::timeout, this, &MainWindow::onNoticeTimer);
     // On a screen too small for the design the controls scroll inside the window.
     makeScrollable(this, {kWindowWidth, kClientHeight});
 }
 
 void MainWindow::buildStatusBar() {
-    statusBar = new QStatusBar(this);
-    statusBar->setObjectName("SBar");
-    statusBar->setSizeGripEnabled(false);
-    statusBar->setGeometry(0, kClientHeight - kStatusBarHeight, kWindowWidth, kStatusBarHeight);
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName("SBar");
+    statusBar_->setSizeGripEnabled(false);
+    statusBar_->setGeometry(0, kClientHeight - kStatusBarHeight, kWindowWidth, kStatusBarHeight);
 
-    statusPanels_[0] = new QLabel(statusBar);
+    statusPanels_[0] = new QLabel(statusBar_);
     statusPanels_[0]->setObjectName("SBarPanel1");
     statusPanels_[0]->setFixedWidth(940);
 
-    statusPanels_[1] = new QLabel(statusBar);
+    statusPanels_[1] = new QLabel(statusBar_);
     statusPanels_[1]->setObjectName("SBarPanel2");
     statusPanels_[1]->setFixedWidth(110);
     auto* linkRow = new QHBoxLayout(statusPanels_[1]);
@@ -164,25 +228,25 @@ void MainWindow::buildStatusBar() {
     webPicture->setObjectName("WebPicture");
     webPicture->setPixmap(picture(QStringLiteral("web"), QSize(16, 16)));
     webPicture->setFixedSize(16, 16);
-    webLink = new QLabel(statusPanels_[1]);
-    webLink->setObjectName("WebLabel");
+    webLink_ = new QLabel(statusPanels_[1]);
+    webLink_->setObjectName("WebLabel");
     const QString address = qs(kWebsiteAddress);
-    webLink->setText(QString(address).remove(QStringLiteral("https://")));
-    webLink->setToolTip(address);
-    webLink->setCursor(Qt::PointingHandCursor);
-    webLink->installEventFilter(this);
+    webLink_->setText(QString(address).remove(QStringLiteral("https://")));
+    webLink_->setToolTip(address);
+    webLink_->setCursor(Qt::PointingHandCursor);
+    webLink_->installEventFilter(this);
     linkRow->addWidget(webPicture);
-    linkRow->addWidget(webLink, 1);
+    linkRow->addWidget(webLink_, 1);
 
-    statusPanels_[2] = new QLabel(statusBar);
+    statusPanels_[2] = new QLabel(statusBar_);
     statusPanels_[2]->setObjectName("SBarPanel3");
     statusPanels_[2]->setFixedWidth(230);
     for (QLabel* panel : statusPanels_) {
         panel->setProperty("statusPanel", true);
     }
-    statusBar->addWidget(statusPanels_[0]);
-    statusBar->addWidget(statusPanels_[1]);
-    statusBar->addWidget(statusPanels_[2]);
+    statusBar_->addWidget(statusPanels_[0]);
+    statusBar_->addWidget(statusPanels_[1]);
+    statusBar_->addWidget(statusPanels_[2]);
 }
 
 void MainWindow::buildHolders() {
@@ -199,7 +263,7 @@ void MainWindow::buildHolders() {
         auto* holder = new QLabel(name, this);
         holder->setObjectName(name);
         holder->hide();
-        baseDirectoryHolders_[kind] = holder;
+        pages_[kind]->setBaseDirectoryHolder(holder);
     }
 }
 
@@ -211,11 +275,11 @@ QLabel* MainWindow::installationHolder(int version) const {
 }
 
 QLabel* MainWindow::baseDirectoryHolder(InventoryKind kind) const {
-    return baseDirectoryHolders_[kind];
+    return pages_[kind]->baseDirectoryHolder();
 }
 
 QString MainWindow::panelText(int panel) const {
-    return panel == 2 ? webLink->text()
+    return panel == 2 ? webLink_->text()
                       : statusPanels_.at(static_cast<std::size_t>(panel - 1))->text();
 }
 
@@ -234,13 +298,13 @@ void MainWindow::initialise() {
     normaliseLanguage(state_.settings);
     fillVersionSelectors();
     state_.firstSelection.fill(true);
-    manualButton->setVisible(manualAvailable(state_.folder, state_.settings.Language));
-    noticeTimer->start();
+    manualButton_->setVisible(manualAvailable(state_.folder, state_.settings.Language));
+    noticeTimer_->start();
 }
 
-// Installation discovery: the catalogue root, the five version selectors and the
-// directory holders. The selectors end without a selection, and filling them runs no
-// change handler.
+// Installation discovery: the catalogue root, the installation directories, the five
+// version selectors and the directory holders. The selectors end without a selection, and filling
+// them runs no change handler.
 void MainWindow::fillVersionSelectors() {
     // The registry as ProgramState::registry() opens it, but a registry file that is there
     // and not read is said in the window rather than on standard error.
@@ -260,24 +324,28 @@ void MainWindow::fillVersionSelectors() {
     }
     state_.catalogueRoot = found.catalogueRoot;
     state_.cataloguePresent = found.cataloguePresent;
-    for (InventoryTab& tab : tabs_) {
+    for (const InventoryPage* page : pages_) {
+        const InventoryTab& tab = page->controls();
         const QSignalBlocker block(tab.versionSelector);
         tab.versionSelector->clear();
         for (const InstalledVersion& v : found.versions) {
-            tab.versionSelector->addItem(versionPicture(tab.kind),
+            tab.versionSelector->addItem(glyph(QString::fromLatin1(page->design().versionGlyph)),
                                          QString::fromStdString(versionLabel(v.number)));
         }
         tab.versionSelector->setCurrentIndex(-1);
     }
     for (const InstalledVersion& v : found.versions) {
-        installationHolder(v.number)->setText(QString::fromStdString(v.directory));
+        state_.setInstallationDirectory(v.number, v.directory);
+        if (QLabel* holder = installationHolder(v.number)) {
+            holder->setText(QString::fromStdString(v.directory));
+        }
     }
 }
 
 void MainWindow::onFirstShown() {
     {
-        const QSignalBlocker block(tabWidget);
-        tabWidget->setCurrentIndex(kindInfo(KindModels).pageIndex);
+        const QSignalBlocker block(tabWidget_);
+        tabWidget_->setCurrentIndex(pageDesign(KindModels).pageIndex);
     }
     Settings& s = state_.settings;
     if (s.Language != "GER" && s.Language != "FRA") {
@@ -322,8 +390,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::closeWhenIdle() {
     const auto shown = [](const QWidget* w) { return w != nullptr && w->isVisible(); };
-    if (QApplication::overrideCursor() != nullptr || shown(scanWait_.get()) ||
-        shown(openWait_.get())) {
+    if (QApplication::overrideCursor() != nullptr || shown(scanWait_) || shown(openWait_)) {
         QTimer::singleShot(100, this, &MainWindow::closeWhenIdle);
         return;
     }
@@ -336,26 +403,9 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == webLink && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == webLink_ && event->type() == QEvent::MouseButtonRelease) {
         onWebLinkClicked();
         return true;
-    }
-    // A double-click on a preview picture, anywhere on a list's rows area, or on the
-    // model's display name.
-    if (event->type() == QEvent::MouseButtonDblClick &&
-        (watched == tab(KindModels).previewImage || watched == tab(KindTextures).previewImage)) {
-        onPreviewDoubleClicked();
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        const InventoryTab& models = tab(KindModels);
-        bool onList = watched == models.previewName;
-        for (const InventoryTab& t : tabs_) {
-            onList = onList || watched == t.list->viewport();
-        }
-        if (onList) {
-            onListDoubleClicked();
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,16 +1,15 @@
-// The main window: five inventory tabs, the program buttons below them and the status
-// bar. Its code is split by area:
-//   mainwindow.cpp         building, initialise, onFirstShown, closing
-//   maintabs.cpp           the controls of the five tabs
+// The main window: the tab widget with the five inventory pages (InventoryPage), the
+// program buttons below them and the status bar. It hands each page what it needs: the
+// program state, the export components and the shared windows, each made when first
+// used. Its code is split by area:
+//   mainwindow.cpp         building, initialise, onFirstShown, closing, the other windows
 //   mainwindow_texts.cpp   applyLanguage and applyHints
 //   mainwindow_shell.cpp   the program buttons (settings, about, manual, close), web link
-//   mainwindow_scan.cpp    version and source choice, the scans
-//   mainwindow_browse.cpp  filters, sorting, the lists, tab changes, status-bar notices,
-//                          double-clicks and opening files
-//   mainwindow_preview.cpp the previews of the models and textures tabs
-//   mainwindow_export.cpp  the export commands
+//   mainwindow_browse.cpp  tab changes, status-bar notices, the active page's commands
+//   mainwindow_preview.cpp what the information windows read, opening files
 #pragma once
 
+#include "app/inventorypage.h"
 #include "app/maintabs.h"
 #include "browse/currentrow.h"
 #include "browse/filter.h"
@@ -22,27 +21,19 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
-class QModelIndex;
-class QPainter;
 class QPushButton;
-class QStyleOptionViewItem;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
-
-namespace tallyvane {
-class ExportWriter;
-enum class ExportCommand;
-} // namespace tallyvane
 
 namespace tallyvane::gui {
 
 class AboutWindow;
 class ExitConfirmation;
 class ExportErrorNotice;
-class FieldLink;
 class ModelInfoWindow;
 class OpenWaitWindow;
 class PictureDisplay;
@@ -57,7 +48,7 @@ class ProgressWindow;
 class SingleInstanceGuard;
 struct ExportComponents;
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, private PageHost {
     Q_OBJECT
 
 public:
@@ -75,29 +66,31 @@ public:
     // other programs' windows with the focus, as far as the windowing system allows.
     void comeToFront();
 
-    // The other windows, hidden until needed, in their fixed order; this window owns them.
-    // The preferences window switches the theme.
-    void createSecondaryWindows(ThemeManager* theme);
-    ScanWaitWindow* scanWaitWindow() const { return scanWait_.get(); }
-    PreferencesWindow* preferencesWindow() const { return preferences_.get(); }
-    RescanPrompt* rescanPrompt() const { return rescanPrompt_.get(); }
-    ModelInfoWindow* modelInfoWindow() const { return modelInfo_.get(); }
-    TextureInfoWindow* textureInfoWindow() const { return textureInfo_.get(); }
-    ExportErrorNotice* exportErrorNotice() const { return errorNotice_.get(); }
-    OpenWaitWindow* openWaitWindow() const { return openWait_.get(); }
-    AboutWindow* aboutWindow() const { return about_.get(); }
-    ExitConfirmation* exitConfirmation() const { return exitConfirmation_.get(); }
+    // The theme manager the preferences window switches the theme with.
+    void setThemeManager(ThemeManager* theme) { theme_ = theme; }
+
+    // The other windows: each is made, hidden, when first asked for, with the texts of the
+    // current language, and stays for the rest of the run (a child of this window).
+    ScanWaitWindow* scanWaitWindow() override;
+    PreferencesWindow* preferencesWindow();
+    RescanPrompt* rescanPrompt() override;
+    ModelInfoWindow* modelInfoWindow() override;
+    TextureInfoWindow* textureInfoWindow() override;
+    ExportErrorNotice* exportErrorNotice() override;
+    OpenWaitWindow* openWaitWindow();
+    AboutWindow* aboutWindow();
+    ExitConfirmation* exitConfirmation();
 
     // The fields of the current row of a models or textures list, as the previews and the
     // information windows read them.
     CurrentRow currentRow(InventoryKind kind) const;
-    // The texture file of a textures row: the textures tab's base directory (LTKVZPad),
-    // Path and Modelname joined by the separator.
+    // The texture file of a textures row: the textures tab's base directory, Path and
+    // Modelname joined by the separator.
     std::filesystem::path textureFileOf(const CurrentRow& row) const;
     // Hands a file to the system's default program after the open wait window's pause,
     // the wait window and any report that the file could not be opened standing above
     // owner (the window that asked).
-    void openFile(const std::filesystem::path& file, int waitMilliseconds, QWidget* owner) const;
+    void openFile(const std::filesystem::path& file, int waitMilliseconds, QWidget* owner) override;
 
     // The step (0 ... 5) of the rotating status-bar notices.
     int noticeStep() const { return noticeStep_; }
@@ -111,12 +104,13 @@ public:
     bool isSecondInstance() const;
 
     // The hidden text holders: installation directory per simulator version (11 ... 17)
-    // and base directory per kind.
+    // and base directory per kind. They show what the program state holds.
     QLabel* installationHolder(int version) const;
     QLabel* baseDirectoryHolder(InventoryKind kind) const;
 
-    const InventoryTab& tab(InventoryKind kind) const { return tabs_[kind]; }
-    InventoryTab& tab(InventoryKind kind) { return tabs_[kind]; }
+    // The page of a kind and its controls.
+    InventoryPage* page(InventoryKind kind) const { return pages_[kind]; }
+    const InventoryTab& tab(InventoryKind kind) const;
 
     // The kind whose tab is shown; nothing while tabWidget shows no page.
     std::optional<InventoryKind> activeKind() const;
@@ -124,8 +118,8 @@ public:
     // The query of a kind (MMemoSQL, TMemoSQL, DMemoSQL, LMemoSQL, GMemoSQL): the lists,
     // the previews and the exports read it, never the table. It is bound to the kind's
     // table (MMemo ...), which is query(kind).table().
-    Query& query(InventoryKind kind) { return *queries_[kind]; }
-    const Query& query(InventoryKind kind) const { return *queries_[kind]; }
+    Query& query(InventoryKind kind);
+    const Query& query(InventoryKind kind) const;
     // The rows the kind's table holds (not those of the filtered query).
     std::size_t tableRowCount(InventoryKind kind) const;
     // The row source of the kind's hidden simple grid (DBGMLijstsimple ...), through which
@@ -135,27 +129,22 @@ public:
     // The filter controls' state of a kind's tab, as the statement and the exports use it.
     FilterState filterState(InventoryKind kind) const;
 
-    // The end of a scan: the new table goes to the kind's query, which is opened, and the
-    // list with its filter, sort and export controls is shown when it has rows.
+    // The end of a scan on a kind's page (see InventoryPage::finishScan).
     void finishScan(InventoryKind kind, std::shared_ptr<const InventoryTable> found);
-
-    // Paints one data cell of a full list (every cell of the five lists comes here).
-    void paintListCell(QPainter* painter, const QStyleOptionViewItem& option,
-                       const QModelIndex& index);
 
     // The status bar's panels, 1 ... 3.
     QString panelText(int panel) const;
-    void setPanelText(int panel, const QString& text);
+    void setPanelText(int panel, const QString& text) override;
 
-    QTabWidget* tabWidget = nullptr;
-    QPushButton* settingsButton = nullptr;
-    QPushButton* aboutButton = nullptr;
-    QPushButton* manualButton = nullptr;
-    QPushButton* closeButton = nullptr;
-    QStatusBar* statusBar = nullptr;
-    QLabel* webLink = nullptr;
-    QTimer* noticeTimer = nullptr;
-    SingleInstanceGuard* instanceGuard = nullptr;
+    QTabWidget* tabWidget() const { return tabWidget_; }
+    QPushButton* settingsButton() const { return settingsButton_; }
+    QPushButton* aboutButton() const { return aboutButton_; }
+    QPushButton* manualButton() const { return manualButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
+    QStatusBar* statusBar() const { return statusBar_; }
+    QLabel* webLink() const { return webLink_; }
+    QTimer* noticeTimer() const { return noticeTimer_; }
+    SingleInstanceGuard* instanceGuard() const { return instanceGuard_; }
 
 signals:
     // The window has closed through closeButton; the program ends.
@@ -173,25 +162,11 @@ public slots:
     void onManualClicked();
     void onWebLinkClicked();
 
-    // Version choice, source choice, scans: the kind of the tab whose control acted.
-    void onVersionChosen(InventoryKind kind);
-    void onSourceChosen(InventoryKind kind);
-    void onScanClicked(InventoryKind kind);
-
-    // Filters and sorting
-    void onFilterChanged(InventoryKind kind);
-    void onClearFilterClicked();
-    void onSortChosen();
-
-    // Lists, previews, status bar
+    // Tab changes, status bar
     void onTabChanged();
-    void onListDoubleClicked();
-    void onModelRowChanged();
-    void onTextureRowChanged();
-    void onPreviewDoubleClicked();
     void onNoticeTimer();
 
-    // Exports (shared by all tabs)
+    // The exports of the active page.
     void exportWorkbook();
     void exportCsv();
 
@@ -207,74 +182,52 @@ private:
     void buildStatusBar();
     void buildHolders();
     void connectProgramButtons();
-    void connectBrowseHandlers();
-    void connectPreviewHandlers();
-    void buildQueries();
-
-    // Steps shared by the version, source and scan handlers (mainwindow_scan.cpp).
-    void versionChange(InventoryKind kind);
-    void sourceChange(InventoryKind kind);
-    void scan(InventoryKind kind);
-    void detachPreview(InventoryKind kind);
-    void resetFilterControls(InventoryKind kind);
-    void resetSortOptions(InventoryKind kind);
-    void setExportsEnabled(InventoryKind kind, bool on);
-    void emptyTable(InventoryKind kind);
-    void emptyList(InventoryKind kind);
-    void applySourceRule(InventoryKind kind);
-    bool askForRescan(InventoryKind kind);
-    void showScanResult(InventoryKind kind);
-
-    // The filter handler's rerun (mainwindow_browse.cpp); a broken statement throws.
-    void rerunFilter(InventoryKind kind);
-    // The preview handler of a models or textures tab; nothing on the other tabs.
-    void updatePreview(InventoryKind kind);
-    void openCurrentFile(InventoryKind kind);
-    void connectExportHandlers();
-    void exportSimpleWorkbook(InventoryKind kind, const QString& fileName);
-    void exportRows(InventoryKind kind, ExportWriter& writer, ExportCommand command,
-                    const QString& fileName);
-    void exportFormatted(InventoryKind kind, const QString& fileName);
-    void setExportProgressTexts(InventoryKind kind, bool csv, ProgressWindow& progress) const;
-    // The progress event of the delimited text and simple workbook writers: the progress
-    // window shows the number of the record being written.
-    void showRecordInProgress();
     void initialise();
     void onFirstShown();
     // A close request from outside, run once no work is in progress.
     void closeWhenIdle();
     void fillVersionSelectors();
+    // A window just made: its texts for the current language, and its place among the
+    // windows destroyed first.
+    template <class Window>
+    Window* made(Window* window);
 
     ProgramState& state_;
     PictureDisplay* pictures_ = nullptr;
+    ThemeManager* theme_ = nullptr;
     int noticeStep_ = 0;
 
-    PerKind<InventoryTab> tabs_{};
-    PerKind<std::shared_ptr<Query>> queries_{};
-    PerKind<QueryModel*> exportRowSources_{};
+    QTabWidget* tabWidget_ = nullptr;
+    QPushButton* settingsButton_ = nullptr;
+    QPushButton* aboutButton_ = nullptr;
+    QPushButton* manualButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QLabel* webLink_ = nullptr;
+    QTimer* noticeTimer_ = nullptr;
+    SingleInstanceGuard* instanceGuard_ = nullptr;
+
+    PerKind<InventoryPage*> pages_{};
     std::unique_ptr<ExportComponents> exports_;
-    PerKind<FieldLink*> rowNameLinks_{}; // models and textures
-    // Whether the filter controls' changes run the filter handler: not from a version or
-    // source change or the start of a scan until the end of the next scan.
-    PerKind<bool> filterAttached_{};
     std::array<QLabel*, 7> installationHolders_{};
-    PerKind<QLabel*> baseDirectoryHolders_{};
     std::array<QLabel*, 3> statusPanels_{};
     bool shown_ = false;
     bool painted_ = false;
     bool closing_ = false;
 
-    // The other windows in the order they are made. Declared last, they are destroyed
-    // first, in the reverse order, while everything they may reach still stands.
-    std::unique_ptr<ScanWaitWindow> scanWait_;
-    std::unique_ptr<PreferencesWindow> preferences_;
-    std::unique_ptr<RescanPrompt> rescanPrompt_;
-    std::unique_ptr<ModelInfoWindow> modelInfo_;
-    std::unique_ptr<TextureInfoWindow> textureInfo_;
-    std::unique_ptr<ExportErrorNotice> errorNotice_;
-    std::unique_ptr<OpenWaitWindow> openWait_;
-    std::unique_ptr<AboutWindow> about_;
-    std::unique_ptr<ExitConfirmation> exitConfirmation_;
+    // The other windows, children of this window, made when first asked for.
+    ScanWaitWindow* scanWait_ = nullptr;
+    PreferencesWindow* preferences_ = nullptr;
+    RescanPrompt* rescanPrompt_ = nullptr;
+    ModelInfoWindow* modelInfo_ = nullptr;
+    TextureInfoWindow* textureInfo_ = nullptr;
+    ExportErrorNotice* errorNotice_ = nullptr;
+    OpenWaitWindow* openWait_ = nullptr;
+    AboutWindow* about_ = nullptr;
+    ExitConfirmation* exitConfirmation_ = nullptr;
+    // In the order they were made; the destructor destroys them the last made first,
+    // while everything they may reach still stands.
+    std::vector<QWidget*> madeWindows_;
 };
 
 } // namespace tallyvane::gui

@@ -17,10 +17,10 @@
 namespace tallyvane::gui {
 
 void MainWindow::connectProgramButtons() {
-    connect(closeButton, &QPushButton::clicked, this, &MainWindow::onCloseClicked);
-    connect(settingsButton, &QPushButton::clicked, this, &MainWindow::onSettingsClicked);
-    connect(aboutButton, &QPushButton::clicked, this, &MainWindow::onAboutClicked);
-    connect(manualButton, &QPushButton::clicked, this, &MainWindow::onManualClicked);
+    connect(closeButton_, &QPushButton::clicked, this, &MainWindow::onCloseClicked);
+    connect(settingsButton_, &QPushButton::clicked, this, &MainWindow::onSettingsClicked);
+    connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::onAboutClicked);
+    connect(manualButton_, &QPushButton::clicked, this, &MainWindow::onManualClicked);
 }
 
 // Shut-down: the optional confirmation, colour names to their hexadecimal form, the
@@ -30,8 +30,7 @@ void MainWindow::onCloseClicked() {
     guarded([&] {
         Settings& s = state_.settings;
         if (s.CloseConfirmOn == 1) {
-            const bool confirmed = exitConfirmation_ != nullptr &&
-                                   showModal(exitConfirmation_.get()) == QDialog::Accepted;
+            const bool confirmed = showModal(exitConfirmation()) == QDialog::Accepted;
             if (!confirmed) {
                 return;
             }
@@ -46,21 +45,20 @@ void MainWindow::onCloseClicked() {
 
 void MainWindow::onSettingsClicked() {
     guarded([&] {
-        if (preferences_ != nullptr) {
-            showModal(preferences_.get());
+        showModal(preferencesWindow());
+        // The previews that read the settings (the catalogue, the language) follow them.
+        for (InventoryPage* page : pages_) {
+            if (page->design().preview == PagePreview::CataloguePicture) {
+                page->onRowChanged();
+            }
         }
-        onModelRowChanged();
         applyHints();
         applyLanguage();
     });
 }
 
 void MainWindow::onAboutClicked() {
-    guarded([&] {
-        if (about_ != nullptr) {
-            showModal(about_.get());
-        }
-    });
+    guarded([&] { showModal(aboutWindow()); });
 }
 
 // Opens the manual of the current language. One that is missing (the language changed

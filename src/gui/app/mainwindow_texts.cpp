@@ -15,13 +15,11 @@ void MainWindow::applyLanguage() {
 
 void MainWindow::applyHints() {
     const bool on = state_.settings.UseHints != 0;
-    for (QPushButton* button : {settingsButton, aboutButton, manualButton, closeButton}) {
+    for (QPushButton* button : {settingsButton_, aboutButton_, manualButton_, closeButton_}) {
         setShowHint(button, on);
     }
-    for (const InventoryTab& tab : tabs_) {
-        for (QPushButton* button : {tab.scanButton, tab.workbookButton, tab.csvButton}) {
-            setShowHint(button, on);
-        }
+    for (InventoryPage* page : pages_) {
+        page->setHintsShown(on);
     }
 }
 

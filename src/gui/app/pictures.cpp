@@ -44,20 +44,4 @@ QIcon glyph(const QString& name) {
     return icon;
 }
 
-QIcon versionPicture(InventoryKind kind) {
-    switch (kind) {
-    case InventoryKind::Models:
-        return glyph(QStringLiteral("model"));
-    case InventoryKind::Textures:
-        return glyph(QStringLiteral("texture"));
-    case InventoryKind::Documents:
-        return glyph(QStringLiteral("document"));
-    case InventoryKind::Scripts:
-        return glyph(QStringLiteral("script"));
-    case InventoryKind::Gbs:
-        return glyph(QStringLiteral("gbs"));
-    }
-    return {};
-}
-
 } // namespace tallyvane::gui

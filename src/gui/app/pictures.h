@@ -19,7 +19,4 @@ QPixmap picture(const QString& name, QSize size);
 // A button glyph at the usual sizes.
 QIcon glyph(const QString& name);
 
-// The picture of a kind's version selector.
-QIcon versionPicture(InventoryKind kind);
-
 } // namespace tallyvane::gui

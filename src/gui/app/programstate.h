@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,11 +47,24 @@ struct ProgramState {
     std::string catalogueRoot;
     bool cataloguePresent = false;
 
+    // Per simulator version (11 ... 17): its installation directory, as discovery found
+    // it; empty for a version not installed. See installationDirectory().
+    std::array<std::string, 7> installationDirectories{};
+
+    // Per kind: the base directory the tab's scans walk, the installation directory of
+    // the version last chosen on the tab; empty before the first choice.
+    PerKind<std::string> baseDirectories{};
+
     // Per kind: no rescan prompt on the first version choice of a tab.
     PerKind<bool> firstSelection{};
 
     // Per kind: the number of records the last scan found.
     PerKind<int> foundCount{};
+
+    // The installation directory of a simulator version; empty for one not installed or
+    // outside 11 ... 17.
+    const std::string& installationDirectory(int version) const;
+    void setInstallationDirectory(int version, const std::string& directory);
 
     // The settings file at settingsPath, read from settingsReadPath.
     SettingsFile settingsFile() const;

@@ -6,17 +6,8 @@
 #include "app/program.h"
 #include "app/programstyle.h"
 #include "app/splash.h"
-#include "app/windows/about.h"
-#include "app/windows/confirmit.h"
-#include "app/windows/preferences.h"
 #include "browse/imaging.h"
-#include "browse/modelinfo.h"
-#include "browse/openwait.h"
 #include "browse/picturedisplay.h"
-#include "browse/textureinfo.h"
-#include "export/errornotice.h"
-#include "inventory/rescanprompt.h"
-#include "inventory/scanwait.h"
 #include "platform/files.h"
 
 #include <QApplication>
@@ -75,8 +66,9 @@ void Program::start() {
     // The first showing of the main window ends the splash window.
     connect(mainWindow_.get(), &MainWindow::splashDone, this, [this] { splash_.reset(); });
     mark("main window");
-    mainWindow_->createSecondaryWindows(style_->theme);
-    mark("other windows");
+    // The other windows are made when first used; the preferences window switches the
+    // theme through the style's theme manager.
+    mainWindow_->setThemeManager(style_->theme);
 }
 
 void Program::mark(const char* step) {

@@ -2,10 +2,10 @@
 //
 //   1. program-wide state takes its initial values;   6. the start-up pause;
 //   2. the application title;                          7. the main window (guard, initialise);
-//   3. the data module ("Windows 10");                 8. the other windows, hidden;
-//   4. the splash window (reads language and theme;    9. the main window shown, the loop runs.
-//      theme 0 without a settings file);
-//   5. the splash window shown;
+//   3. the data module ("Windows 10");                 8. the main window shown, the loop runs.
+//   4. the splash window (reads language and theme;
+//      theme 0 without a settings file);              The other windows are made when first
+//   5. the splash window shown;                        used.
 #pragma once
 
 #include "app/programstate.h"
@@ -58,9 +58,9 @@ public:
     // Destroys the windows that are left.
     ~Program() override;
 
-    // Steps 1 to 8.
+    // Steps 1 to 7.
     void start();
-    // Step 9 without the loop: shows the main window, unless another instance was
+    // Step 8 without the loop: shows the main window, unless another instance was
     // running (then nothing is shown). Returns whether the main window was shown.
     bool showMainWindow();
     // The whole start-up and the message loop; returns the program's exit code.

@@ -54,7 +54,7 @@ private:
     std::filesystem::path textureFile_;
     const Settings& settings_;
     PictureDisplay* pictures_;
-    const MainWindow& main_;
+    MainWindow& main_;
 };
 
 } // namespace tallyvane::gui

@@ -1,9 +1,9 @@
-// The export commands, shared by all five tabs (the active page tells the kind). Each
-// writes the tab's query result as it stands, in its order, with the column captions of
-// the interface language.
+// The export commands of a page. Each writes the page's query result as it stands, in
+// its order, with the column captions of the interface language. The pages share the
+// main window's export components; one export runs at a time.
 #include "app/busy.h"
 #include "app/errorguard.h"
-#include "app/mainwindow.h"
+#include "app/inventorypage.h"
 #include "app/modal.h"
 #include "app/programstate.h"
 #include "app/widgets.h"
@@ -135,16 +135,9 @@ int progressMaximum(const Query& query) {
 
 } // namespace
 
-void MainWindow::connectExportHandlers() {
-    for (const InventoryTab& tab : tabs_) {
-        connect(tab.workbookButton, &QPushButton::clicked, this, &MainWindow::exportWorkbook);
-        connect(tab.csvButton, &QPushButton::clicked, this, &MainWindow::exportCsv);
-    }
-}
-
 // The progress window's position: the number (from 1) of the record the writer is at.
-void MainWindow::showRecordInProgress() {
-    ExportComponents& x = *exports_;
+void InventoryPage::showRecordInProgress() {
+    ExportComponents& x = exports_;
     if (x.progress == nullptr || x.rows == nullptr) {
         return;
     }
@@ -152,71 +145,79 @@ void MainWindow::showRecordInProgress() {
     x.progress->setPosition(row ? static_cast<int>(*row) + 1 : 0);
 }
 
-void MainWindow::setExportProgressTexts(InventoryKind kind, bool csv,
-                                        ProgressWindow& progress) const {
+void InventoryPage::setExportProgressTexts(bool csv, ProgressWindow& progress) const {
     const std::string& language = state_.settings.Language;
     progress.setCaption(qs(texts::progressCaption(language, csv ? texts::ExportKind::Csv
                                                                 : texts::ExportKind::Workbook)));
-    progress.setText(qs(texts::progressText(language, tab(kind).countLabel->text().toStdString())));
+    progress.setText(qs(texts::progressText(language, controls_.countLabel->text().toStdString())));
 }
 
-void MainWindow::exportCsv() {
+// The writers of the page's record layout.
+ExportWriter& InventoryPage::csvWriter() {
+    return query().layout() == RecordLayout::Model
+               ? static_cast<ExportWriter&>(exports_.modelCsvWriter)
+               : exports_.documentCsvWriter;
+}
+
+ExportWriter& InventoryPage::workbookWriter() {
+    return query().layout() == RecordLayout::Model
+               ? static_cast<ExportWriter&>(exports_.modelWorkbookWriter)
+               : exports_.documentWorkbookWriter;
+}
+
+void InventoryPage::exportCsv() {
     guarded([&] {
-        ExportComponents& x = *exports_;
+        ExportComponents& x = exports_;
         aloneIfIdle(x.running, [&] {
-            const InventoryKind kind = activeKind().value();
             SaveDialog& dialog = x.saveDialog;
-            if (!askFileName(dialog, this, kCsvTitle, true, kCsvFilter, kCsvExtension)) {
+            if (!askFileName(dialog, window(), kCsvTitle, true, kCsvFilter, kCsvExtension)) {
                 return;
             }
-            exportRows(kind, hasModelShape(kind) ? x.modelCsvWriter : x.documentCsvWriter,
-                       ExportCommand::Csv, dialog.FileName);
+            exportRows(csvWriter(), ExportCommand::Csv, dialog.FileName);
         });
     });
 }
 
-void MainWindow::exportWorkbook() {
+void InventoryPage::exportWorkbook() {
     guarded([&] {
-        ExportComponents& x = *exports_;
+        ExportComponents& x = exports_;
         aloneIfIdle(x.running, [&] {
-            const InventoryKind kind = activeKind().value();
             const int exportSimple = state_.settings.ExportSimple;
             SaveDialog& dialog = x.saveDialog;
             // With neither layout chosen the filter list stays as the last command set it.
-            if (!askFileName(dialog, this, kWorkbookTitle, exportSimple == 0 || exportSimple == 1,
-                             kWorkbookFilter, kWorkbookExtension)) {
+            if (!askFileName(dialog, window(), kWorkbookTitle,
+                             exportSimple == 0 || exportSimple == 1, kWorkbookFilter,
+                             kWorkbookExtension)) {
                 return;
             }
             if (exportSimple == 0) {
-                exportFormatted(kind, dialog.FileName);
+                exportFormatted(dialog.FileName);
             } else if (exportSimple == 1) {
-                exportSimpleWorkbook(kind, dialog.FileName);
+                exportSimpleWorkbook(dialog.FileName);
             }
         });
     });
 }
 
-void MainWindow::exportSimpleWorkbook(InventoryKind kind, const QString& fileName) {
-    ExportComponents& x = *exports_;
-    exportRows(kind, hasModelShape(kind) ? x.modelWorkbookWriter : x.documentWorkbookWriter,
-               ExportCommand::Workbook, fileName);
+void InventoryPage::exportSimpleWorkbook(const QString& fileName) {
+    exportRows(workbookWriter(), ExportCommand::Workbook, fileName);
 }
 
 // A delimited text or simple workbook run: the writer reads the kind's rows in the
 // list's order under the captions of the interface language, while the progress window
 // shows the record it is at.
-void MainWindow::exportRows(InventoryKind kind, ExportWriter& writer, ExportCommand command,
-                            const QString& fileName) {
-    ExportComponents& x = *exports_;
+void InventoryPage::exportRows(ExportWriter& writer, ExportCommand command,
+                               const QString& fileName) {
+    ExportComponents& x = exports_;
     const bool csv = command == ExportCommand::Csv;
-    RunProgress progress(x, this);
+    RunProgress progress(x, window());
     progress.window().setPosition(0);
-    const RunRows rows(x, writer, rowSource(kind)->query());
-    progress.window().setMaximum(progressMaximum(query(kind)));
+    const RunRows rows(x, writer, rowSource()->query());
+    progress.window().setMaximum(progressMaximum(query()));
     writer.setFileName(pathOf(fileName));
-    applyExportCaptions(writer.columns(), kind, state_.settings.Language, command,
+    applyExportCaptions(writer.columns(), kind(), state_.settings.Language, command,
                         state_.settings.UseCatalogue == 1);
-    setExportProgressTexts(kind, csv, progress.window());
+    setExportProgressTexts(csv, progress.window());
     progress.window().showProgress();
     writer.setProgressHandler([this](std::size_t, std::size_t, bool&) { showRecordInProgress(); });
     runShowingBusy(writer);
@@ -226,22 +227,22 @@ void MainWindow::exportRows(InventoryKind kind, ExportWriter& writer, ExportComm
 
 // Every failure of the formatted path ends in the error notice window, after the progress
 // window has closed.
-void MainWindow::exportFormatted(InventoryKind kind, const QString& fileName) {
-    ExportComponents& x = *exports_;
+void InventoryPage::exportFormatted(const QString& fileName) {
+    ExportComponents& x = exports_;
     std::optional<RunProgress> progress;
     try {
-        FormattedExportRequest request = formattedRequest(kind);
-        request.query = &query(kind);
-        request.worksheetName = tab(kind).versionSelector->currentText().toStdString();
+        FormattedExportRequest request = formattedRequest(kind());
+        request.query = &query();
+        request.worksheetName = controls_.versionSelector->currentText().toStdString();
         request.fileName = fileName.toStdString();
-        request.filter = filterState(kind);
+        request.filter = filterState();
         request.settings = state_.settings;
 
-        progress.emplace(x, this);
+        progress.emplace(x, this->window());
         ProgressWindow& window = progress->window();
         window.setPosition(0);
-        window.setMaximum(progressMaximum(query(kind)));
-        setExportProgressTexts(kind, false, window);
+        window.setMaximum(progressMaximum(query()));
+        setExportProgressTexts(false, window);
         window.showProgress();
 
         std::optional<BusyCursor> busy;
@@ -259,8 +260,8 @@ void MainWindow::exportFormatted(InventoryKind kind, const QString& fileName) {
         window.closeProgress();
     } catch (...) {
         progress.reset();
-        if (errorNotice_ != nullptr) {
-            showModal(errorNotice_.get());
+        if (ExportErrorNotice* notice = host_.exportErrorNotice()) {
+            showModal(notice);
         }
     }
 }

@@ -1,13 +1,13 @@
-// Version and source choice and the scans of the five tabs.
+// Version and source choice and the scans of a page.
 //
-// A version or source change empties the tab's list and, from the second version choice
+// A version or source change empties the page's list and, from the second version choice
 // on, asks through the rescan prompt whether to scan at once. A scan walks the kind's
 // folders on a worker thread while the scan wait window is shown, then hands the new
 // table to the query and shows the list with its filter and sort controls.
 #include "app/busy.h"
 #include "app/discovery.h"
 #include "app/errorguard.h"
-#include "app/mainwindow.h"
+#include "app/inventorypage.h"
 #include "app/modal.h"
 #include "app/pause.h"
 #include "app/programstate.h"
@@ -51,25 +51,25 @@ ResourceSource checkedSource(const InventoryTab& tab) {
 
 } // namespace
 
-void MainWindow::onVersionChosen(InventoryKind kind) {
-    guarded([&] { versionChange(kind); });
+void InventoryPage::onVersionChosen() {
+    guarded([&] { versionChange(); });
 }
 
-void MainWindow::onSourceChosen(InventoryKind kind) {
-    guarded([&] { sourceChange(kind); });
+void InventoryPage::onSourceChosen() {
+    guarded([&] { sourceChange(); });
 }
 
-void MainWindow::onScanClicked(InventoryKind kind) {
-    guarded([&] { scan(kind); });
+void InventoryPage::onScanClicked() {
+    guarded([&] { scan(); });
 }
 
 // The preview stops following the list and its name and picture are hidden.
-void MainWindow::detachPreview(InventoryKind kind) {
-    InventoryTab& t = tab(kind);
-    if (!hasModelShape(kind)) {
+void InventoryPage::detachPreview() {
+    const InventoryTab& t = controls_;
+    if (rowNameLink_ == nullptr) {
         return;
     }
-    rowNameLinks_[kind]->detach();
+    rowNameLink_->detach();
     t.previewCaption->hide();
     t.previewName->hide();
     t.previewName->setCursor(Qt::ArrowCursor);
@@ -78,9 +78,9 @@ void MainWindow::detachPreview(InventoryKind kind) {
 
 // The filter edits emptied and category item 0 selected, without running the filter
 // handler, which stays detached until the end of the next scan.
-void MainWindow::resetFilterControls(InventoryKind kind) {
-    InventoryTab& t = tab(kind);
-    filterAttached_[kind] = false;
+void InventoryPage::resetFilterControls() {
+    const InventoryTab& t = controls_;
+    filterAttached_ = false;
     t.nameFilterEdit->clear();
     if (t.pathFilterEdit != nullptr) {
         t.pathFilterEdit->clear();
@@ -91,8 +91,8 @@ void MainWindow::resetFilterControls(InventoryKind kind) {
 }
 
 // Both sort options disabled, the first one checked without running the sort handler.
-void MainWindow::resetSortOptions(InventoryKind kind) {
-    InventoryTab& t = tab(kind);
+void InventoryPage::resetSortOptions() {
+    const InventoryTab& t = controls_;
     t.sortByName->setEnabled(false);
     t.sortByPath->setEnabled(false);
     const QSignalBlocker block1(t.sortByName);
@@ -101,21 +101,33 @@ void MainWindow::resetSortOptions(InventoryKind kind) {
 }
 
 // Disabled buttons show their glyphs grey.
-void MainWindow::setExportsEnabled(InventoryKind kind, bool on) {
-    tab(kind).workbookButton->setEnabled(on);
-    tab(kind).csvButton->setEnabled(on);
+void InventoryPage::setExportsEnabled(bool on) {
+    controls_.workbookButton->setEnabled(on);
+    controls_.csvButton->setEnabled(on);
 }
 
-void MainWindow::emptyTable(InventoryKind kind) {
-    Query& q = query(kind);
+// All source buttons (on a page that has them) disabled.
+void InventoryPage::setSourcesEnabled(bool on) {
+    for (QRadioButton* source : controls_.sourceButtons) {
+        if (source != nullptr) {
+            source->setEnabled(on);
+        }
+    }
+}
+
+void InventoryPage::emptyTable() {
+    Query& q = query();
     q.setTable(InventoryTable::emptyTable(q.layout()));
 }
 
 // Each source button is enabled when its folder exists under the base directory; "Both"
 // when the other two are enabled.
-void MainWindow::applySourceRule(InventoryKind kind) {
-    InventoryTab& t = tab(kind);
-    const std::string base = baseDirectoryHolder(kind)->text().toStdString();
+void InventoryPage::applySourceRule() {
+    if (!design_.sourceChoice) {
+        return;
+    }
+    const InventoryTab& t = controls_;
+    const std::string& base = baseDirectory();
     const auto exists = [&](const char* folder) {
         if (base.empty()) {
             return false;
@@ -131,39 +143,36 @@ void MainWindow::applySourceRule(InventoryKind kind) {
 }
 
 // Shows the rescan prompt; whether the user asked for a scan at once.
-bool MainWindow::askForRescan(InventoryKind kind) {
-    if (rescanPrompt_ == nullptr) {
+bool InventoryPage::askForRescan() {
+    RescanPrompt* prompt = host_.rescanPrompt();
+    if (prompt == nullptr) {
         return false;
     }
-    rescanPrompt_->clearAnswer();
-    showModal(rescanPrompt_.get());
-    return rescanPrompt_->rescanRequested(kind);
+    prompt->clearAnswer();
+    showModal(prompt);
+    return prompt->rescanRequested(kind());
 }
 
 // What a version or source change does first: the preview detached, the filter, source,
 // sort and export controls reset and disabled, the list emptied and the count label 0.
-void MainWindow::emptyList(InventoryKind kind) {
-    InventoryTab& t = tab(kind);
-    detachPreview(kind);
-    resetFilterControls(kind);
+void InventoryPage::emptyList() {
+    const InventoryTab& t = controls_;
+    detachPreview();
+    resetFilterControls();
     t.filterPanel->hide();
-    if (hasModelShape(kind)) {
-        for (QRadioButton* source : t.sourceButtons) {
-            source->setEnabled(false);
-        }
-    }
-    resetSortOptions(kind);
-    setExportsEnabled(kind, false);
-    emptyTable(kind);
+    setSourcesEnabled(false);
+    resetSortOptions();
+    setExportsEnabled(false);
+    emptyTable();
     t.countLabel->setText(QStringLiteral("0"));
-    query(kind).close();
+    query().close();
 }
 
-void MainWindow::versionChange(InventoryKind kind) {
-    InventoryTab& t = tab(kind);
-    const bool modelShape = hasModelShape(kind);
-    emptyList(kind);
-    if (modelShape) {
+void InventoryPage::versionChange() {
+    const InventoryTab& t = controls_;
+    const InventoryKind kind = this->kind();
+    emptyList();
+    if (design_.sourceChoice) {
         const QSignalBlocker block1(t.sourceButtons[0]);
         const QSignalBlocker block2(t.sourceButtons[1]);
         const QSignalBlocker block3(t.sourceButtons[2]);
@@ -174,20 +183,18 @@ void MainWindow::versionChange(InventoryKind kind) {
         const std::string chosen = t.versionSelector->currentText().toStdString();
         for (int v = kFirstSimulatorVersion; v <= kLastSimulatorVersion; ++v) {
             if (chosen == versionLabel(v)) {
-                baseDirectoryHolder(kind)->setText(installationHolder(v)->text());
+                setBaseDirectory(state_.installationDirectory(v));
             }
         }
         t.scanButton->setEnabled(true);
-        if (modelShape) {
-            applySourceRule(kind);
-        }
+        applySourceRule();
     }
 
     if (!state_.firstSelection[kind]) {
-        if (askForRescan(kind)) {
-            onScanClicked(kind);
-        } else if (modelShape) {
-            applySourceRule(kind);
+        if (askForRescan()) {
+            onScanClicked();
+        } else {
+            applySourceRule();
         }
     }
     state_.firstSelection[kind] = false;
@@ -195,11 +202,11 @@ void MainWindow::versionChange(InventoryKind kind) {
 
 // A source button was checked by the user: the list is emptied and the source buttons
 // stay disabled until a scan finds files or the version changes.
-void MainWindow::sourceChange(InventoryKind kind) {
-    emptyList(kind);
-    tab(kind).scanButton->setEnabled(true);
-    if (askForRescan(kind)) {
-        onScanClicked(kind);
+void InventoryPage::sourceChange() {
+    emptyList();
+    controls_.scanButton->setEnabled(true);
+    if (askForRescan()) {
+        onScanClicked();
     }
 }
 
@@ -207,7 +214,7 @@ namespace {
 
 // After a scan that could not read some folders: how many, in the first status-bar
 // panel, and the first few of them in its tool tip.
-void sayUnreadableFolders(MainWindow& window, const std::string& language,
+void sayUnreadableFolders(QWidget& window, PageHost& host, const std::string& language,
                           const std::vector<std::string>& folders) {
     QLabel* panel = window.findChild<QLabel*>(QStringLiteral("SBarPanel1"));
     if (panel == nullptr) {
@@ -225,42 +232,38 @@ void sayUnreadableFolders(MainWindow& window, const std::string& language,
     if (folders.size() > kNamed) {
         names << QStringLiteral("...");
     }
-    window.setPanelText(
+    host.setPanelText(
         1, QString::fromStdString(texts::unreadableFoldersNotice(language, folders.size())));
     panel->setToolTip(names.join(QLatin1Char('\n')));
 }
 
 } // namespace
 
-void MainWindow::scan(InventoryKind kind) {
-    InventoryTab& t = tab(kind);
-    const bool modelShape = hasModelShape(kind);
+void InventoryPage::scan() {
+    const InventoryTab& t = controls_;
+    const InventoryKind kind = this->kind();
 
-    ScanWaitWindow* wait = scanWait_.get();
+    ScanWaitWindow* wait = host_.scanWaitWindow();
     if (wait != nullptr) {
         wait->show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     HideWhenDone hideWait(wait);
     state_.foundCount[kind] = 0;
-    detachPreview(kind);
-    resetFilterControls(kind);
-    if (modelShape) {
-        for (QRadioButton* source : t.sourceButtons) {
-            source->setEnabled(false);
-        }
-    }
+    detachPreview();
+    resetFilterControls();
+    setSourcesEnabled(false);
     t.sortByName->setEnabled(false);
     t.sortByPath->setEnabled(false);
     t.filterPanel->hide();
     t.countLabel->setText(QStringLiteral("0"));
-    setExportsEnabled(kind, false);
-    query(kind).close();
-    emptyTable(kind);
+    setExportsEnabled(false);
+    query().close();
+    emptyTable();
 
     ScanOptions options;
-    options.baseDirectory = baseDirectoryHolder(kind)->text().toStdString();
-    if (modelShape) {
+    options.baseDirectory = baseDirectory();
+    if (design_.sourceChoice) {
         options.source = checkedSource(t);
     }
     options.useCatalogue = state_.settings.UseCatalogue == 1;
@@ -286,22 +289,22 @@ void MainWindow::scan(InventoryKind kind) {
     if (wait != nullptr) {
         wait->hide();
     }
-    finishScan(kind, std::move(found));
-    sayUnreadableFolders(*this, state_.settings.Language, *unreadable);
+    finishScan(std::move(found));
+    sayUnreadableFolders(*window(), host_, state_.settings.Language, *unreadable);
 }
 
-void MainWindow::finishScan(InventoryKind kind, std::shared_ptr<const InventoryTable> found) {
-    InventoryTab& t = tab(kind);
+void InventoryPage::finishScan(std::shared_ptr<const InventoryTable> found) {
+    const InventoryTab& t = controls_;
     // The query reopens with the statement of the emptied filter and the kept sort
     // option (a statement a filter text had broken would otherwise end the scan here).
-    Query& q = query(kind);
+    Query& q = query();
     const bool foundFiles = found->rowCount() > 0;
     q.setTable(std::move(found));
-    q.setStatement(buildStatement(kind, filterState(kind)));
+    q.setStatement(buildStatement(kind(), filterState()));
     q.open();
-    filterAttached_[kind] = true;
+    filterAttached_ = true;
     if (foundFiles) {
-        showScanResult(kind);
+        showScanResult();
     } else {
         t.list->setCursor(Qt::ArrowCursor);
     }
@@ -310,30 +313,29 @@ void MainWindow::finishScan(InventoryKind kind, std::shared_ptr<const InventoryT
 
 // The end of a scan that found files: the controls that work on the list come back and
 // the filter handler runs once over the new table.
-void MainWindow::showScanResult(InventoryKind kind) {
-    InventoryTab& t = tab(kind);
-    state_.foundCount[kind] = static_cast<int>(tableRowCount(kind));
-    setExportsEnabled(kind, true);
-    if (hasModelShape(kind)) {
+void InventoryPage::showScanResult() {
+    const InventoryTab& t = controls_;
+    const InventoryKind kind = this->kind();
+    state_.foundCount[kind] = static_cast<int>(tableRowCount());
+    setExportsEnabled(true);
+    if (rowNameLink_ != nullptr) {
         t.previewCaption->show();
         t.previewName->show();
         t.previewName->setCursor(Qt::PointingHandCursor);
     }
     t.sortByName->setEnabled(true);
     t.sortByPath->setEnabled(true);
-    if (hasModelShape(kind)) {
-        rowNameLinks_[kind]->attach(queries_[kind]);
+    if (rowNameLink_ != nullptr) {
+        rowNameLink_->attach(query_);
     }
     t.countLabel->setText(QString::number(state_.foundCount[kind]));
-    if (hasModelShape(kind)) {
-        applySourceRule(kind);
-    }
+    applySourceRule();
     t.filterPanel->show();
     if (t.categorySelector != nullptr) {
         const QSignalBlocker block(t.categorySelector);
         t.categorySelector->setCurrentIndex(0);
     }
-    onFilterChanged(kind);
+    onFilterChanged();
     t.list->setCursor(Qt::PointingHandCursor);
 }
 
