@@ -35,6 +35,18 @@ bool BinaryFile::createNew(const std::filesystem::path& path) {
     return true;
 }
 
+bool BinaryFile::openForReading(const std::filesystem::path& path) {
+    close();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        fail();
+        return false;
+    }
+    handle_ = fd;
+    size_ = 0;
+    return true;
+}
+
 bool BinaryFile::syncToDisk() {
     if (::fsync(static_cast<int>(handle_)) != 0) {
         fail();
