@@ -333,14 +333,8 @@ check "a full disk: exit 3" 3 "$(status_of bash -c 'ulimit -f 1; trap "" XFSZ; e
   wine "$win_cli" scan models --version 15 --source both --format xlsx \
   --output "$winfail\\full.xlsx")"
 check "after a full disk the earlier file stays" earlier "$(cat "$fail/full.xlsx")"
-# A FIFO of Linux as --output: Wine opens it as no Windows pipe, and the program refuses
-# it rather than putting a file in its place.
-mkfifo "$fail/fifo"
-exec 8<>"$fail/fifo" # a reader, so that an open for writing would not wait
-check "a FIFO of Linux as --output: exit 3" 3 \
-  "$(status_of timeout 60 wine "$win_cli" scan models --version 15 --format csv --output "$winfail\\fifo")"
-exec 8>&-
-check "the FIFO stays a FIFO" fifo "$(stat -c %F "$fail/fifo")"
+# (A pipe as --output is standard output through a pipe, above: a FIFO of Linux is no
+# Windows pipe, and Windows programs under Wine do not see it at all.)
 check "no temporary file after the failures" 0 "$(left_in "$fail" '.~tv*')"
 
 # A result through a pipe (standard output) and a reader that stops early: the program
