@@ -118,9 +118,3 @@ sleeping() {
 wait_idle() { wait_until 60 "the program to handle its input" sleeping; }
 window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-# A scan: its wait window shows, then goes.
-wait_scan() {
-  wait_until 30 "the scan's wait window" eval '! window_gone "^Please wait"'
-  wait_until 120 "the scan to end" window_gone "^Please wait"
-  wait_idle
-}

@@ -205,7 +205,10 @@ click_at "$main_window" "$(spot main CBMKVZ)"
 xdotool key --delay 60 End Return
 wait_idle
 click_at "$main_window" "$(spot main BMScan)"
-wait_scan
+# The click is handled once the program is idle: the scan has started, or already ended
+# (a short one may be over before its wait window is seen).
+wait_until 120 "the scan to end" window_gone "^Please wait"
+wait_idle
 import -window root "$shots/program-scanned.png"
 end_program "first run"
 keys_written() { sed -n 's/^\([A-Za-z0-9]*\)=.*/\1/p' "$1" | tr -d '\r' | sort | tr '\n' ' '; }
@@ -287,6 +290,11 @@ for name in 1-language 2-welcome 3-licence 4-users 5-folder 6-components; do
 done
 sleep 0.3
 import -window root "$shots/de-7-installing.png"
+# The last page comes when the files are in place and the entry is written.
+program_pid=$setup_pid
+wait_until 120 "the installation for everyone" eval \
+  '[ -n "$(reg_value "HKLM\\$uninst" QuietUninstallString)" ]'
+wait_idle
 page 8-finished
 xdotool key Return
 wait "$setup_pid" || true
