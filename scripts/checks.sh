@@ -78,3 +78,43 @@ register_demo() { # demo folder
   wine reg add 'HKCU\Software\Quelt\KVZ_DeridaDurived\Settings' /v Data \
     /d "$demo_dir\\Katalog\\" /f >/dev/null
 }
+
+# The window program started into $program_pid, on the X server: its main window (the
+# splash window has the same caption but is small and goes away) into $main_window.
+find_main_window() {
+  local id width
+  for id in $(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null); do
+    width=$(xwininfo -id "$id" 2>/dev/null | awk '/^  Width/ { print $NF }')
+    if [ -n "$width" ] && [ "$width" -ge 1000 ]; then
+      main_window=$id
+      return 0
+    fi
+  done
+  return 1
+}
+splash_gone() {
+  local id width
+  for id in $(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null); do
+    width=$(xwininfo -id "$id" 2>/dev/null | awk '/^  Width/ { print $NF }')
+    [ -n "$width" ] && [ "$width" -lt 1000 ] && return 1
+  done
+  return 0
+}
+# The program has handled the input sent to it: every thread of its process sleeps, at
+# three looks in a row 30 ms apart. An ended program has nothing left to handle.
+sleeping() {
+  local look stat
+  for look in 1 2 3; do
+    for stat in /proc/"$program_pid"/task/*/stat; do
+      [ -e "$stat" ] || return 0
+      case $(sed -e 's/.*) //' -e 's/ .*//' "$stat" 2>/dev/null) in
+      S | I | T | Z | t | "") ;;
+      *) return 1 ;;
+      esac
+    done
+    [ "$look" = 3 ] || sleep 0.03
+  done
+}
+wait_idle() { wait_until 60 "the program to handle its input" sleeping; }
+window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }

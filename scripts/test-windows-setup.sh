@@ -78,9 +78,10 @@ display=:$((90 + RANDOM % 20))
 Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+wait_until 10 "the X server" eval 'xdpyinfo >/dev/null 2>&1'
 openbox >/dev/null 2>&1 &
 openbox=$!
+wait_until 10 "the window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
 
 wine_desktop_session "$work/wineprefix"
 timing "X server and Wine prefix"
@@ -170,21 +171,10 @@ main_window=
 start_program() { # started as the Start-menu shortcut does: in the program's folder
   (cd "$user_dir" && exec wine ./tallyvane.exe) >"$work/program.log" 2>&1 &
   program_pid=$!
-  local id width
   main_window=
-  for _ in $(seq 300); do
-    for id in $(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null); do
-      width=$(xwininfo -id "$id" 2>/dev/null | awk '/^  Width/ { print $NF }')
-      if [ -n "$width" ] && [ "$width" -ge 1000 ]; then main_window=$id; fi
-    done
-    [ -n "$main_window" ] && break
-    sleep 0.2
-  done
-  if [ -z "$main_window" ]; then
-    echo "test-windows-setup: the main window did not appear" >&2
-    exit 1
-  fi
-  sleep 2
+  wait_until 60 "the main window" find_main_window
+  wait_until 30 "the splash window to go" splash_gone
+  wait_idle
 }
 click_at() { # window "x y" in client coordinates
   local ox oy cx cy
@@ -192,13 +182,19 @@ click_at() { # window "x y" in client coordinates
     /Absolute upper-left Y/ { y = $NF } END { print x, y }')"
   read -r cx cy <<<"$2"
   xdotool mousemove --sync $((ox + cx)) $((oy + cy)) click 1
-  sleep 0.5
+  wait_idle
+}
+# The confirmation window (without a caption) is the one that has the focus then.
+confirmation=
+confirmation_active() {
+  confirmation=$(xdotool getactivewindow 2>/dev/null) && [ -n "$confirmation" ] &&
+    [ "$confirmation" != "$main_window" ]
 }
 end_program() { # End program, confirmed
   click_at "$main_window" "$(spot main BClose)"
-  sleep 1
-  click_at "$(xdotool getactivewindow)" "$(spot confirmation BYes)"
-  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
+  wait_until 30 "the exit confirmation" confirmation_active
+  click_at "$confirmation" "$(spot confirmation BYes)"
+  wait_until 30 "the program to end" program_ended
   check "$1: the program ended" no "$(kill -0 "$program_pid" 2>/dev/null && echo yes || echo no)"
 }
 
@@ -207,8 +203,12 @@ import -window root "$shots/program-started.png"
 # The models tab: KVZ 17 (the last entry of the selector), then Scan.
 click_at "$main_window" "$(spot main CBMKVZ)"
 xdotool key --delay 60 End Return
+wait_idle
 click_at "$main_window" "$(spot main BMScan)"
-sleep 4
+# The click is handled once the program is idle: the scan has started, or already ended
+# (a short one may be over before its wait window is seen).
+wait_until 120 "the scan to end" window_gone "^Please wait"
+wait_idle
 import -window root "$shots/program-scanned.png"
 end_program "first run"
 keys_written() { sed -n 's/^\([A-Za-z0-9]*\)=.*/\1/p' "$1" | tr -d '\r' | sort | tr '\n' ' '; }
@@ -290,6 +290,11 @@ for name in 1-language 2-welcome 3-licence 4-users 5-folder 6-components; do
 done
 sleep 0.3
 import -window root "$shots/de-7-installing.png"
+# The last page comes when the files are in place and the entry is written.
+program_pid=$setup_pid
+wait_until 120 "the installation for everyone" eval \
+  '[ -n "$(reg_value "HKLM\\$uninst" QuietUninstallString)" ]'
+wait_idle
 page 8-finished
 xdotool key Return
 wait "$setup_pid" || true

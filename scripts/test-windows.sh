@@ -296,6 +296,92 @@ models=$(run_win scan models --version 15 2>/dev/null | as_linux | cut -f1)
 check "hidden file listed, system file and hidden folders not" \
   "hidden_file.3dm" "$(grep -E '^(hidden_file|system_file|in_hidden|in_system)\.' <<<"$models")"
 
+# ---------------------------------------------------------------- failures and interruptions
+# What fails ends with the documented exit code, leaves an earlier file as it was and no
+# temporary file behind.
+fail=$e2e/fail
+mkdir -p "$fail"
+status_of() { # command...: its exit code, on standard output
+  local code=0
+  "$@" >/dev/null 2>&1 || code=$?
+  echo "$code"
+}
+left_in() { find "$1" -mindepth 1 -name "$2" | wc -l; }
+winfail=$(winpath "$fail")
+check "a missing --base folder: exit 1" 1 \
+  "$(status_of run_win scan models --base "$winfail\\missing")"
+# JSON is written where it is told; a CSV file or workbook makes its missing folders (as
+# on Linux), but not below a file.
+check "JSON into a missing folder: exit 3" 3 \
+  "$(status_of run_win scan models --version 15 --format json --output "$winfail\\missing\\list.json")"
+check "a missing folder is not made for JSON" 0 "$(left_in "$fail" missing)"
+printf 'earlier' >"$fail/afile"
+check "CSV below a file: exit 3" 3 \
+  "$(status_of run_win scan models --version 15 --format csv --output "$winfail\\afile\\list.csv")"
+# A target the user marked read-only: Wine keeps the mark as the Unix file's permissions,
+# which do not hold for root (as CI runs), so the program itself honours the mark.
+printf 'earlier' >"$fail/read-only.csv"
+wine attrib +r "$winfail\\read-only.csv" >/dev/null
+check "a read-only target: exit 3" 3 \
+  "$(status_of run_win scan models --version 15 --format csv --output "$winfail\\read-only.csv")"
+wine attrib -r "$winfail\\read-only.csv" >/dev/null
+check "a read-only target stays as it was" earlier "$(cat "$fail/read-only.csv")"
+# A full disk: the Wine process may write no more than 1 KB into any file (a file-size
+# limit, whose signal is ignored so that the write fails as on a full disk).
+printf 'earlier' >"$fail/full.xlsx"
+check "a full disk: exit 3" 3 "$(status_of bash -c 'ulimit -f 1; trap "" XFSZ; exec "$@"' - \
+  wine "$win_cli" scan models --version 15 --source both --format xlsx \
+  --output "$winfail\\full.xlsx")"
+check "after a full disk the earlier file stays" earlier "$(cat "$fail/full.xlsx")"
+# (A pipe as --output is standard output through a pipe, above: a FIFO of Linux is no
+# Windows pipe, and Windows programs under Wine do not see it at all.)
+check "no temporary file after the failures" 0 "$(left_in "$fail" '.~tv*')"
+
+# A result through a pipe (standard output) and a reader that stops early: the program
+# ends at once with exit 3 (Windows has no signal for a closed pipe) and leaves nothing in
+# the temporary folder. A model list far larger than a pipe holds, copied from a
+# temporary file in the system's temporary folder.
+big=$e2e/big
+for i in $(seq 4500); do
+  mkdir -p "$big/Resourcen/$((i % 15))"
+  : >"$big/Resourcen/$((i % 15))/model_with_a_rather_long_name_$i.3dm"
+done
+win_temp=$(winepath -u "$(wine cmd /c echo %TEMP% | tr -d '\r')" 2>/dev/null)
+[ -d "$win_temp" ]
+find "$win_temp" -maxdepth 1 -name 'tallyvane-cli-*' -delete
+code=
+{ # a failing pipeline, inside a list, ends no run
+  timeout 60 wine "$win_cli" scan models --base "$(winpath "$big")" --format csv \
+    --output - 2>/dev/null | head -n 1 >"$fail/first"
+  code=${PIPESTATUS[0]}
+} || true
+check "a reader that stops early: the first line, exit 3" "Model filename (3dm);Resource path;File path;Link
+3" "$(tr -d '\r' <"$fail/first"; echo "$code")"
+check "a reader that stops early: no temporary file" 0 "$(left_in "$win_temp" 'tallyvane-cli-*')"
+
+# Ctrl+C while the result waits for a pipe that nobody reads: SIGINT to the process, as a
+# terminal sends it, reaches the program's console handler as CTRL_C_EVENT (Wine hands a
+# SIGINT to a program with a handler so); it ends with 130 and removes the temporary file
+# that it is copying from. (Without a display Wine has no console to send Ctrl+C or
+# Ctrl+Break to a process group on: GenerateConsoleCtrlEvent fails there.)
+stalled() { grep -q pipe_write /proc/"$1"/task/*/wchan 2>/dev/null; }
+interrupted() { # the cli stopped by SIGINT while stalled: "EXIT LEFT"
+  local fifo=$fail/stall pid code=0
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  exec 7<>"$fifo" # opened for both ends, never read
+  wine "$win_cli" scan models --base "$(winpath "$big")" --format csv --output - >&7 2>/dev/null &
+  pid=$!
+  wait_until 60 "the temporary file" eval '[ "$(left_in "$win_temp" "tallyvane-cli-*")" -gt 0 ]'
+  wait_until 60 "the program to wait for the pipe" stalled "$pid"
+  kill -INT "$pid"
+  wait "$pid" || code=$?
+  exec 7>&-
+  rm -f "$fifo"
+  echo "$code $(left_in "$win_temp" 'tallyvane-cli-*')"
+}
+check "Ctrl+C under Wine: exit 130, no temporary file" "130 0" "$(interrupted)"
+
 # In a console (Wine gives a program started on a terminal one) the text goes through the
 # console's wide-character interface: umlauts come out whole, as in a pipe. The console
 # turns tabs into blanks and adds its own escape sequences.

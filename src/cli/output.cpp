@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include "platform/binaryfile.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/tempfiles.h"
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
 
 namespace tallyvane::cli {
@@ -346,12 +346,12 @@ void copyThroughTemporaryFile(std::string_view extension,
     } removal{file, platform::noteTemporaryFile(file)};
     write(file);
 
-    std::ifstream in(file, std::ios::binary);
+    // Read through a handle that lets the interruption handler remove the file meanwhile.
+    platform::BinaryFile in;
     const auto cannotRead = [&] {
-        return OutputError("cannot read " + platform::pathToUtf8(file) + ": " +
-                           std::strerror(errno != 0 ? errno : EIO));
+        return OutputError("cannot read " + platform::pathToUtf8(file) + ": " + in.errorText());
     };
-    if (!in) {
+    if (!in.openForReading(file)) {
         throw cannotRead();
     }
     TextSink& out = destination != nullptr ? *destination : standardOutput();
@@ -360,13 +360,18 @@ void copyThroughTemporaryFile(std::string_view extension,
         platform::useBinaryStandardOutput();
     }
     std::string chunk(std::size_t{1} << 16, '\0');
-    while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        out.write(std::string_view(chunk.data(), static_cast<std::size_t>(in.gcount())));
+    for (std::uint64_t offset = 0;;) {
+        const std::int64_t got = in.readAt(offset, chunk.data(), chunk.size());
+        if (got < 0) {
+            throw cannotRead();
+        }
+        if (got == 0) {
+            break;
+        }
+        out.write(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+        offset += static_cast<std::uint64_t>(got);
     }
-    if (in.bad()) {
-        throw cannotRead();
-    }
+    in.close();
     if (destination != nullptr) {
         destination->finish();
     }

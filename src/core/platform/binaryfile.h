@@ -30,6 +30,10 @@ public:
     // name starting with prefix. Nothing is left on disk once the file is closed.
     bool createTemporary(std::string_view prefix);
 
+    // Opens an existing file for reading. On Windows others may still delete it meanwhile
+    // (an interruption's handler removes a work file the program is reading).
+    bool openForReading(const std::filesystem::path& path);
+
     bool isOpen() const { return handle_ != kNoHandle; }
 
     // Appends bytes at the end of what was written so far.

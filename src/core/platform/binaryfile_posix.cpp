@@ -18,6 +18,18 @@ BinaryFile::Handle BinaryFile::openForWriting(const std::filesystem::path& path,
     return fd < 0 ? kNoHandle : fd;
 }
 
+bool BinaryFile::openForReading(const std::filesystem::path& path) {
+    close();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        fail();
+        return false;
+    }
+    handle_ = fd;
+    size_ = 0;
+    return true;
+}
+
 bool BinaryFile::syncToDisk() {
     if (::fsync(static_cast<int>(handle_)) != 0) {
         fail();

@@ -40,6 +40,20 @@ BinaryFile::Handle BinaryFile::openForWriting(const std::filesystem::path& path,
     return h == INVALID_HANDLE_VALUE ? kNoHandle : reinterpret_cast<Handle>(h);
 }
 
+bool BinaryFile::openForReading(const std::filesystem::path& path) {
+    close();
+    HANDLE h = CreateFileW(apiPath(pathToUtf8(path)).c_str(), GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        fail();
+        return false;
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(h);
+    size_ = 0;
+    return true;
+}
+
 bool BinaryFile::syncToDisk() {
     if (!FlushFileBuffers(asHandle(handle_))) {
         fail();

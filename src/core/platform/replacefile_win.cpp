@@ -19,7 +19,22 @@ bool ReplacementFile::prepare(const std::filesystem::path& target) {
     place_ = target;
     const std::wstring wide = wideOf(place_);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        // Only a missing file (or folder on the way, which the temporary file then reports)
+        // is one to create; any other reason is reported as it is.
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+            error_ = systemErrorText(error);
+            return false;
+        }
+    } else {
+        // A file the user marked read-only is refused as the system refuses to open it for
+        // writing, also where that open would be granted (an administrator under Wine,
+        // which keeps the mark as the Unix file's permissions).
+        if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+            error_ = systemErrorText(ERROR_ACCESS_DENIED);
+            return false;
+        }
         // The program replaces only files it may write: a read-only file, a file another
         // program holds locked, or a folder is refused with the system's reason.
         HANDLE probe = CreateFileW(wide.c_str(), GENERIC_WRITE,
