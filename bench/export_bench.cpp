@@ -4,9 +4,9 @@
 //
 //   cmake --preset bench && cmake --build --preset bench
 //   build/bench/bin/export_bench
-#include "export/rowsource.h"
-#include "export/textexport.h"
-#include "export/xlsxexport.h"
+#include "core/export/csv/csvwriter.h"
+#include "core/export/rowsource.h"
+#include "core/export/simple/simpleworkbookwriter.h"
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>

@@ -6,9 +6,9 @@
 //
 //   cmake --preset bench && cmake --build --preset bench
 //   build/bench/bin/formatted_bench
-#include "browse/query.h"
-#include "export/formatted_export.h"
-#include "inventory/table.h"
+#include "core/export/formatted/formattedexport.h"
+#include "core/inventory/table.h"
+#include "core/query/query.h"
 #include "synthetic.h"
 
 #include <benchmark/benchmark.h>

@@ -7,12 +7,13 @@
 //   build/bench/bin/gui_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
 // (one command line; runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise)
-#include "app/mainwindow.h"
-#include "app/pause.h"
-#include "app/startup.h"
-#include "app/widgets.h"
-#include "browse/filter.h"
-#include "browse/query.h"
+#include "core/query/filter.h"
+#include "core/query/query.h"
+#include "gui/app/pause.h"
+#include "gui/app/program.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/datagrid.h"
 #include "synthetic.h"
 
 #include <benchmark/benchmark.h>

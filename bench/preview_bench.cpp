@@ -8,10 +8,10 @@
 //
 // The DDS fixtures are made once with nvcompress (Debian's libnvtt-bin) into
 // TALLYVANE_BENCH_TEXTURES (default /tmp/tvbench-textures).
-#include "browse/imaging.h"
-#include "browse/picturedisplay.h"
-#include "browse/pngfile.h"
-#include "platform/files.h"
+#include "core/pictures/pngfilewriter.h"
+#include "core/platform/files.h"
+#include "gui/pictures/imaging.h"
+#include "gui/pictures/picturedisplay.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 //   build/bench/bin/query_bench --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true
 // (one command line)
-#include "browse/filter.h"
-#include "browse/query.h"
+#include "core/query/filter.h"
+#include "core/query/query.h"
 #include "synthetic.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // paths of which one is read. Time and the heap left in use after reading.
 //
 //   build/bench/bin/registry_bench --benchmark_min_time=1
-#include "platform/regfile.h"
+#include "core/platform/regfile.h"
 #include "synthetic.h"
 
 #include <benchmark/benchmark.h>

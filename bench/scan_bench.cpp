@@ -4,8 +4,8 @@
 //   TALLYVANE_BENCH_TREE=/tmp/tvbench/KVZ17 build/bench/bin/scan_bench
 //       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // (one command line)
-#include "inventory/scanner.h"
-#include "progress.h"
+#include "cli/progress.h"
+#include "core/inventory/scanner.h"
 #include "synthetic.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Helpers shared by the benchmarks: synthetic inventory rows, heap use, child processes.
 #pragma once
 
-#include "inventory/table.h"
+#include "core/inventory/table.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the model information file reader: the keys of section
 // "FileInfo", the icon number and the text shown in the information window.
-#include "browse/infofile.h"
-#include "platform/text.h"
+#include "core/inventory/modelinfo.h"
+#include "core/platform/text.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the profile reader and writer.
-#include "platform/profile.h"
+#include "core/platform/profile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to both registry-file readers.
-#include "platform/regfile.h"
+#include "core/platform/regfile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the SQL lexer and parser and evaluates what they accept over
 // a small table. Anything but a query error is a finding.
-#include "browse/like.h"
-#include "browse/query.h"
-#include "browse/sql.h"
-#include "inventory/table.h"
+#include "core/inventory/table.h"
+#include "core/query/like.h"
+#include "core/query/query.h"
+#include "core/query/sql.h"
 
 #include <cstddef>
 #include <cstdint>

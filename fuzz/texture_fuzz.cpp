@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the texture preparation (as a DDS and as a TGA file) and to
 // the block decoders. A TextureError is the expected answer to a bad file; a decoded
 // picture must hold exactly its pixels.
-#include "browse/blockdecode.h"
-#include "browse/texture.h"
+#include "core/pictures/blockdecode.h"
+#include "core/pictures/texture.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Feeds arbitrary texts to the mapping of a Wine prefix's drive paths onto this
 // machine, over a small prefix made once, and arbitrary bytes to the Wine registry
 // reader with that mapping. A drive path must stay inside its drive.
-#include "platform/regfile.h"
+#include "core/platform/regfile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // uses it: a block of values, a single value, the text format, auto-fitted and capped
 // column widths, a worksheet name, and saving as ".xlsx" into a temporary folder that
 // is removed again. Refusals (AutomationError) are answers, not findings.
-#include "export/builtin_spreadsheet.h"
+#include "core/export/formatted/builtinspreadsheet.h"
 
 #include <algorithm>
 #include <cstddef>

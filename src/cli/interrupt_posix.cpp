@@ -1,6 +1,6 @@
-#include "interrupt.h"
+#include "cli/interrupt.h"
 
-#include "platform/tempfiles.h"
+#include "core/platform/tempfiles.h"
 
 #include <csignal>
 #include <pthread.h>

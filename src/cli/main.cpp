@@ -3,12 +3,12 @@
 // Exit codes: 0 success, 1 usage error, a missing input or a folder that cannot be read,
 // 2 query error, 3 the output or an export file not written; ended by the signal after a
 // hang-up, interrupt, termination or closed pipe (129, 130, 143, 141 in the shell).
-#include "app/program.h"
-#include "commands.h"
-#include "interrupt.h"
-#include "options.h"
-#include "output.h"
-#include "platform/console.h"
+#include "cli/commands.h"
+#include "cli/interrupt.h"
+#include "cli/options.h"
+#include "cli/output.h"
+#include "core/platform/console.h"
+#include "core/program/programinfo.h"
 
 #include <iostream>
 #include <string>

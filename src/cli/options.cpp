@@ -1,13 +1,13 @@
-#include "options.h"
+#include "cli/options.h"
 
-#include "export/formatted_export.h"
-#include "export/textexport.h"
-#include "export/xlsxexport.h"
-#include "output.h"
-#include "platform/console.h"
-#include "platform/files.h"
-#include "platform/paths.h"
-#include "platform/text.h"
+#include "cli/output.h"
+#include "core/export/csv/csvwriter.h"
+#include "core/export/formatted/formattedexport.h"
+#include "core/export/simple/simpleworkbookwriter.h"
+#include "core/platform/console.h"
+#include "core/platform/files.h"
+#include "core/platform/paths.h"
+#include "core/platform/text.h"
 
 #include <charconv>
 #include <iostream>

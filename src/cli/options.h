@@ -1,10 +1,10 @@
 // The options that scan and compare share, and how both read their command lines.
 #pragma once
 
-#include "browse/filter.h"
-#include "inventory/kinds.h"
-#include "inventory/scanner.h"
-#include "scan_export.h"
+#include "cli/scanexport.h"
+#include "core/inventory/kinds.h"
+#include "core/inventory/scanner.h"
+#include "core/query/filter.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "output.h"
+#include "cli/output.h"
 
-#include "platform/binaryfile.h"
-#include "platform/console.h"
-#include "platform/files.h"
-#include "platform/tempfiles.h"
-#include "platform/text.h"
+#include "core/platform/binaryfile.h"
+#include "core/platform/console.h"
+#include "core/platform/files.h"
+#include "core/platform/tempfiles.h"
+#include "core/platform/text.h"
 
 #include <bit>
 #include <cerrno>

@@ -2,8 +2,8 @@
 // file that takes the place of the target only when it is complete.
 #pragma once
 
-#include "export/rowsource.h"
-#include "platform/replacefile.h"
+#include "core/export/rowsource.h"
+#include "core/platform/replacefile.h"
 
 #include <filesystem>
 #include <functional>
@@ -52,7 +52,7 @@ private:
 StandardOutput& standardOutput();
 
 // A file written into a temporary file beside it, which replaces the target when
-// finish() succeeds (platform/replacefile.h). Without finish() (an error on the way) the
+// finish() succeeds (core/platform/replacefile.h). Without finish() (an error on the way) the
 // temporary is removed and the target stays as it was.
 class ReplacingFile : public TextSink {
 public:

@@ -1,6 +1,6 @@
-#include "progress.h"
+#include "cli/progress.h"
 
-#include "platform/console.h"
+#include "core/platform/console.h"
 
 #include <algorithm>
 

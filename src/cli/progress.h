@@ -1,7 +1,7 @@
 // The progress line of long scans: one line on standard error, overwritten in place.
 #pragma once
 
-#include "inventory/scanner.h"
+#include "core/inventory/scanner.h"
 
 #include <chrono>
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "browse/sql.h"
-#include "commands.h"
-#include "export/exportwriter.h"
-#include "export/formatted_export.h"
-#include "formatted_output.h"
-#include "options.h"
-#include "output.h"
+#include "cli/commands.h"
+#include "cli/formattedoutput.h"
+#include "cli/options.h"
+#include "cli/output.h"
+#include "core/export/exportwriter.h"
+#include "core/export/formatted/formattedexport.h"
+#include "core/query/sql.h"
 
 #include <iostream>
 

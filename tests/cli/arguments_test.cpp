@@ -1,7 +1,7 @@
 // The argument rules of every command: after "--" every word is an argument, -h and
 // --help anywhere before it show the command's usage, options that have no effect for a
 // kind are usage errors, and a word echoed in a message keeps the message on one line.
-#include "run.h"
+#include "cli/run.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // End-to-end tests of tallyvane-cli compare, of the JSON Lines output, of the progress
 // line and of failed output, on small fixture installations.
-#include "run.h"
+#include "cli/run.h"
 #include "support/fixture.h"
 #include "support/fixture_user.h"
 

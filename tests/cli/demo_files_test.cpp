@@ -1,10 +1,10 @@
 // The files of the demo installation (demo/): every picture and document is well formed,
 // the textures cover the layouts the previews must read, the catalogue pictures follow
 // the models they belong to, and the information files come in all their shapes.
-#include "demo_formats.h"
-#include "inventory/scanner.h"
-#include "platform/profile.h"
-#include "platform/text.h"
+#include "cli/demo_formats.h"
+#include "core/inventory/scanner.h"
+#include "core/platform/profile.h"
+#include "core/platform/text.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "demo_formats.h"
+#include "cli/demo_formats.h"
 
 #include <zlib.h>
 

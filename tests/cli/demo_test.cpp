@@ -1,7 +1,7 @@
 // The demo installation (demo/) as the run command shows it: the registry file the build
 // writes for it, and scans of both simulator versions through tallyvane-cli.
-#include "inventory/scanner.h"
-#include "run.h"
+#include "cli/run.h"
+#include "core/inventory/scanner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // tallyvane-cli scan --format formatted: the formatted workbook of a scan, read back
 // with openpyxl.
-#include "run.h"
+#include "cli/run.h"
 #include "support/fixture.h"
 #include "support/xlsx_reader.h"
 

@@ -1,6 +1,6 @@
 // tallyvane-cli as scripts and people expect a command-line tool to behave: help and
 // version, one-line usage errors, "--", missing inputs, where --output writes.
-#include "run.h"
+#include "cli/run.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // What tallyvane-cli reads that may not be what it seems: folders an ordinary user cannot
 // read, a registry file that is none, a catalogue folder with or without its separator,
 // paths longer than a field, and pipes or devices as --output.
-#include "run.h"
+#include "cli/run.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

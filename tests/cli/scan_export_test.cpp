@@ -1,5 +1,5 @@
 // End-to-end tests of tallyvane-cli scan --format csv|xlsx on a fixture installation.
-#include "run.h"
+#include "cli/run.h"
 #include "support/fixture.h"
 #include "support/workbook.h"
 

@@ -1,5 +1,5 @@
 // End-to-end tests of tallyvane-cli scan on fixture installations.
-#include "run.h"
+#include "cli/run.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

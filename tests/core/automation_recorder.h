@@ -3,8 +3,8 @@
 // order, and still read the workbook that came of it.
 #pragma once
 
-#include "export/automation.h"
-#include "export/builtin_spreadsheet.h"
+#include "core/export/formatted/automation.h"
+#include "core/export/formatted/builtinspreadsheet.h"
 
 #include <memory>
 #include <sstream>

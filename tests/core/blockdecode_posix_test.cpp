@@ -1,8 +1,8 @@
 // The block decoders on whole surfaces made by Debian's nvidia-texture-tools (BC4, BC5) and
 // by the demo generator's encoder (BC7), compared with their sources and with the
 // reference decoding.
-#include "browse/blockdecode.h"
-#include "browse/texture.h"
+#include "core/pictures/blockdecode.h"
+#include "core/pictures/texture.h"
 
 #include "support/fixture.h"
 #include "support/pictures.h"

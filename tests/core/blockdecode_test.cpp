@@ -1,7 +1,7 @@
 // The block decoders: hand-made BC4 and BC7 blocks with their values worked out by hand,
 // and the edges of a surface. Surfaces made by outside tools: blockdecode_posix_test.cpp.
-#include "browse/blockdecode.h"
-#include "browse/texture.h"
+#include "core/pictures/blockdecode.h"
+#include "core/pictures/texture.h"
 
 #include "support/pictures.h"
 

@@ -1,9 +1,9 @@
 // The built-in spreadsheet engine: addresses, formulas, formats, widths, what it
 // refuses, and saving.
-#include "export/builtin_spreadsheet.h"
-#include "export/cell_address.h"
-#include "export/text_pool.h"
-#include "export/text_width.h"
+#include "core/export/formatted/builtinspreadsheet.h"
+#include "core/export/formatted/celladdress.h"
+#include "core/export/formatted/textwidth.h"
+#include "core/export/textpool.h"
 #include "support/fixture.h"
 #include "support/fixture_user.h"
 #include "support/xlsx_reader.h"

@@ -1,5 +1,5 @@
 // Column lists and captions of the export writers per tab, language and command.
-#include "export/captions.h"
+#include "core/export/captions.h"
 
 #include <gtest/gtest.h>
 

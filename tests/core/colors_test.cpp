@@ -1,4 +1,4 @@
-#include "platform/colors.h"
+#include "core/platform/colors.h"
 
 #include <gtest/gtest.h>
 

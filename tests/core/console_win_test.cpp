@@ -1,7 +1,7 @@
 // What tallyvane-cli hands a Windows console: its UTF-8 text as UTF-16 for the console's
 // wide-character interface, characters cut between two writes put together again.
-#include "platform/console.h"
-#include "platform/wintext.h"
+#include "core/platform/console.h"
+#include "core/platform/wintext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Folder listings on POSIX systems: dot names are hidden, links count as their targets,
 // entries sort by their upper-cased names.
-#include "platform/direnum.h"
+#include "core/platform/direnum.h"
 #include "support/fixture.h"
 #include "support/fixture_user.h"
 

@@ -1,7 +1,7 @@
 // Folder listings through the Windows find functions: attributes, identity, order.
-#include "platform/direnum.h"
-#include "platform/files.h"
-#include "platform/wintext.h"
+#include "core/platform/direnum.h"
+#include "core/platform/files.h"
+#include "core/platform/wintext.h"
 #include "support/fixture.h"
 #include "support/fixture_win.h"
 

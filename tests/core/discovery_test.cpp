@@ -1,5 +1,5 @@
-#include "app/discovery.h"
-#include "platform/regfile.h"
+#include "core/platform/regfile.h"
+#include "core/program/discovery.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The three exports when the file cannot be written: a disk that fills up part-way, a
 // write-protected target, a long file name. Whatever fails, the earlier file stays byte
 // for byte and no temporary file is left behind.
-#include "export/formatted_export.h"
-#include "export/textexport.h"
-#include "export/xlsxexport.h"
+#include "core/export/csv/csvwriter.h"
+#include "core/export/formatted/formattedexport.h"
+#include "core/export/simple/simpleworkbookwriter.h"
 
 #include "support/fixture.h"
 #include "support/fixture_user.h"

@@ -1,5 +1,5 @@
 // Paths as UTF-8 text, existence tests and the program's own folder.
-#include "platform/files.h"
+#include "core/platform/files.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The statements of the filter and sort controls, and the count text.
-#include "browse/filter.h"
-#include "browse/query.h"
-#include "platform/paths.h"
+#include "core/platform/paths.h"
+#include "core/query/filter.h"
+#include "core/query/query.h"
 #include "support/tables.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The formatted workbook as a reader sees it: each export is saved by the built-in
 // engine and opened with openpyxl, and the cells are checked one by one.
-#include "export/formatted_export.h"
+#include "core/export/formatted/formattedexport.h"
 #include "support/fixture.h"
 #include "support/tables.h"
 #include "support/xlsx_reader.h"

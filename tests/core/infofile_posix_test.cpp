@@ -1,5 +1,5 @@
 // The model information file on POSIX systems: one without read permission.
-#include "browse/infofile.h"
+#include "core/inventory/modelinfo.h"
 
 #include "support/fixture.h"
 #include "support/fixture_user.h"

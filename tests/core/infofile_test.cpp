@@ -1,9 +1,9 @@
 // The model information file: where it lies, how its text is decoded, and the keys read
 // from section "FileInfo".
-#include "browse/infofile.h"
+#include "core/inventory/modelinfo.h"
 
-#include "platform/files.h"
-#include "platform/text.h"
+#include "core/platform/files.h"
+#include "core/platform/text.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A real spreadsheet application opens the formatted workbook: LibreOffice converts
 // it headless to PDF and to CSV. scripts/test.sh installs libreoffice-calc for this
 // test; a build without it skips the test.
-#include "export/formatted_export.h"
+#include "core/export/formatted/formattedexport.h"
 #include "support/fixture.h"
 #include "support/tables.h"
 

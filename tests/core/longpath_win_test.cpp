@@ -2,13 +2,13 @@
 // to the limit, so the forms handed to the system are checked as such: a long path goes
 // to the file functions as "\\?\" + its full form, which the system takes literally, and
 // to the shell in its short form. Every reader and writer is then run on a deep tree.
-#include "browse/infofile.h"
-#include "export/textexport.h"
-#include "inventory/scanner.h"
-#include "platform/direnum.h"
-#include "platform/files.h"
-#include "platform/replacefile.h"
-#include "platform/wintext.h"
+#include "core/export/csv/csvwriter.h"
+#include "core/inventory/modelinfo.h"
+#include "core/inventory/scanner.h"
+#include "core/platform/direnum.h"
+#include "core/platform/files.h"
+#include "core/platform/replacefile.h"
+#include "core/platform/wintext.h"
 #include "support/fixture.h"
 #include "support/fixture_win.h"
 #include "support/rows.h"

@@ -1,6 +1,6 @@
 // The preview file's PNG writer: what it writes reads back the same, and failures are
 // reported, not hidden.
-#include "browse/pngfile.h"
+#include "core/pictures/pngfilewriter.h"
 
 #include "support/fixture.h"
 #include "support/pictures.h"

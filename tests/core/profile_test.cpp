@@ -1,5 +1,5 @@
-#include "platform/profile.h"
-#include "platform/text.h"
+#include "core/platform/profile.h"
+#include "core/platform/text.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

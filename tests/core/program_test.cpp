@@ -1,4 +1,4 @@
-#include "app/program.h"
+#include "core/program/programinfo.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The query engine: the statement subset, LIKE, the sort and the snapshot.
-#include "browse/like.h"
-#include "browse/query.h"
-#include "browse/rowsort.h"
+#include "core/query/like.h"
+#include "core/query/query.h"
+#include "core/query/rowsort.h"
 #include "support/tables.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The open query as the writers' row source: its order, its current row and its listeners.
-#include "export/queryrows.h"
-#include "export/textexport.h"
+#include "core/export/csv/csvwriter.h"
+#include "core/export/queryrowsource.h"
 
 #include "support/fixture.h"
 #include "support/tables.h"

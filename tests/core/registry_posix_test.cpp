@@ -1,5 +1,5 @@
 // The registry read from a Wine prefix's own files, as the POSIX build does it.
-#include "platform/regfile.h"
+#include "core/platform/regfile.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/regfile.h"
-#include "platform/text.h"
+#include "core/platform/regfile.h"
+#include "core/platform/text.h"
 
 #include "support/fixture.h"
 

@@ -1,7 +1,7 @@
 // The system registry through the program's reader, on keys made by the tests.
-#include "app/discovery.h"
-#include "platform/registry.h"
-#include "platform/registry_win.h"
+#include "core/platform/registry.h"
+#include "core/platform/registry_win.h"
+#include "core/program/discovery.h"
 #include "support/fixture_win.h"
 
 #include <gtest/gtest.h>

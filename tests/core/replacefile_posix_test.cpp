@@ -1,6 +1,6 @@
 // Replacing files where POSIX systems differ: a failing file layer, permissions, links
 // and devices.
-#include "platform/replacefile.h"
+#include "core/platform/replacefile.h"
 
 #include "support/fixture.h"
 #include "support/fixture_user.h"

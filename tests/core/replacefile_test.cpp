@@ -1,7 +1,7 @@
 // Files written whole or not at all: the temporary file beside the target, the rename
 // over it, and what stays when anything fails.
-#include "platform/replacefile.h"
-#include "platform/tempfiles.h"
+#include "core/platform/replacefile.h"
+#include "core/platform/tempfiles.h"
 
 #include "support/fixture.h"
 

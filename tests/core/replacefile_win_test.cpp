@@ -1,8 +1,8 @@
 // Replacing files on Windows: a file the user marked read-only is refused, as the system
 // refuses to open it for writing, also where that open would be granted (an
 // administrator under Wine).
-#include "platform/replacefile.h"
-#include "platform/wintext.h"
+#include "core/platform/replacefile.h"
+#include "core/platform/wintext.h"
 
 #include "support/fixture.h"
 #include "support/fixture_win.h"

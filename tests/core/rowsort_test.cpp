@@ -1,5 +1,5 @@
 // The row sort against a plain recursive transcription of the program's quicksort.
-#include "browse/rowsort.h"
+#include "core/query/rowsort.h"
 
 #include <gtest/gtest.h>
 

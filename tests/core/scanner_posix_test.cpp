@@ -1,5 +1,5 @@
 // Scans over what only POSIX file systems have here: symbolic links and permissions.
-#include "inventory/scanner.h"
+#include "core/inventory/scanner.h"
 #include "support/fixture.h"
 #include "support/fixture_user.h"
 #include "support/tables.h"

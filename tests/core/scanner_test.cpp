@@ -1,8 +1,8 @@
 // The scans on small fixture installations: record order and field values.
-#include "browse/catalogue.h"
-#include "inventory/scanner.h"
-#include "platform/paths.h"
-#include "platform/text.h"
+#include "core/inventory/catalogue.h"
+#include "core/inventory/scanner.h"
+#include "core/platform/paths.h"
+#include "core/platform/text.h"
 #include "support/fixture.h"
 #include "support/tables.h"
 

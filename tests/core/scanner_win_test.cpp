@@ -1,5 +1,5 @@
 // Scans over Windows file attributes and names outside ASCII.
-#include "inventory/scanner.h"
+#include "core/inventory/scanner.h"
 #include "support/fixture.h"
 #include "support/fixture_win.h"
 #include "support/tables.h"

@@ -2,7 +2,7 @@
 // and with several, in the order of the walk) and the rows with a field cut to 500
 // characters. The unreadable folders are seen by an ordinary user only: as root the scan
 // runs in a child process that gives up root first.
-#include "inventory/scanner.h"
+#include "core/inventory/scanner.h"
 #include "support/fixture.h"
 #include "support/tables.h"
 

@@ -3,8 +3,8 @@
 // until the user's one exists. The program folders here cannot be written by anyone,
 // root included (a folder stands where the file would go, or a file where the folder
 // would be), or the writability check is the test's own.
-#include "app/settings.h"
-#include "platform/files.h"
+#include "core/platform/files.h"
+#include "core/program/settings.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

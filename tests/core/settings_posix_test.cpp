@@ -1,7 +1,7 @@
 // The settings file in a folder the user may not write to, by POSIX permissions, and the
 // user's configuration folder.
-#include "app/settings.h"
-#include "platform/files.h"
+#include "core/platform/files.h"
+#include "core/program/settings.h"
 #include "support/fixture.h"
 #include "support/fixture_user.h"
 #include "support/sizelimit_posix.h"

@@ -1,10 +1,10 @@
 // Profile files on Windows: the ANSI code page, locked files, and the same answers as
 // the system's own profile functions.
-#include "app/settings.h"
-#include "platform/codepage.h"
-#include "platform/files.h"
-#include "platform/profile.h"
-#include "platform/wintext.h"
+#include "core/platform/codepage.h"
+#include "core/platform/files.h"
+#include "core/platform/profile.h"
+#include "core/platform/wintext.h"
+#include "core/program/settings.h"
 #include "support/fixture.h"
 #include "support/fixture_win.h"
 

@@ -1,7 +1,7 @@
 // The spreadsheet application's version from the registry, its limits and text cutting.
-#include "export/spreadsheet_version.h"
-#include "platform/regfile.h"
-#include "platform/text.h"
+#include "core/export/formatted/spreadsheetversion.h"
+#include "core/platform/regfile.h"
+#include "core/platform/text.h"
 
 #include <gtest/gtest.h>
 

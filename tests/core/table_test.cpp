@@ -1,8 +1,8 @@
 // Inventory tables and the kinds table.
-#include "inventory/kinds.h"
-#include "inventory/table.h"
-#include "inventory/textrank.h"
-#include "platform/text.h"
+#include "core/inventory/kinds.h"
+#include "core/inventory/table.h"
+#include "core/inventory/textrank.h"
+#include "core/platform/text.h"
 #include "support/tables.h"
 
 #include <gtest/gtest.h>

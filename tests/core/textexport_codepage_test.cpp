@@ -1,9 +1,9 @@
 // The delimited text writer's choice of encoding: the 8-bit code page while every text
 // fits it, else UTF-8 with a byte-order mark for the whole file.
-#include "export/textexport.h"
+#include "core/export/csv/csvwriter.h"
 
-#include "platform/codepage.h"
-#include "platform/text.h"
+#include "core/platform/codepage.h"
+#include "core/platform/text.h"
 #include "support/fixture.h"
 #include "support/rows.h"
 #include "support/textrun.h"

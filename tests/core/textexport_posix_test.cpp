@@ -1,5 +1,5 @@
 // The delimited text writer's errors as a POSIX system reports them.
-#include "export/textexport.h"
+#include "core/export/csv/csvwriter.h"
 
 #include "support/fixture.h"
 #include "support/rows.h"

@@ -1,7 +1,7 @@
 // The delimited text writer: file layout, file names, progress, the current row and errors.
-#include "export/textexport.h"
+#include "core/export/csv/csvwriter.h"
 
-#include "platform/codepage.h"
+#include "core/platform/codepage.h"
 #include "support/fixture.h"
 #include "support/rows.h"
 #include "support/textrun.h"

@@ -1,5 +1,5 @@
 // The delimited text writer on Windows: the ANSI code page and the system's reasons.
-#include "export/textexport.h"
+#include "core/export/csv/csvwriter.h"
 
 #include "support/fixture.h"
 #include "support/fixture_win.h"

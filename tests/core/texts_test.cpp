@@ -1,5 +1,5 @@
-#include "texts/pagetexts.h"
-#include "texts/texts.h"
+#include "core/texts/pagetexts.h"
+#include "core/texts/texts.h"
 
 #include <gtest/gtest.h>
 

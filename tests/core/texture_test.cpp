@@ -1,7 +1,7 @@
 // Getting TGA and DDS files ready for the imaging library: the header checks, the DX10
 // header rewritten to the old layout, only the main picture kept, and the block formats
 // the library cannot read decoded here.
-#include "browse/texture.h"
+#include "core/pictures/texture.h"
 
 #include "support/pictures.h"
 

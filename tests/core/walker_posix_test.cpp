@@ -1,8 +1,8 @@
 // The folder walk with helper threads against the walk with one: the same calls to the
 // visitor in the same order, on trees with links, hidden and unreadable entries, names
 // whose listing order differs from their byte order, deep and wide folders.
-#include "inventory/scanner.h"
-#include "inventory/walker.h"
+#include "core/inventory/scanner.h"
+#include "core/inventory/walker.h"
 #include "support/fixture.h"
 #include "support/tables.h"
 

@@ -1,4 +1,4 @@
-#include "platform/wildcard.h"
+#include "core/platform/wildcard.h"
 
 #include <gtest/gtest.h>
 

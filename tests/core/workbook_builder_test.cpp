@@ -1,8 +1,8 @@
 // The workbook builder and the formatted export's command steps as automation calls:
 // their order, the blocks of rows, the limits, and what a failure leaves behind.
-#include "automation_recorder.h"
-#include "export/builtin_spreadsheet.h"
-#include "export/formatted_export.h"
+#include "core/automation_recorder.h"
+#include "core/export/formatted/builtinspreadsheet.h"
+#include "core/export/formatted/formattedexport.h"
 #include "support/fixture.h"
 #include "support/rows_dataset.h"
 #include "support/tables.h"

@@ -2,8 +2,8 @@
 // The program passes paths as UTF-8 text; on Windows they must reach the file system as
 // such (not in the 8-bit code page), and libxlsxwriter must get the UTF-8 name it expects.
 // Runs on Windows (under Wine) as on Linux; the cells are read back by the Linux tests.
-#include "export/builtin_spreadsheet.h"
-#include "platform/files.h"
+#include "core/export/formatted/builtinspreadsheet.h"
+#include "core/platform/files.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // What real readers (Python's zipfile and openpyxl, unzip) make of the workbooks; they
 // run on the POSIX build machine.
-#include "export/xlsxexport.h"
+#include "core/export/simple/simpleworkbookwriter.h"
 
 #include "support/fixture.h"
 #include "support/rows.h"

@@ -1,7 +1,7 @@
 // The workbook writer: the streamed sheet and shared strings, file handling, large runs
 // and failures. What real readers make of the files: xlsxexport_posix_test.cpp.
-#include "export/cell_address.h"
-#include "export/xlsxexport.h"
+#include "core/export/formatted/celladdress.h"
+#include "core/export/simple/simpleworkbookwriter.h"
 
 #include "support/fixture.h"
 #include "support/rows.h"

@@ -1,7 +1,7 @@
 // The workbook package: the ZIP container field by field, and the fixed parts byte for byte.
-#include "export/xlsxexport.h"
-#include "export/xlsxparts.h"
-#include "export/zipwriter.h"
+#include "core/export/simple/simpleworkbookwriter.h"
+#include "core/export/simple/xlsxparts.h"
+#include "core/export/simple/zipwriter.h"
 
 #include "support/fixture.h"
 #include "support/rows.h"

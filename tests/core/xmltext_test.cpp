@@ -1,8 +1,8 @@
 // Escaping of workbook cell texts: the table of replacements, and well-formed UTF-8 out of
 // any bytes in.
-#include "export/xmltext.h"
+#include "core/export/simple/xmltext.h"
 
-#include "platform/text.h"
+#include "core/platform/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // Filters, sorting, the lists and their painting, tab changes, the status-bar notices and
 // double-clicks, on installations made in temporary folders.
-#include "app/errorguard.h"
-#include "app/mainwindow.h"
-#include "app/programstate.h"
-#include "app/shell.h"
-#include "app/widgets.h"
-#include "browse/listpainter.h"
-#include "browse/openwait.h"
-#include "browse/querymodel.h"
-#include "browsefixture.h"
-#include "inventory/scanwait.h"
+#include "gui/app/errorguard.h"
+#include "gui/app/programstate.h"
+#include "gui/dialogs/openwaitwindow.h"
+#include "gui/dialogs/scanwaitwindow.h"
+#include "gui/mainwindow/listpainter.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/mainwindow/querymodel.h"
+#include "gui/system/shell.h"
+#include "gui/widgets/controls.h"
+#include "support/gui/browsefixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -617,3 +617,4 @@ private slots:
 
 QTEST_MAIN(BrowseTest)
 #include "browse_test.moc"
+#include "gui/widgets/datagrid.h"

@@ -1,18 +1,18 @@
 // The export commands on the five tabs: the save dialog, the writer and captions per tab
 // and language, the progress window, the formatted path and its error notice.
-#include "app/errorguard.h"
-#include "app/mainwindow.h"
-#include "app/programstate.h"
-#include "app/widgets.h"
-#include "browsefixture.h"
-#include "export/errornotice.h"
-#include "export/exportcomponents.h"
-#include "export/progress.h"
-#include "export/savedialog.h"
+#include "gui/app/errorguard.h"
+#include "gui/app/programstate.h"
+#include "gui/dialogs/exporterrornotice.h"
+#include "gui/dialogs/progresswindow.h"
+#include "gui/dialogs/savedialog.h"
+#include "gui/mainwindow/exportcomponents.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/widgets/controls.h"
+#include "support/gui/browsefixture.h"
 #ifndef _WIN32
 #include "support/sizelimit_posix.h"
 #endif
-#include "platform/files.h"
+#include "core/platform/files.h"
 #include "support/workbook.h"
 #include "support/xlsx_reader.h"
 

@@ -1,12 +1,12 @@
 // The model and texture information windows filled for a row: names, author, icon and
 // content of the information file, the large texture picture and its hand-over.
-#include "app/programstate.h"
-#include "browse/icons.h"
-#include "browse/modelinfo.h"
-#include "browse/picturedisplay.h"
-#include "browse/textureinfo.h"
-#include "platform/files.h"
-#include "programfixture.h"
+#include "core/platform/files.h"
+#include "gui/app/programstate.h"
+#include "gui/dialogs/modelinfowindow.h"
+#include "gui/dialogs/textureinfowindow.h"
+#include "gui/pictures/icons.h"
+#include "gui/pictures/picturedisplay.h"
+#include "support/gui/programfixture.h"
 #include "support/pictures.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // plain style, and no drawing of the scroll bar is ever taller than a band (taller fills and
 // lines are shared out to Qt's painting threads, which a busy machine may not run for a
 // long while).
-#include "app/bandedstyle.h"
-#include "app/widgets.h"
+#include "gui/styles/bandedscrollbarstyle.h"
+#include "gui/widgets/controls.h"
 
 #include <QApplication>
 #include <QImage>
@@ -126,4 +126,5 @@ private slots:
 };
 
 QTEST_MAIN(ListPaintTest)
+#include "gui/widgets/datagrid.h"
 #include "listpaint_test.moc"

@@ -4,15 +4,15 @@
 // and shows the whole name as its tooltip; the information windows cut names and folders
 // with "…" and show them whole as tooltips. Tooltips are wide enough for a path and do
 // not break inside a word.
-#include "app/hints.h"
-#include "app/mainwindow.h"
-#include "app/namelabel.h"
-#include "app/widgets.h"
-#include "browse/listpainter.h"
-#include "browse/modelinfo.h"
-#include "browse/textureinfo.h"
-#include "browsefixture.h"
-#include "platform/files.h"
+#include "core/platform/files.h"
+#include "gui/dialogs/modelinfowindow.h"
+#include "gui/dialogs/textureinfowindow.h"
+#include "gui/mainwindow/listpainter.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/styles/hintstyle.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/namelabel.h"
+#include "support/gui/browsefixture.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -318,4 +318,5 @@ private slots:
 };
 
 QTEST_MAIN(LongNamesTest)
+#include "gui/widgets/datagrid.h"
 #include "longnames_test.moc"

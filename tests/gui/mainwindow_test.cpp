@@ -1,12 +1,12 @@
 // The main window: its controls in their design states, discovery's results, texts in
 // three languages, hints and the manual button.
-#include "app/hints.h"
-#include "app/mainwindow.h"
-#include "app/programstate.h"
-#include "app/shell.h"
-#include "app/textsapply.h"
-#include "app/widgets.h"
-#include "programfixture.h"
+#include "gui/app/programstate.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/styles/hintstyle.h"
+#include "gui/system/shell.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/textsapply.h"
+#include "support/gui/programfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -576,4 +576,6 @@ private slots:
 };
 
 QTEST_MAIN(MainWindowTest)
+#include "gui/widgets/datagrid.h"
+#include "gui/widgets/wrapradiobutton.h"
 #include "mainwindow_test.moc"

@@ -1,13 +1,13 @@
 // Reading and showing pictures: the imaging adapter on every texture of the demo and on
 // small fixtures of each layout, damaged files, the picture display's fitting, cache and
 // preview file, and the icons and flags the program draws.
-#include "app/pictures.h"
-#include "app/programstate.h"
-#include "browse/icons.h"
-#include "browse/imaging.h"
-#include "browse/picturedisplay.h"
-#include "platform/files.h"
-#include "platform/text.h"
+#include "core/platform/files.h"
+#include "core/platform/text.h"
+#include "gui/app/programstate.h"
+#include "gui/pictures/icons.h"
+#include "gui/pictures/imaging.h"
+#include "gui/pictures/picturedisplay.h"
+#include "gui/pictures/pictures.h"
 #include "support/fixture.h"
 #include "support/pictures.h"
 

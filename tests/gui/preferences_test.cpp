@@ -1,15 +1,15 @@
 // The preferences window: what it shows, the changes that act at once, accepting and
 // discarding, the theme, the catalogue and spreadsheet version lines, the colour pickers.
-#include "app/colorpicker.h"
-#include "app/hints.h"
-#include "app/mainwindow.h"
-#include "app/programstate.h"
-#include "app/programstyle.h"
-#include "app/switch.h"
-#include "app/theme.h"
-#include "app/windows/colorchoice.h"
-#include "app/windows/preferences.h"
-#include "programfixture.h"
+#include "gui/app/programstate.h"
+#include "gui/dialogs/colorchoicedialog.h"
+#include "gui/dialogs/preferenceswindow.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/styles/hintstyle.h"
+#include "gui/styles/programstyle.h"
+#include "gui/styles/thememanager.h"
+#include "gui/widgets/colorpicker.h"
+#include "gui/widgets/switchbutton.h"
+#include "support/gui/programfixture.h"
 
 #include <QColorDialog>
 #include <QComboBox>

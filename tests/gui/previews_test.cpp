@@ -3,18 +3,18 @@
 // rows that need no new picture, damaged textures, the recompute after the preferences,
 // the pictures handed to the default viewer, and the information windows opened from
 // the lists.
-#include "app/mainwindow.h"
-#include "app/programstate.h"
-#include "app/shell.h"
-#include "app/switch.h"
-#include "app/widgets.h"
-#include "app/windows/preferences.h"
-#include "browse/icons.h"
-#include "browse/modelinfo.h"
-#include "browse/openwait.h"
-#include "browse/picturedisplay.h"
-#include "browse/textureinfo.h"
-#include "browsefixture.h"
+#include "gui/app/programstate.h"
+#include "gui/dialogs/modelinfowindow.h"
+#include "gui/dialogs/openwaitwindow.h"
+#include "gui/dialogs/preferenceswindow.h"
+#include "gui/dialogs/textureinfowindow.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/pictures/icons.h"
+#include "gui/pictures/picturedisplay.h"
+#include "gui/system/shell.h"
+#include "gui/widgets/controls.h"
+#include "gui/widgets/switchbutton.h"
+#include "support/gui/browsefixture.h"
 #include "support/pictures.h"
 
 #include <QComboBox>

@@ -3,11 +3,11 @@
 // languages, the first few folders in its tool tip) and a registry file that is not one
 // (once, at start-up). The program runs as an ordinary user here: as root, CTest starts
 // this test through setpriv, since root reads every folder.
-#include "app/mainwindow.h"
-#include "app/programstate.h"
-#include "browsefixture.h"
-#include "platform/paths.h"
+#include "core/platform/paths.h"
+#include "gui/app/programstate.h"
+#include "gui/mainwindow/mainwindow.h"
 #include "support/fixture.h"
+#include "support/gui/browsefixture.h"
 
 #include <QLabel>
 #include <QTest>

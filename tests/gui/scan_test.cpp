@@ -1,14 +1,14 @@
 // Version and source choice, the rescan prompt and the scans, on installations made in
 // temporary folders.
-#include "app/hints.h"
-#include "app/mainwindow.h"
-#include "app/programstate.h"
-#include "app/widgets.h"
-#include "browse/querymodel.h"
-#include "browsefixture.h"
-#include "inventory/rescanprompt.h"
-#include "inventory/scanwait.h"
-#include "platform/files.h"
+#include "core/platform/files.h"
+#include "gui/app/programstate.h"
+#include "gui/dialogs/rescanprompt.h"
+#include "gui/dialogs/scanwaitwindow.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/mainwindow/querymodel.h"
+#include "gui/styles/hintstyle.h"
+#include "gui/widgets/controls.h"
+#include "support/gui/browsefixture.h"
 #include "support/tables.h"
 
 #include <QApplication>

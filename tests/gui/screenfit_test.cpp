@@ -4,22 +4,22 @@
 // which scale that is on the test's screen); the main window then shows whole where
 // TALLYVANE_TEST_DESIGN_FITS says so, and scrolls only on a screen too small at 100 %,
 // with every control reachable. Nothing is drawn smaller than designed.
-#include "app/drawingscale.h"
-#include "app/mainwindow.h"
-#include "app/programstate.h"
-#include "app/screenfit.h"
-#include "app/splash.h"
-#include "app/windows/about.h"
-#include "app/windows/colorchoice.h"
-#include "app/windows/confirmit.h"
-#include "app/windows/preferences.h"
-#include "browse/modelinfo.h"
-#include "browse/openwait.h"
-#include "browse/textureinfo.h"
-#include "export/errornotice.h"
-#include "inventory/rescanprompt.h"
-#include "inventory/scanwait.h"
-#include "programfixture.h"
+#include "gui/app/drawingscale.h"
+#include "gui/app/programstate.h"
+#include "gui/app/splashwindow.h"
+#include "gui/dialogs/aboutwindow.h"
+#include "gui/dialogs/colorchoicedialog.h"
+#include "gui/dialogs/exitconfirmation.h"
+#include "gui/dialogs/exporterrornotice.h"
+#include "gui/dialogs/modelinfowindow.h"
+#include "gui/dialogs/openwaitwindow.h"
+#include "gui/dialogs/preferenceswindow.h"
+#include "gui/dialogs/rescanprompt.h"
+#include "gui/dialogs/scanwaitwindow.h"
+#include "gui/dialogs/textureinfowindow.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "gui/system/windowplacement.h"
+#include "support/gui/programfixture.h"
 
 #include <QApplication>
 #include <QLabel>

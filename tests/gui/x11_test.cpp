@@ -1,18 +1,18 @@
 // The windows as an X server sees them (run under xvfb-run, without a window manager):
 // captions exactly as set, the title bars of the wait windows and the rescan prompt, and
 // the wait windows raised above the main window each time they are shown.
-#include "app/mainwindow.h"
-#include "app/programstate.h"
-#include "app/windows/about.h"
-#include "app/windows/confirmit.h"
-#include "app/windows/preferences.h"
-#include "browse/modelinfo.h"
-#include "browse/openwait.h"
-#include "browse/textureinfo.h"
-#include "export/errornotice.h"
-#include "inventory/rescanprompt.h"
-#include "inventory/scanwait.h"
-#include "programfixture.h"
+#include "gui/app/programstate.h"
+#include "gui/dialogs/aboutwindow.h"
+#include "gui/dialogs/exitconfirmation.h"
+#include "gui/dialogs/exporterrornotice.h"
+#include "gui/dialogs/modelinfowindow.h"
+#include "gui/dialogs/openwaitwindow.h"
+#include "gui/dialogs/preferenceswindow.h"
+#include "gui/dialogs/rescanprompt.h"
+#include "gui/dialogs/scanwaitwindow.h"
+#include "gui/dialogs/textureinfowindow.h"
+#include "gui/mainwindow/mainwindow.h"
+#include "support/gui/programfixture.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "support/fixture.h"
 
-#include "platform/files.h"
-#include "platform/paths.h"
+#include "core/platform/files.h"
+#include "core/platform/paths.h"
 
 #include <array>
 #include <fstream>

@@ -1,7 +1,7 @@
 // Fixture builders for the tests: temporary folders, files and registry files.
 #pragma once
 
-#include "platform/registry.h"
+#include "core/platform/registry.h"
 
 #include <cstdio>
 #include <filesystem>

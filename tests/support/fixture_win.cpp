@@ -2,7 +2,7 @@
 
 #include "support/fixture.h"
 
-#include "platform/wintext.h"
+#include "core/platform/wintext.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // DDS files.
 #pragma once
 
-#include "browse/texture.h"
+#include "core/pictures/texture.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Row sources for the export tests.
 #pragma once
 
-#include "export/rowsource.h"
+#include "core/export/rowsource.h"
 
 #include <string>
 #include <vector>

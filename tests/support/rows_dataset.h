@@ -2,7 +2,7 @@
 // until Eof, RecNo), for the export tests.
 #pragma once
 
-#include "export/export_dataset.h"
+#include "core/export/exportdataset.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 // Building small inventory tables and reading tables and snapshots back, for tests.
 #pragma once
 
-#include "browse/query.h"
-#include "inventory/scanner.h"
-#include "inventory/table.h"
+#include "core/inventory/scanner.h"
+#include "core/inventory/table.h"
+#include "core/query/query.h"
 
 #include <initializer_list>
 #include <memory>

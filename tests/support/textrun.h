@@ -1,7 +1,7 @@
 // Running the delimited text writer in the export tests.
 #pragma once
 
-#include "export/textexport.h"
+#include "core/export/csv/csvwriter.h"
 #include "support/rows.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // `unzip -t`).
 #pragma once
 
-#include "export/xlsxexport.h"
+#include "core/export/simple/simpleworkbookwriter.h"
 #include "support/fixture.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "export/captions.h"
+#include "core/export/captions.h"
 
-#include "texts/texts.h"
+#include "core/texts/texts.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 // them for the tab and the interface language before each run.
 #pragma once
 
-#include "export/exportwriter.h"
-#include "inventory/kinds.h"
+#include "core/export/exportwriter.h"
+#include "core/inventory/kinds.h"
 
 #include <string_view>
 #include <vector>

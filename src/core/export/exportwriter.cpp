@@ -1,6 +1,6 @@
-#include "export/exportwriter.h"
+#include "core/export/exportwriter.h"
 
-#include "platform/files.h"
+#include "core/platform/files.h"
 
 namespace tallyvane {
 

@@ -2,9 +2,9 @@
 // row source, the file name, the progress event and the run's bracket.
 #pragma once
 
-#include "export/rowsource.h"
-#include "platform/binaryfile.h"
-#include "platform/replacefile.h"
+#include "core/export/rowsource.h"
+#include "core/platform/binaryfile.h"
+#include "core/platform/replacefile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "export/rowsource.h"
+#include "core/export/rowsource.h"
 
 namespace tallyvane {
 

@@ -4,7 +4,7 @@
 // written twice as they would be by a doubling std::vector.
 #pragma once
 
-#include "platform/memory.h"
+#include "core/platform/memory.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "inventory/kinds.h"
+#include "core/inventory/kinds.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The five inventory kinds and what each one is made of.
 #pragma once
 
-#include "inventory/table.h"
+#include "core/inventory/table.h"
 
 #include <array>
 #include <cstddef>

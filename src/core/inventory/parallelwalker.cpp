@@ -7,9 +7,9 @@
 // makes. Helpers take the folders found last first, which keeps them close to the
 // folders the report needs next; they stop reading ahead when too many read folders
 // wait for the report.
-#include "inventory/walker.h"
+#include "core/inventory/walker.h"
 
-#include "platform/paths.h"
+#include "core/platform/paths.h"
 
 #include <algorithm>
 #include <atomic>

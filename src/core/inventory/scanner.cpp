@@ -1,11 +1,11 @@
-#include "inventory/scanner.h"
+#include "core/inventory/scanner.h"
 
-#include "browse/catalogue.h"
-#include "inventory/walker.h"
-#include "platform/files.h"
-#include "platform/paths.h"
-#include "platform/text.h"
-#include "platform/wildcard.h"
+#include "core/inventory/catalogue.h"
+#include "core/inventory/walker.h"
+#include "core/platform/files.h"
+#include "core/platform/paths.h"
+#include "core/platform/text.h"
+#include "core/platform/wildcard.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // Scans: building one inventory table from the simulator's folders.
 #pragma once
 
-#include "inventory/kinds.h"
-#include "inventory/table.h"
+#include "core/inventory/kinds.h"
+#include "core/inventory/table.h"
 
 #include <functional>
 #include <memory>

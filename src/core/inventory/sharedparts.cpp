@@ -1,4 +1,4 @@
-#include "inventory/sharedparts.h"
+#include "core/inventory/sharedparts.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "inventory/table.h"
+#include "core/inventory/table.h"
 
-#include "inventory/sharedparts.h"
-#include "inventory/textrank.h"
-#include "platform/text.h"
+#include "core/inventory/sharedparts.h"
+#include "core/inventory/textrank.h"
+#include "core/platform/text.h"
 
 #include <algorithm>
 #include <limits>

@@ -9,8 +9,8 @@
 // width keeps its whole text beside the arena (rare: only such texts are copied).
 #pragma once
 
-#include "inventory/growbuffer.h"
-#include "platform/prefetch.h"
+#include "core/inventory/growbuffer.h"
+#include "core/platform/prefetch.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "inventory/textrank.h"
+#include "core/inventory/textrank.h"
 
-#include "inventory/sharedparts.h"
+#include "core/inventory/sharedparts.h"
 
 #include <algorithm>
 #include <cstring>

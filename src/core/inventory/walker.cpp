@@ -1,6 +1,6 @@
-#include "inventory/walker.h"
+#include "core/inventory/walker.h"
 
-#include "platform/paths.h"
+#include "core/platform/paths.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Depth-first walk of a folder tree in the order the inventories are built in.
 #pragma once
 
-#include "platform/direnum.h"
-#include "platform/wildcard.h"
+#include "core/platform/direnum.h"
+#include "core/platform/wildcard.h"
 
 #include <span>
 #include <string>

@@ -1,5 +1,5 @@
 // The parts of BinaryFile that do not depend on the operating system.
-#include "platform/binaryfile.h"
+#include "core/platform/binaryfile.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/binaryfile.h"
+#include "core/platform/binaryfile.h"
 
 #include <cerrno>
 #include <cstring>

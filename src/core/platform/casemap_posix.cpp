@@ -1,4 +1,4 @@
-#include "platform/casemap.h"
+#include "core/platform/casemap.h"
 
 #include <cwctype>
 #include <locale.h>

@@ -1,4 +1,4 @@
-#include "platform/casemap.h"
+#include "core/platform/casemap.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "platform/codepage.h"
+#include "core/platform/codepage.h"
 
-#include "platform/wintext.h"
+#include "core/platform/wintext.h"
 
 #include <windows.h>
 

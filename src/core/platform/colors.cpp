@@ -1,7 +1,7 @@
-#include "platform/colors.h"
+#include "core/platform/colors.h"
 
-#include "platform/numbers.h"
-#include "platform/text.h"
+#include "core/platform/numbers.h"
+#include "core/platform/text.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/console.h"
+#include "core/platform/console.h"
 
 #include <unistd.h>
 

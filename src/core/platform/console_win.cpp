@@ -1,6 +1,6 @@
-#include "platform/console.h"
+#include "core/platform/console.h"
 
-#include "platform/wintext.h"
+#include "core/platform/wintext.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "platform/currency.h"
+#include "core/platform/currency.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "platform/direnum.h"
+#include "core/platform/direnum.h"
 
 namespace tallyvane::platform {
 

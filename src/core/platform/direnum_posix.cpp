@@ -1,6 +1,6 @@
-#include "platform/direnum.h"
+#include "core/platform/direnum.h"
 
-#include "platform/text.h"
+#include "core/platform/text.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "platform/direnum.h"
+#include "core/platform/direnum.h"
 
-#include "platform/wintext.h"
+#include "core/platform/wintext.h"
 
 #include <algorithm>
 #include <windows.h>

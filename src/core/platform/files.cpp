@@ -1,6 +1,6 @@
-#include "platform/files.h"
+#include "core/platform/files.h"
 
-#include "platform/replacefile.h"
+#include "core/platform/replacefile.h"
 
 namespace tallyvane::platform {
 

@@ -1,6 +1,6 @@
-#include "platform/files.h"
+#include "core/platform/files.h"
 
-#include "platform/wintext.h"
+#include "core/platform/wintext.h"
 
 #include <windows.h>
 

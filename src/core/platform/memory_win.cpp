@@ -1,4 +1,4 @@
-#include "platform/memory.h"
+#include "core/platform/memory.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,6 +1,6 @@
-#include "platform/numbers.h"
+#include "core/platform/numbers.h"
 
-#include "platform/text.h"
+#include "core/platform/text.h"
 
 namespace tallyvane::platform {
 

@@ -1,9 +1,9 @@
-#include "platform/profile.h"
+#include "core/platform/profile.h"
 
-#include "platform/codepage.h"
-#include "platform/files.h"
-#include "platform/numbers.h"
-#include "platform/text.h"
+#include "core/platform/codepage.h"
+#include "core/platform/files.h"
+#include "core/platform/numbers.h"
+#include "core/platform/text.h"
 
 #include <utility>
 #include <vector>

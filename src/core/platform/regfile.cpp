@@ -1,6 +1,6 @@
-#include "platform/regfile.h"
+#include "core/platform/regfile.h"
 
-#include "platform/text.h"
+#include "core/platform/text.h"
 
 #include <cctype>
 #include <map>

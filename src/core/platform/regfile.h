@@ -4,7 +4,7 @@
 // registry, and by the tests.
 #pragma once
 
-#include "platform/registry.h"
+#include "core/platform/registry.h"
 
 #include <cstdint>
 #include <functional>

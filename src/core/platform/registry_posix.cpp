@@ -1,5 +1,5 @@
-#include "platform/files.h"
-#include "platform/regfile.h"
+#include "core/platform/files.h"
+#include "core/platform/regfile.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "platform/registry.h"
+#include "core/platform/registry.h"
 
-#include "platform/registry_win.h"
-#include "platform/wintext.h"
+#include "core/platform/registry_win.h"
+#include "core/platform/wintext.h"
 
 #include <string>
 #include <windows.h>

@@ -1,7 +1,7 @@
 // The parts of ReplacementFile that do not depend on the operating system.
-#include "platform/replacefile.h"
+#include "core/platform/replacefile.h"
 
-#include "platform/tempfiles.h"
+#include "core/platform/tempfiles.h"
 
 #include <random>
 

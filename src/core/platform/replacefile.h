@@ -7,7 +7,7 @@
 // goes through here.
 #pragma once
 
-#include "platform/binaryfile.h"
+#include "core/platform/binaryfile.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/replacefile.h"
+#include "core/platform/replacefile.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/tempfiles.h"
+#include "core/platform/tempfiles.h"
 
 #include <atomic>
 #include <climits>

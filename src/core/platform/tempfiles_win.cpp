@@ -1,7 +1,7 @@
-#include "platform/tempfiles.h"
+#include "core/platform/tempfiles.h"
 
-#include "platform/files.h"
-#include "platform/wintext.h"
+#include "core/platform/files.h"
+#include "core/platform/wintext.h"
 
 #include <windows.h>
 

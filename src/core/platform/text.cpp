@@ -1,6 +1,6 @@
-#include "platform/text.h"
+#include "core/platform/text.h"
 
-#include "platform/casemap.h"
+#include "core/platform/casemap.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "platform/wildcard.h"
+#include "core/platform/wildcard.h"
 
-#include "platform/text.h"
+#include "core/platform/text.h"
 
 namespace tallyvane::platform {
 

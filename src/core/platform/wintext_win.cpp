@@ -1,6 +1,6 @@
-#include "platform/wintext.h"
+#include "core/platform/wintext.h"
 
-#include "platform/text.h"
+#include "core/platform/text.h"
 
 #include <climits>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // status-bar notices.
 #pragma once
 
-#include "inventory/kinds.h"
+#include "core/inventory/kinds.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "texts/texts.h"
+#include "core/texts/texts.h"
 
-#include "texts/windows.h"
+#include "core/texts/windowtables.h"
 
 #include <array>
 #include <functional>

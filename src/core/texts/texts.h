@@ -3,7 +3,7 @@
 // control it is (its caption, its hint, a list column title, its caption label).
 //
 // Adding a window's texts: write its three blocks in a file of this folder (see
-// mainwindow_texts.cpp), declare its WindowTexts in windows.h and list it in texts.cpp.
+// mainwindowtexts.cpp), declare its WindowTexts in windowtables.h and list it in texts.cpp.
 #pragma once
 
 #include <optional>

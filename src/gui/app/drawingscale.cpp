@@ -1,4 +1,4 @@
-#include "app/drawingscale.h"
+#include "gui/app/drawingscale.h"
 
 #include <QGuiApplication>
 #include <QScreen>

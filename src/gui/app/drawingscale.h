@@ -4,7 +4,7 @@
 // program's windows, would not fit the screen's available area at that scale, the program
 // draws at the largest scale where it fits instead, so that the whole window is seen at
 // once, its text and pictures drawn sharply at that scale. It never draws below 100 %: on
-// a screen too small even then the windows scroll (screenfit.h).
+// a screen too small even then the windows scroll (gui/system/windowplacement.h).
 #pragma once
 
 #include <QMargins>

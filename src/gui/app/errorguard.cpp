@@ -1,6 +1,6 @@
-#include "app/errorguard.h"
+#include "gui/app/errorguard.h"
 
-#include "app/program.h"
+#include "core/program/programinfo.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // The program entry.
-#include "app/drawingscale.h"
-#include "app/mainwindow.h"
-#include "app/startup.h"
+#include "gui/app/drawingscale.h"
+#include "gui/app/program.h"
+#include "gui/mainwindow/mainwindow.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "app/modal.h"
+#include "gui/app/modal.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "app/pause.h"
+#include "gui/app/pause.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

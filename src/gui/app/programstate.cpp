@@ -1,6 +1,6 @@
-#include "app/programstate.h"
+#include "gui/app/programstate.h"
 
-#include "app/discovery.h"
+#include "core/program/discovery.h"
 
 namespace tallyvane::gui {
 

@@ -3,9 +3,9 @@
 // change it; no window reaches another through it.
 #pragma once
 
-#include "app/settings.h"
-#include "inventory/kinds.h"
-#include "platform/registry.h"
+#include "core/inventory/kinds.h"
+#include "core/platform/registry.h"
+#include "core/program/settings.h"
 
 #include <QString>
 

@@ -1,7 +1,0 @@
-#include "app/foreground.h"
-
-namespace tallyvane::gui {
-
-void letPeerComeToFront(QLocalSocket&) {}
-
-} // namespace tallyvane::gui

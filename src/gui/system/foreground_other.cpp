@@ -1,0 +1,7 @@
+#include "gui/system/foreground.h"
+
+namespace tallyvane::gui {
+
+void letPeerComeToFront(QLocalSocket&) {}
+
+} // namespace tallyvane::gui
