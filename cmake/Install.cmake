@@ -62,7 +62,7 @@ function(tallyvane_windows_text source name)
 endfunction()
 
 # The programs' licence, and on Windows the licences of every library linked into the
-# static executables of the cross build (scripts/build-windows.sh names their folders).
+# static executables of the cross build (scripts/windows/build-windows.sh names their folders).
 if(WIN32)
     tallyvane_windows_text(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
     tallyvane_windows_text(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt README.txt)

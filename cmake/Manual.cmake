@@ -2,7 +2,7 @@
 # by docs/manual/make_pdf.py (Debian's python3-markdown and weasyprint) straight into the
 # programs' folder, so the manual button works in the build as in an installation, when
 # TALLYVANE_BUILD_MANUALS is on (the default but in the Windows cross build, which
-# scripts/build-windows.sh builds with them).
+# scripts/windows/build-windows.sh builds with them).
 #
 # TALLYVANE_MANUALS   the built manuals (installed by cmake/Install.cmake)
 set(TALLYVANE_MANUALS "")

@@ -16,7 +16,7 @@ set(CMAKE_CXX_COMPILER ${TALLYVANE_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${TALLYVANE_MINGW_TRIPLET}-windres)
 
 # Libraries and headers of the target only; programs of the build machine. Libraries
-# built for the target elsewhere (libxlsxwriter, scripts/build-xlsxwriter-mingw.sh) come
+# built for the target elsewhere (libxlsxwriter, scripts/windows/build-xlsxwriter-mingw.sh) come
 # in as further roots through TALLYVANE_MINGW_ROOTS.
 set(CMAKE_FIND_ROOT_PATH /usr/${TALLYVANE_MINGW_TRIPLET} ${TALLYVANE_MINGW_ROOTS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

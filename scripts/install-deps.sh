@@ -17,7 +17,7 @@ packages=(
   libnvtt-bin
   # tallyvane-cli's manual page and bash completion are checked with these
   man-db bash-completion
-  # the Debian package and its check (scripts/test-package.sh)
+  # the Debian package and its check (scripts/checks/test-package.sh)
   dpkg-dev desktop-file-utils
   # the user manuals (docs/manual): Markdown to PDF. munkres, defcon and unicodedata2
   # satisfy fonttools' dependencies without SciPy and its compilers.

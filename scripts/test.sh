@@ -14,6 +14,6 @@ status=0
 ctest --preset dev --output-junit ctest-junit.xml "$@" || status=$?
 strict=()
 [ "${CI:-}" = true ] && strict=(--strict)
-/usr/bin/python3 scripts/skipped-tests.py --junit build/dev/ctest-junit.xml \
+/usr/bin/python3 scripts/checks/skipped-tests.py --junit build/dev/ctest-junit.xml \
   --label "scripts/test.sh" "${strict[@]}" || [ "$status" -ne 0 ] || status=1
 exit "$status"

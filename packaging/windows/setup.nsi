@@ -1,7 +1,7 @@
 ; The Windows setup program: installs the files of the release ZIP, for the current user
 ; (default, no administrator rights) or for everyone (administrator rights), with a
 ; Start-menu entry, an optional desktop shortcut, an optional PATH entry and an uninstall
-; entry. Built by scripts/make-windows-setup.sh, which defines:
+; entry. Built by scripts/windows/make-windows-setup.sh, which defines:
 ;   VERSION      the program's version (the CMake project version)
 ;   VIVERSION    the same as four numbers, for the file's version resource
 ;   PAYLOAD      the unpacked ZIP

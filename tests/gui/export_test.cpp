@@ -104,7 +104,7 @@ bool noProgressWindowShown() {
 }
 
 // Workbooks are read back with this machine's /usr/bin/python3 and openpyxl, which a
-// Windows build cannot start; scripts/test-windows.sh compares the Windows program's
+// Windows build cannot start; scripts/checks/test-windows.sh compares the Windows program's
 // workbooks with the Linux build's instead.
 #ifdef Q_OS_WIN
 #define SKIP_UNLESS_WORKBOOKS_CAN_BE_READ()                                                        \

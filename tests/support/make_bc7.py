@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                "scripts"))
+                                "scripts", "demo"))
 
 from demogen import dds, pictures  # noqa: E402
 from demogen.raster import Canvas  # noqa: E402

@@ -1,6 +1,6 @@
 // Takes screenshots of the browsing lists on the demo installation, in German: the models
 // list and the documents list filled by a scan, a filtered models list, and the rescan
-// prompt and the open wait window. Run under xvfb-run through scripts/screenshots.sh;
+// prompt and the open wait window. Run under xvfb-run through scripts/tools/screenshots.sh;
 // the pictures land in the folder given as the argument.
 #include "gui/app/programstate.h"
 #include "gui/dialogs/openwaitwindow.h"

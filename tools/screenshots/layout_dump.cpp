@@ -1,5 +1,5 @@
 // Not a test: where the controls of the main window, the preferences window and the exit
-// confirmation are, for driving the real program from outside (scripts/test-windows-gui.sh
+// confirmation are, for driving the real program from outside (scripts/checks/test-windows-gui.sh
 // clicks them with xdotool). Prints one line per named control, "WINDOW NAME X Y WIDTH
 // HEIGHT" in the window's client coordinates at 100 % scale (WINDOW: main, preferences or
 // confirmation), and a line per tab of the tab bar as "main PGTabs:N X Y WIDTH HEIGHT".

@@ -3,7 +3,7 @@
 // documents list, the rescan prompt, the information windows, the program settings and
 // the exit confirmation. The demo is reached through links in a fixed folder, so the
 // folders the pictures show are the same on every machine. Run under xvfb-run through
-// scripts/screenshots.sh --manual; the pictures land in the folder given as the argument.
+// scripts/tools/screenshots.sh --manual; the pictures land in the folder given as the argument.
 #include "gui/app/programstate.h"
 #include "gui/dialogs/exitconfirmation.h"
 #include "gui/dialogs/modelinfowindow.h"

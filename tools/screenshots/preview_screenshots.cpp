@@ -1,7 +1,7 @@
 // Takes screenshots of the previews and the information windows on the demo installation
 // in the three languages: a model with its catalogue picture and display name, a texture,
 // and the model and texture information windows for them. Run under xvfb-run through
-// scripts/screenshots.sh; the pictures land in the folder given as the argument.
+// scripts/tools/screenshots.sh; the pictures land in the folder given as the argument.
 #include "gui/app/programstate.h"
 #include "gui/dialogs/modelinfowindow.h"
 #include "gui/dialogs/textureinfowindow.h"

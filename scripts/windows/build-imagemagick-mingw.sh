@@ -4,7 +4,7 @@
 # no modules (the coders are built in), no X, no OpenMP, 16-bit quantum without HDRI as
 # Debian's Linux build, so textures decode to the same pixels on both systems.
 #
-#   scripts/build-imagemagick-mingw.sh
+#   scripts/windows/build-imagemagick-mingw.sh
 #
 # prints the folder it is installed in: in the cache folder (TALLYVANE_CACHE, by default
 # ~/.cache/tallyvane), named by the source version and this script's own hash.
@@ -12,7 +12,7 @@
 # Debian has no mingw libpng, so this ImageMagick has no PNG coder: the program reads
 # only DDS and TGA through it (its imaging policy allows no other coder).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 cache=${TALLYVANE_CACHE:-$HOME/.cache/tallyvane}
 recipe=$(sha256sum "$0" | cut -c1-12)
 jobs=${TALLYVANE_JOBS:-$(nproc)}
@@ -28,7 +28,7 @@ fi
 work=$cache/imagemagick-mingw-work
 rm -rf "$work"
 mkdir -p "$work"
-version=$(scripts/fetch-debian-source.sh imagemagick "$work")
+version=$(scripts/windows/fetch-debian-source.sh imagemagick "$work")
 src=$work/source
 prefix=$cache/$version-mingw-$recipe
 

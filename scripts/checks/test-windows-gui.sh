@@ -13,18 +13,18 @@
 # Then the same start at Wine's 144 dpi (150 %): the main window fits the 1920x1080
 # screen whole, drawn at the largest scale that fits, and End program can be clicked.
 #
-#   scripts/test-windows-gui.sh [--keep]
+#   scripts/checks/test-windows-gui.sh [--keep]
 #
 # The screenshots of each step stay in build/windows/gui-e2e/shots. The Windows build is
-# scripts/build-windows.sh's (build/windows); the Linux build is build/dev.
+# scripts/windows/build-windows.sh's (build/windows); the Linux build is build/dev.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 root=$PWD
 build=$root/build/windows
 started=$(date +%s)
 checks_name=test-windows-gui
-# shellcheck source=scripts/checks.sh
-source scripts/checks.sh
+# shellcheck source=scripts/checks/checks.sh
+source scripts/checks/checks.sh
 
 scripts/install-deps.sh xvfb xauth openbox xdotool x11-utils imagemagick wine wine64 libwine
 zip=$(ls "$build"/tallyvane-*-windows-x64.zip)

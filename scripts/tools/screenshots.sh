@@ -2,11 +2,11 @@
 # Pictures of the main window and the secondary windows in the three languages and both
 # themes, and of the filled lists, the previews and the information windows on the demo
 # installation, taken under a real X server (Xvfb).
-# Usage: scripts/screenshots.sh [output folder, default build/screenshots]
-#        scripts/screenshots.sh --manual   the pictures of the user manuals, written into
+# Usage: scripts/tools/screenshots.sh [output folder, default build/screenshots]
+#        scripts/tools/screenshots.sh --manual   the pictures of the user manuals, written into
 #                                          docs/manual/images (commit them)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 scripts/install-deps.sh
 cmake --preset dev >/dev/null
 shoot() { # program, output folder

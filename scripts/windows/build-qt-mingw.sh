@@ -3,7 +3,7 @@
 # Debian's mingw-w64 compilers from Debian's own qt6-base source package; Debian's Qt at
 # /usr supplies the build machine's tools (moc, rcc, uic), which are of the same version.
 #
-#   scripts/build-qt-mingw.sh
+#   scripts/windows/build-qt-mingw.sh
 #
 # prints the folder Qt is installed in. It lies in the cache folder
 # (TALLYVANE_CACHE, by default ~/.cache/tallyvane), named by the source version and this
@@ -14,7 +14,7 @@
 # picture readers; zlib, libpng, libjpeg, freetype, harfbuzz and pcre2 from Qt's own
 # copies. No OpenGL, D-Bus, SQL or printing.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 root=$PWD
 cache=${TALLYVANE_CACHE:-$HOME/.cache/tallyvane}
 recipe=$(sha256sum "$0" | cut -c1-12)
@@ -30,7 +30,7 @@ fi
 work=$cache/qt-mingw-work
 rm -rf "$work"
 mkdir -p "$work"
-version=$(scripts/fetch-debian-source.sh qt6-base "$work")
+version=$(scripts/windows/fetch-debian-source.sh qt6-base "$work")
 src=$work/source
 prefix=$cache/$version-mingw-$recipe
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)

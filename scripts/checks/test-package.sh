@@ -11,12 +11,12 @@
 #  4. removes the package again, leaving nothing behind.
 # Needs root or sudo (apt-get, and a user to start the program as).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 root=$PWD
 started=$(date +%s)
 checks_name=test-package
-# shellcheck source=scripts/checks.sh
-source scripts/checks.sh
+# shellcheck source=scripts/checks/checks.sh
+source scripts/checks/checks.sh
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)

@@ -7,7 +7,7 @@
 # files headless, and the check passes when each shows exactly the filtered models, in
 # the same order.
 #
-# Usage: scripts/export-check.sh [preset, default release]
+# Usage: scripts/checks/export-check.sh [preset, default release]
 # Needs xdotool and ImageMagick besides the build's packages, installed for this check
 # only, and LibreOffice Calc, which the test command installs as well.
 # Screenshots of every step stay in the work folder it prints.
@@ -107,7 +107,7 @@ if [ "${1:-}" = "--drive" ]; then
     exit 0
 fi
 
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 root=$(pwd)
 preset=${1:-release}
 scripts/install-deps.sh xdotool imagemagick libreoffice-calc

@@ -4,7 +4,7 @@
 # (default 10) with the start-up timing log, each run ending once the window is painted.
 # Prints every run and the median.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 runs="${1:-10}"
 scripts/install-deps.sh >/dev/null
 cmake --preset release >/dev/null

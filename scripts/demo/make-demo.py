@@ -3,13 +3,13 @@
 and the model-catalogue pictures (Katalog). The same script always makes the same
 bytes, so the committed demo can be checked against it.
 
-    scripts/make-demo.py           rewrite demo/KVZ15, demo/KVZ17 and demo/Katalog
-    scripts/make-demo.py --check   compare them with what the script makes; exit 1
+    scripts/demo/make-demo.py           rewrite demo/KVZ15, demo/KVZ17 and demo/Katalog
+    scripts/demo/make-demo.py --check   compare them with what the script makes; exit 1
                                    and name the differences when they differ
-    scripts/make-demo.py --check --sample N
+    scripts/demo/make-demo.py --check --sample N
                                    the same, but draws only every N-th picture
                                    (the list of files and all other files in full)
-    scripts/make-demo.py --out DIR write the demo into DIR instead
+    scripts/demo/make-demo.py --out DIR write the demo into DIR instead
 """
 
 import argparse
@@ -60,7 +60,7 @@ def check(root, files, sample):
     for line in problems:
         print(line)
     if problems:
-        print(f"make-demo: {len(problems)} differences; run scripts/make-demo.py to remake "
+        print(f"make-demo: {len(problems)} differences; run scripts/demo/make-demo.py to remake "
               "the demo", file=sys.stderr)
         return 1
     print(f"make-demo: demo matches ({len(files)} files)")
@@ -82,7 +82,7 @@ def write(root, files):
 
 
 def main():
-    repo = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--check", action="store_true", help="compare instead of writing")
     parser.add_argument("--sample", type=int, default=1, metavar="N",

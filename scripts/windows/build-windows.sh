@@ -4,14 +4,14 @@
 # the release ZIP tallyvane-<version>-windows-x64.zip and, of the same files, the setup
 # program tallyvane-<version>-windows-x64-setup.exe with its winget manifests (winget/).
 #
-#   scripts/build-windows.sh [BUILD_DIR]        (default build/windows)
+#   scripts/windows/build-windows.sh [BUILD_DIR]        (default build/windows)
 #
 # Every library comes from Debian: mingw zlib as a package, libxlsxwriter, Qt and
 # ImageMagick from their source packages (scripts/build-*-mingw.sh; Qt and ImageMagick
 # are kept in a cache folder outside the checkout). The pictures are drawn as PNG files
 # by the build machine's Qt SVG (tallyvane-render-pictures), which the Windows Qt lacks.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 root=$PWD
 build=$(realpath -m "${1:-build/windows}")
 started=$(date +%s)
@@ -23,11 +23,11 @@ scripts/install-deps.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
   libz-mingw-w64-dev wine wine64 libwine fonts-dejavu-core qt6-translations-l10n
 step "packages"
 
-scripts/build-xlsxwriter-mingw.sh "$build"
+scripts/windows/build-xlsxwriter-mingw.sh "$build"
 step "libxlsxwriter"
-qt=$(scripts/build-qt-mingw.sh)
+qt=$(scripts/windows/build-qt-mingw.sh)
 step "Qt"
-imagemagick=$(scripts/build-imagemagick-mingw.sh)
+imagemagick=$(scripts/windows/build-imagemagick-mingw.sh)
 step "ImageMagick"
 
 # The picture drawer, built for this machine with the Linux build's Qt SVG.
@@ -55,5 +55,5 @@ step "programs and tests"
 (cd "$build" && cpack -G ZIP >"$build/cpack.log") || { cat "$build/cpack.log"; exit 1; }
 step "ZIP $(ls "$build"/tallyvane-*-windows-x64.zip)"
 # The setup program of the same files, and its winget manifests.
-scripts/make-windows-setup.sh "$build"
+scripts/windows/make-windows-setup.sh "$build"
 step "setup program $(ls "$build"/tallyvane-*-windows-x64-setup.exe)"

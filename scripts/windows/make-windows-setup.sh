@@ -3,12 +3,12 @@
 #   tallyvane-<version>-windows-x64-setup.exe
 # and beside it, in winget/, the three winget manifests of the setup program.
 #
-#   scripts/make-windows-setup.sh [BUILD_DIR]        (default build/windows)
+#   scripts/windows/make-windows-setup.sh [BUILD_DIR]        (default build/windows)
 #
 # The version is the CMake project version of that build folder; the setup program
 # installs exactly the files of the ZIP (packaging/windows/setup.nsi says how).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 root=$PWD
 build=$(realpath -m "${1:-build/windows}")
 
@@ -21,7 +21,7 @@ if [ -z "$version" ]; then
 fi
 zip=$build/tallyvane-$version-windows-x64.zip
 if [ ! -f "$zip" ]; then
-  echo "make-windows-setup: $zip is missing (scripts/build-windows.sh makes it)" >&2
+  echo "make-windows-setup: $zip is missing (scripts/windows/build-windows.sh makes it)" >&2
   exit 1
 fi
 
@@ -102,6 +102,6 @@ makensis -V2 -NOCD -INPUTCHARSET UTF8 \
   "$root/packaging/windows/setup.nsi"
 mv -f "$setup.part" "$setup"
 
-/usr/bin/python3 scripts/winget-manifests.py --version "$version" --installer "$setup" \
+/usr/bin/python3 scripts/windows/winget-manifests.py --version "$version" --installer "$setup" \
   --output "$build/winget"
 echo "make-windows-setup: $setup ($(stat -c %s "$setup") bytes)"

@@ -18,18 +18,18 @@
 #  - installed silently into a folder given with /D=, and uninstalled again.
 # The screenshots of each page stay in build/windows/setup-test/shots.
 #
-#   scripts/test-windows-setup.sh [BUILD_DIR]        (default build/windows)
+#   scripts/checks/test-windows-setup.sh [BUILD_DIR]        (default build/windows)
 #
-# The setup program is scripts/build-windows.sh's; the control positions for the program
+# The setup program is scripts/windows/build-windows.sh's; the control positions for the program
 # come from the Linux build's gui_layout (build/dev).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 root=$PWD
 build=$(realpath -m "${1:-build/windows}")
 started=$(date +%s)
 checks_name=test-windows-setup
-# shellcheck source=scripts/checks.sh
-source scripts/checks.sh
+# shellcheck source=scripts/checks/checks.sh
+source scripts/checks/checks.sh
 
 scripts/install-deps.sh xvfb xauth openbox xdotool x11-utils imagemagick wine wine64 libwine \
   python3-yaml
@@ -51,7 +51,7 @@ payload=$work/zip/tallyvane-$version-windows-x64
 
 # ---------------------------------------------------------------- winget manifests
 check "winget manifests pass the schema check" 0 \
-  "$(/usr/bin/python3 scripts/winget-manifests.py --check "$build/winget" --installer "$setup" \
+  "$(/usr/bin/python3 scripts/windows/winget-manifests.py --check "$build/winget" --installer "$setup" \
     >/dev/null && echo 0 || echo $?)"
 # Each of these breaks one manifest (file|sed expression): the check fails.
 broken=(
@@ -69,7 +69,7 @@ for case in "${broken[@]}"; do
   cp -r "$build/winget" "$work/winget-broken"
   sed -i "${case#*|}" "$work/winget-broken/${case%%|*}"
   check "winget check fails: ${case}" 1 \
-    "$(/usr/bin/python3 scripts/winget-manifests.py --check "$work/winget-broken" \
+    "$(/usr/bin/python3 scripts/windows/winget-manifests.py --check "$work/winget-broken" \
       --installer "$setup" 2>/dev/null && echo 0 || echo $?)"
 done
 

@@ -2,7 +2,7 @@
 # Fetches and unpacks one of Debian's source packages, for the libraries of the Windows
 # cross build that Debian has no mingw package of.
 #
-#   scripts/fetch-debian-source.sh PACKAGE WORK_DIR
+#   scripts/windows/fetch-debian-source.sh PACKAGE WORK_DIR
 #
 # unpacks the source into WORK_DIR/source and prints the package's name and version
 # (the .dsc file's name without its ending).

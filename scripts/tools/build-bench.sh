@@ -3,7 +3,7 @@
 # any of them, so a change of an interface cannot leave the benchmarks behind.
 # The measurements themselves are run by hand (see bench/ and scripts/test.sh).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 scripts/install-deps.sh
 # With ccache the optimised objects the package build made already are reused.
 if command -v ccache >/dev/null; then

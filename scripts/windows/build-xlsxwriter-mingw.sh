@@ -4,13 +4,13 @@
 # static library with cmake/mingw-w64-x86_64.cmake against Debian's mingw zlib
 # (libz-mingw-w64-dev).
 #
-#   scripts/build-xlsxwriter-mingw.sh BUILD_DIR
+#   scripts/windows/build-xlsxwriter-mingw.sh BUILD_DIR
 #
 # installs it into BUILD_DIR/xlsxwriter (include/, lib/libxlsxwriter.a) and works in
 # BUILD_DIR/xlsxwriter-work. Once the library is in place a second run does nothing.
 # The source comes through scripts/fetch-debian-source.sh.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 root=$PWD
 out=$(realpath -m "$1")
 prefix=$out/xlsxwriter
@@ -24,7 +24,7 @@ if [ -f "$stamp" ] && [ -f "$prefix/lib/libxlsxwriter.a" ]; then
   exit 0
 fi
 rm -rf "$work" "$prefix"
-version=$(scripts/fetch-debian-source.sh libxlsxwriter "$work")
+version=$(scripts/windows/fetch-debian-source.sh libxlsxwriter "$work")
 
 # UTF-8 file names on Windows. libxlsxwriter opens its files through the wide-character
 # API (_wfopen, minizip's iowin32) with MSVC, but a MinGW build falls back to the 8-bit

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows half of the platform layer, kept honest under Wine:
-#  1. builds the Windows programs, their tests and the ZIP (scripts/build-windows.sh,
+#  1. builds the Windows programs, their tests and the ZIP (scripts/windows/build-windows.sh,
 #     build/windows);
 #  2. runs the core tests and the window tests under Wine (tests/gui/wine-qtest.sh: the
 #     window tests on Qt's offscreen platform; copies of tallyvane.exe that they start
@@ -13,7 +13,7 @@
 # Wine runs without a display, in its own prefix under build/windows, and no wineserver
 # is left running: one Wine session serves the whole run.
 set -eEuo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 # A command that fails ends the run, named: every compared text is made by a command of
 # its own (never inside a check's arguments, where a failure would go unseen).
 trap 'echo "test-windows: FAILED (line $LINENO): $BASH_COMMAND" >&2' ERR
@@ -21,11 +21,11 @@ root=$PWD
 build=build/windows
 started=$(date +%s)
 checks_name=test-windows
-# shellcheck source=scripts/checks.sh
-source scripts/checks.sh
+# shellcheck source=scripts/checks/checks.sh
+source scripts/checks/checks.sh
 
 # The programs, the tests and the ZIP (Qt and ImageMagick from the cache folder).
-scripts/build-windows.sh "$build"
+scripts/windows/build-windows.sh "$build"
 timing "Windows build"
 
 # The ZIP as a Windows user unpacks it: the texts opened in Notepad with Windows line ends
@@ -123,7 +123,7 @@ timing "window tests under Wine"
 # read-only retry is tested with a stand-in instead); Windows has no per-process file-size
 # limit; the Windows build cannot read workbooks back with python3 or use the system's
 # fonts offscreen; Windows itself reports a picture file it cannot open.
-/usr/bin/python3 scripts/skipped-tests.py --junit "$build/ctest-core.xml" \
+/usr/bin/python3 scripts/checks/skipped-tests.py --junit "$build/ctest-core.xml" \
   --junit "$build/ctest-gui.xml" --label "tests under Wine" --strict \
   --allow '^WindowsRegistry\.AKeyThatGrantsOnlyReadingIsStillRead: this system does not check registry access$' \
   --allow ': Windows has no file-size limit per process' \
