@@ -42,7 +42,7 @@ endif()
 install(TARGETS ${tallyvane_programs} RUNTIME DESTINATION ${TALLYVANE_PROGRAM_DIR})
 if(TALLYVANE_BUILD_GUI)
     # ImageMagick's resource policy for the textures, found beside the window program.
-    install(FILES ${PROJECT_SOURCE_DIR}/src/gui/imaging/policy.xml
+    install(FILES ${PROJECT_SOURCE_DIR}/src/gui/resources/imaging/policy.xml
             DESTINATION ${TALLYVANE_PROGRAM_DIR}/imaging)
 endif()
 install(FILES ${TALLYVANE_MANUALS} DESTINATION ${TALLYVANE_MANUAL_DIR} OPTIONAL)

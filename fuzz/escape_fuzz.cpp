@@ -8,7 +8,7 @@
 // the conversion gives back what it is given: there the code-page check cannot fail, and
 // it only guards the day the conversion changes. The conversion to a real code page (the
 // Windows build's) is checked byte by byte by tests/core/textexport_win_test.cpp.
-#include "core/export/simple/xmltext.h"
+#include "core/export/xmltext.h"
 #include "core/platform/codepage.h"
 #include "core/platform/text.h"
 

@@ -118,3 +118,17 @@ sleeping() {
 wait_idle() { wait_until 60 "the program to handle its input" sleeping; }
 window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# x_session FIRST SCREEN: a virtual X server on a free display from :FIRST on (the
+# screen WIDTHxHEIGHTxDEPTH) with openbox as its window manager; sets DISPLAY and the
+# process ids $xvfb and $openbox for the caller's clean-up.
+x_session() {
+  display=:$(($1 + RANDOM % 20))
+  Xvfb "$display" -screen 0 "$2" -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=$display
+  wait_until 10 "the X server" eval 'xdpyinfo >/dev/null 2>&1'
+  openbox >/dev/null 2>&1 &
+  openbox=$!
+  wait_until 10 "the window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+}

@@ -65,15 +65,7 @@ as_linux() { sed -e 's/\r$//' -e 's|\\\\|/|g' -e 's|\\|/|g' -e 's|Z:/|/|g'; }
 from_link() { sed -e 's/\r$//' -e "s|${demo}Z:/|$demo/|g"; }
 
 # ---------------------------------------------------------------- X server
-display=:$((70 + RANDOM % 20))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-
-wait_until 10 "the X server" eval 'xdpyinfo >/dev/null 2>&1'
-openbox >/dev/null 2>&1 &
-openbox=$!
-wait_until 10 "the window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+x_session 70 1920x1080x24
 
 wine_desktop_session "$work/wineprefix"
 timing "X server and Wine prefix"
@@ -128,43 +120,7 @@ start_program() { # system
   wait_until 30 "the splash window to go" splash_gone
   wait_idle
 }
-# The main window: the splash window has the same caption but is small and goes away.
-find_main_window() {
-  local id width
-  for id in $(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null); do
-    width=$(xwininfo -id "$id" 2>/dev/null | awk '/^  Width/ { print $NF }')
-    if [ -n "$width" ] && [ "$width" -ge 1000 ]; then
-      main_window=$id
-      return 0
-    fi
-  done
-  return 1
-}
-splash_gone() {
-  local id width
-  for id in $(xdotool search --onlyvisible --name '^Tallyvane$' 2>/dev/null); do
-    width=$(xwininfo -id "$id" 2>/dev/null | awk '/^  Width/ { print $NF }')
-    [ -n "$width" ] && [ "$width" -lt 1000 ] && return 1
-  done
-  return 0
-}
-# The program has handled the input sent to it: every thread of its process sleeps, at
-# three looks in a row 30 ms apart.
-# An ended program has nothing left to handle.
-sleeping() {
-  local look stat
-  for look in 1 2 3; do
-    for stat in /proc/"$program_pid"/task/*/stat; do
-      [ -e "$stat" ] || return 0
-      case $(sed -e 's/.*) //' -e 's/ .*//' "$stat" 2>/dev/null) in
-      S | I | T | Z | t | "") ;;
-      *) return 1 ;;
-      esac
-    done
-    [ "$look" = 3 ] || sleep 0.03
-  done
-}
-wait_idle() { wait_until 60 "the program to handle its input" sleeping; }
+# find_main_window, splash_gone, sleeping and wait_idle come from checks.sh.
 # The client area's place on the screen.
 origin() { # window -> "x y"
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }

@@ -74,14 +74,7 @@ for case in "${broken[@]}"; do
 done
 
 # ---------------------------------------------------------------- X server and Wine
-display=:$((90 + RANDOM % 20))
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-wait_until 10 "the X server" eval 'xdpyinfo >/dev/null 2>&1'
-openbox >/dev/null 2>&1 &
-openbox=$!
-wait_until 10 "the window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+x_session 90 1280x900x24
 
 wine_desktop_session "$work/wineprefix"
 timing "X server and Wine prefix"

@@ -1,7 +1,7 @@
 // The built-in spreadsheet engine: addresses, formulas, formats, widths, what it
 // refuses, and saving.
+#include "core/export/celladdress.h"
 #include "core/export/formatted/builtinspreadsheet.h"
-#include "core/export/formatted/celladdress.h"
 #include "core/export/formatted/textwidth.h"
 #include "core/export/textpool.h"
 #include "support/fixture.h"

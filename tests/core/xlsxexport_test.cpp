@@ -1,6 +1,6 @@
 // The workbook writer: the streamed sheet and shared strings, file handling, large runs
 // and failures. What real readers make of the files: xlsxexport_posix_test.cpp.
-#include "core/export/formatted/celladdress.h"
+#include "core/export/celladdress.h"
 #include "core/export/simple/simpleworkbookwriter.h"
 
 #include "support/fixture.h"

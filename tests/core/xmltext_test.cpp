@@ -1,6 +1,6 @@
 // Escaping of workbook cell texts: the table of replacements, and well-formed UTF-8 out of
 // any bytes in.
-#include "core/export/simple/xmltext.h"
+#include "core/export/xmltext.h"
 
 #include "core/platform/text.h"
 

@@ -491,4 +491,5 @@ private slots:
 };
 
 QTEST_MAIN(ScanTest)
+#include "gui/widgets/datagrid.h"
 #include "scan_test.moc"

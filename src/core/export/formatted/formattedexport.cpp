@@ -1,6 +1,6 @@
 #include "core/export/formatted/formattedexport.h"
 
-#include "core/export/formatted/celladdress.h"
+#include "core/export/celladdress.h"
 #include "core/export/formatted/formattedtexts.h"
 #include "core/export/formatted/textwidth.h"
 #include "core/export/querydataset.h"

@@ -5,8 +5,8 @@
 // text, and a style change over a range touches each cell once.
 #pragma once
 
+#include "core/export/celladdress.h"
 #include "core/export/formatted/automation.h"
-#include "core/export/formatted/celladdress.h"
 #include "core/export/textpool.h"
 
 #include <array>

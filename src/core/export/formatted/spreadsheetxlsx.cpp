@@ -1,6 +1,6 @@
 // Saving the built-in engine's workbook as an ".xlsx" file through libxlsxwriter.
 #include "core/export/formatted/sheetmodel.h"
-#include "core/export/simple/xmltext.h"
+#include "core/export/xmltext.h"
 #include "core/platform/colors.h"
 #include "core/platform/files.h"
 #include "core/platform/replacefile.h"

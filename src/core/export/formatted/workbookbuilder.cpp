@@ -1,7 +1,7 @@
 #include "core/export/formatted/workbookbuilder.h"
 
+#include "core/export/celladdress.h"
 #include "core/export/formatted/builtinspreadsheet.h"
-#include "core/export/formatted/celladdress.h"
 
 #include <cmath>
 

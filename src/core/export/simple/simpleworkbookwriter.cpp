@@ -1,9 +1,9 @@
 #include "core/export/simple/simpleworkbookwriter.h"
 
-#include "core/export/formatted/celladdress.h"
+#include "core/export/celladdress.h"
 #include "core/export/simple/xlsxparts.h"
-#include "core/export/simple/xmltext.h"
 #include "core/export/simple/zipwriter.h"
+#include "core/export/xmltext.h"
 #include "core/platform/binaryfile.h"
 #include "core/platform/currency.h"
 

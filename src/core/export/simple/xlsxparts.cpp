@@ -1,6 +1,6 @@
 #include "core/export/simple/xlsxparts.h"
 
-#include "core/export/simple/xmltext.h"
+#include "core/export/xmltext.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "core/export/simple/xmltext.h"
+#include "core/export/xmltext.h"
 
 #include "core/platform/text.h"
 

@@ -1,4 +1,4 @@
-#include "core/export/formatted/celladdress.h"
+#include "core/export/celladdress.h"
 
 #include <cctype>
 
