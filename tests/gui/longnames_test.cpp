@@ -11,6 +11,7 @@
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/styles/hintstyle.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/datagrid.h"
 #include "gui/widgets/namelabel.h"
 #include "support/gui/browsefixture.h"
 
@@ -318,5 +319,4 @@ private slots:
 };
 
 QTEST_MAIN(LongNamesTest)
-#include "gui/widgets/datagrid.h"
 #include "longnames_test.moc"

@@ -8,6 +8,7 @@
 #include "gui/mainwindow/querymodel.h"
 #include "gui/styles/hintstyle.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/datagrid.h"
 
 #include <QComboBox>
 #include <QEvent>

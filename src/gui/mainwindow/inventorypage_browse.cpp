@@ -19,6 +19,7 @@
 #include "gui/pictures/picturedisplay.h"
 #include "gui/widgets/busycursor.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/datagrid.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

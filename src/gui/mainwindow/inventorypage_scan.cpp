@@ -20,6 +20,7 @@
 #include "gui/mainwindow/inventorypage.h"
 #include "gui/widgets/busycursor.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/datagrid.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

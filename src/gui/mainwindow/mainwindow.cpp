@@ -22,6 +22,7 @@
 #include "gui/system/windowplacement.h"
 #include "gui/system/windowsystem.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/datagrid.h"
 #include "gui/widgets/textsapply.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "gui/app/programstate.h"
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/datagrid.h"
 
 #include <QTabWidget>
 #include <QTimer>

@@ -1,9 +1,11 @@
 #include "gui/widgets/controls.h"
 
+#include "gui/pictures/pictures.h"
 #include "gui/widgets/namelabel.h"
 #include "gui/widgets/wrapradiobutton.h"
 
 #include <QLabel>
+#include <QStyle>
 
 namespace tallyvane::gui {
 
