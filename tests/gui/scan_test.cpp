@@ -221,9 +221,9 @@ private slots:
         QCOMPARE(shownCaption, caption);
         QCOMPARE(shownRequest, request);
         auto* prompt = test::mainWindow()->rescanPrompt();
-        QCOMPARE(prompt->okButton->toolTip(), noHint);
-        QVERIFY(!gui::showsHint(prompt->okButton));
-        QVERIFY(!gui::showsHint(prompt->rescanButton));
+        QCOMPARE(prompt->okButton()->toolTip(), noHint);
+        QVERIFY(!gui::showsHint(prompt->okButton()));
+        QVERIFY(!gui::showsHint(prompt->rescanButton()));
         QCOMPARE(prompt->size(), QSize(356, 150));
     }
 

@@ -1,6 +1,7 @@
 // Takes screenshots of the main window, the about, exit confirmation and preferences
 // windows and the colour choice in every language and theme, as the X server shows them. Run under
-// xvfb-run through scripts/tools/screenshots.sh; the pictures land in the folder given as the argument.
+// xvfb-run through scripts/tools/screenshots.sh; the pictures land in the folder given as the
+// argument.
 #include "gui/app/programstate.h"
 #include "gui/app/splashwindow.h"
 #include "gui/dialogs/aboutwindow.h"
@@ -91,8 +92,8 @@ int main(int argc, char** argv) {
             ok &= QTest::qWaitForWindowExposed(preferences);
             ok &= test::grabWindowToFile(preferences, out + "/TForm3-" + suffix);
             {
-                gui::ColorChoiceDialog choice(preferences->rowColor1Picker,
-                                              preferences->rowColor1Picker->color(),
+                gui::ColorChoiceDialog choice(preferences->rowColor1Picker(),
+                                              preferences->rowColor1Picker()->color(),
                                               test::programState().settings.Language);
                 choice.show();
                 ok &= QTest::qWaitForWindowExposed(&choice);
