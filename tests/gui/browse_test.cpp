@@ -9,6 +9,7 @@
 #include "gui/mainwindow/querymodel.h"
 #include "gui/system/shell.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/datagrid.h"
 #include "support/gui/browsefixture.h"
 
 #include <QComboBox>
@@ -617,4 +618,3 @@ private slots:
 
 QTEST_MAIN(BrowseTest)
 #include "browse_test.moc"
-#include "gui/widgets/datagrid.h"

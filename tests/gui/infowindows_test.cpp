@@ -43,25 +43,25 @@ private slots:
                         "Name_FRA=Cabane de jardin\r\nName_POL=Altana\r\n"
                         "Creator_Model=Jürgen Weiß\r\nIcon=0x9A\r\n");
         test::mainWindow()->modelInfoWindow()->fill("Gartenlaube_Müller.3dm", folderText(folder));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->fileNameLabel->text(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->fileNameLabel()->text(),
                  QStringLiteral("Gartenlaube_Müller"));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->locationLabel->text(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->locationLabel()->text(),
                  QString::fromStdString(folderText(folder)));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->germanNameLabel->text(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->germanNameLabel()->text(),
                  QStringLiteral("Gartenlaube Müller"));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->englishNameLabel->text(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->englishNameLabel()->text(),
                  QStringLiteral("Allotment hut"));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->frenchNameLabel->text(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->frenchNameLabel()->text(),
                  QStringLiteral("Cabane de jardin"));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->polishNameLabel->text(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->polishNameLabel()->text(),
                  QStringLiteral("Altana"));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->authorLabel->text(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->authorLabel()->text(),
                  QStringLiteral("Jürgen Weiß"));
-        QVERIFY(!test::mainWindow()->modelInfoWindow()->iconPanel->isHidden());
-        QVERIFY(sameIcon(test::mainWindow()->modelInfoWindow()->iconPicture->pixmap(),
+        QVERIFY(!test::mainWindow()->modelInfoWindow()->iconPanel()->isHidden());
+        QVERIFY(sameIcon(test::mainWindow()->modelInfoWindow()->iconPicture()->pixmap(),
                          gui::modelIcon(154)));
-        QVERIFY(test::mainWindow()->modelInfoWindow()->contentView->isReadOnly());
-        QVERIFY(test::mainWindow()->modelInfoWindow()->contentView->toPlainText().contains(
+        QVERIFY(test::mainWindow()->modelInfoWindow()->contentView()->isReadOnly());
+        QVERIFY(test::mainWindow()->modelInfoWindow()->contentView()->toPlainText().contains(
             QStringLiteral("Creator_Model=Jürgen Weiß")));
     }
 
@@ -72,13 +72,13 @@ private slots:
         test::writeFile(fixture.folder() / "Haus.ini", "[FileInfo]\r\nName_GER=Haus M\xFC"
                                                        "ller\r\nCreator_Model=J\xFCrgen\r\n");
         test::mainWindow()->modelInfoWindow()->fill("Haus.3dm", folderText(fixture.folder()));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->germanNameLabel->text(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->germanNameLabel()->text(),
                  QStringLiteral("Haus Müller"));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->englishNameLabel->text(), QString());
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->contentView->toPlainText(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->englishNameLabel()->text(), QString());
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->contentView()->toPlainText(),
                  QStringLiteral("[FileInfo]\nName_GER=Haus Müller\nCreator_Model=Jürgen\n"));
-        QVERIFY(!test::mainWindow()->modelInfoWindow()->iconPanel->isHidden());
-        QVERIFY(sameIcon(test::mainWindow()->modelInfoWindow()->iconPicture->pixmap(),
+        QVERIFY(!test::mainWindow()->modelInfoWindow()->iconPanel()->isHidden());
+        QVERIFY(sameIcon(test::mainWindow()->modelInfoWindow()->iconPicture()->pixmap(),
                          gui::modelIcon(23)));
     }
 
@@ -89,43 +89,44 @@ private slots:
         fixture.start(false);
         test::writeFile(fixture.folder() / "A.ini", "[FileInfo]\nName_ENG=A\nIcon=500\n");
         test::mainWindow()->modelInfoWindow()->fill("A.3dm", folderText(fixture.folder()));
-        QVERIFY(!test::mainWindow()->modelInfoWindow()->iconPanel->isHidden());
-        QVERIFY(test::mainWindow()->modelInfoWindow()->iconPicture->pixmap().isNull());
+        QVERIFY(!test::mainWindow()->modelInfoWindow()->iconPanel()->isHidden());
+        QVERIFY(test::mainWindow()->modelInfoWindow()->iconPicture()->pixmap().isNull());
         test::mainWindow()->modelInfoWindow()->fill("B.3dm", folderText(fixture.folder()));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->fileNameLabel->text(), QStringLiteral("B"));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->locationLabel->text(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->fileNameLabel()->text(),
+                 QStringLiteral("B"));
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->locationLabel()->text(),
                  QString::fromStdString(folderText(fixture.folder())));
-        for (QLabel* label : {test::mainWindow()->modelInfoWindow()->germanNameLabel,
-                              test::mainWindow()->modelInfoWindow()->englishNameLabel,
-                              test::mainWindow()->modelInfoWindow()->frenchNameLabel,
-                              test::mainWindow()->modelInfoWindow()->polishNameLabel,
-                              test::mainWindow()->modelInfoWindow()->authorLabel}) {
+        for (QLabel* label : {test::mainWindow()->modelInfoWindow()->germanNameLabel(),
+                              test::mainWindow()->modelInfoWindow()->englishNameLabel(),
+                              test::mainWindow()->modelInfoWindow()->frenchNameLabel(),
+                              test::mainWindow()->modelInfoWindow()->polishNameLabel(),
+                              test::mainWindow()->modelInfoWindow()->authorLabel()}) {
             QCOMPARE(label->text(), QString());
         }
-        QVERIFY(test::mainWindow()->modelInfoWindow()->iconPanel->isHidden());
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->contentView->toPlainText(), QString());
+        QVERIFY(test::mainWindow()->modelInfoWindow()->iconPanel()->isHidden());
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->contentView()->toPlainText(), QString());
     }
 
     void controlsOfTheModelWindow() {
         test::ProgramFixture fixture;
         fixture.start(false);
         QCOMPARE(test::mainWindow()->modelInfoWindow()->size(), QSize(695, 500));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->contentView->geometry(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->contentView()->geometry(),
                  QRect(16, 200, 609, 289));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->contentView->verticalScrollBarPolicy(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->contentView()->verticalScrollBarPolicy(),
                  Qt::ScrollBarAlwaysOn);
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->iconPanel->geometry(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->iconPanel()->geometry(),
                  QRect(112, 124, 23, 23));
-        QCOMPARE(test::mainWindow()->modelInfoWindow()->okButton->geometry(),
+        QCOMPARE(test::mainWindow()->modelInfoWindow()->okButton()->geometry(),
                  QRect(633, 434, 55, 55));
         const struct {
             QLabel* flag;
             QPoint at;
             const char* language;
-        } flags[] = {{test::mainWindow()->modelInfoWindow()->germanFlag, {112, 32}, "GER"},
-                     {test::mainWindow()->modelInfoWindow()->englishFlag, {112, 48}, "ENG"},
-                     {test::mainWindow()->modelInfoWindow()->frenchFlag, {112, 64}, "FRA"},
-                     {test::mainWindow()->modelInfoWindow()->polishFlag, {112, 81}, "POL"}};
+        } flags[] = {{test::mainWindow()->modelInfoWindow()->germanFlag(), {112, 32}, "GER"},
+                     {test::mainWindow()->modelInfoWindow()->englishFlag(), {112, 48}, "ENG"},
+                     {test::mainWindow()->modelInfoWindow()->frenchFlag(), {112, 64}, "FRA"},
+                     {test::mainWindow()->modelInfoWindow()->polishFlag(), {112, 81}, "POL"}};
         for (const auto& f : flags) {
             QCOMPARE(f.flag->pos(), f.at);
             QVERIFY(sameIcon(f.flag->pixmap(), gui::flagPicture(f.language)));
@@ -142,19 +143,21 @@ private slots:
                                              test::bgraBytes(test::rampPicture(600, 300))));
         test::mainWindow()->textureInfoWindow()->fill("Kistenholz.dds",
                                                       folderText(fixture.folder()), file);
-        QCOMPARE(test::mainWindow()->textureInfoWindow()->fileNameLabel->text(),
+        QCOMPARE(test::mainWindow()->textureInfoWindow()->fileNameLabel()->text(),
                  QStringLiteral("Kistenholz"));
-        QVERIFY(!test::mainWindow()->textureInfoWindow()->picturePanel->isHidden());
+        QVERIFY(!test::mainWindow()->textureInfoWindow()->picturePanel()->isHidden());
         QCOMPARE(test::mainWindow()
                      ->textureInfoWindow()
-                     ->texturePicture->pixmap()
+                     ->texturePicture()
+                     ->pixmap()
                      .deviceIndependentSize()
                      .toSize(),
                  QSize(412, 206));
         test::runningProgram().pictures()->finishPreviewFile();
         QVERIFY(test::readPng(fixture.folder() / "tmp.png").has_value());
 
-        QTest::mouseDClick(test::mainWindow()->textureInfoWindow()->texturePicture, Qt::LeftButton);
+        QTest::mouseDClick(test::mainWindow()->textureInfoWindow()->texturePicture(),
+                           Qt::LeftButton);
         QCOMPARE(fixture.opened.size(), std::size_t{1});
         QCOMPARE(QDir::toNativeSeparators(fixture.opened[0].toLocalFile()), test::nativePath(file));
     }
@@ -166,12 +169,12 @@ private slots:
         test::writeFile(good, test::tgaBytes(test::rampPicture(30, 30)));
         test::mainWindow()->textureInfoWindow()->fill("good.tga", folderText(fixture.folder()),
                                                       good);
-        QVERIFY(!test::mainWindow()->textureInfoWindow()->texturePicture->pixmap().isNull());
+        QVERIFY(!test::mainWindow()->textureInfoWindow()->texturePicture()->pixmap().isNull());
 
         test::mainWindow()->textureInfoWindow()->fill("gone.dds", folderText(fixture.folder()),
                                                       fixture.folder() / "gone.dds");
-        QVERIFY(test::mainWindow()->textureInfoWindow()->picturePanel->isHidden());
-        QVERIFY(test::mainWindow()->textureInfoWindow()->texturePicture->pixmap().isNull());
+        QVERIFY(test::mainWindow()->textureInfoWindow()->picturePanel()->isHidden());
+        QVERIFY(test::mainWindow()->textureInfoWindow()->texturePicture()->pixmap().isNull());
         QVERIFY(fixture.errors.isEmpty());
 
         const auto broken = fixture.folder() / "broken.dds";
@@ -181,8 +184,8 @@ private slots:
         QVERIFY_EXCEPTION_THROWN(test::mainWindow()->textureInfoWindow()->fill(
                                      "broken.dds", folderText(fixture.folder()), broken),
                                  gui::PictureShowError);
-        QVERIFY(!test::mainWindow()->textureInfoWindow()->picturePanel->isHidden());
-        QVERIFY(test::mainWindow()->textureInfoWindow()->texturePicture->pixmap().isNull());
+        QVERIFY(!test::mainWindow()->textureInfoWindow()->picturePanel()->isHidden());
+        QVERIFY(test::mainWindow()->textureInfoWindow()->texturePicture()->pixmap().isNull());
     }
 };
 

@@ -4,6 +4,7 @@
 // long while).
 #include "gui/styles/bandedscrollbarstyle.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/datagrid.h"
 
 #include <QApplication>
 #include <QImage>
@@ -126,5 +127,4 @@ private slots:
 };
 
 QTEST_MAIN(ListPaintTest)
-#include "gui/widgets/datagrid.h"
 #include "listpaint_test.moc"

@@ -11,6 +11,7 @@
 #include "gui/mainwindow/mainwindow.h"
 #include "gui/styles/hintstyle.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/datagrid.h"
 #include "gui/widgets/namelabel.h"
 #include "support/gui/browsefixture.h"
 
@@ -250,11 +251,11 @@ private slots:
             QLabel* label;
             QString whole;
         };
-        const QList<Case> cut = {{model->fileNameLabel, QString::fromStdString(longStem)},
-                                 {model->locationLabel, QString::fromStdString(folderText)},
-                                 {model->germanNameLabel, QString::fromStdString(longStem)},
-                                 {texture->fileNameLabel, QString::fromStdString(longStem)},
-                                 {texture->locationLabel, QString::fromStdString(folderText)}};
+        const QList<Case> cut = {{model->fileNameLabel(), QString::fromStdString(longStem)},
+                                 {model->locationLabel(), QString::fromStdString(folderText)},
+                                 {model->germanNameLabel(), QString::fromStdString(longStem)},
+                                 {texture->fileNameLabel(), QString::fromStdString(longStem)},
+                                 {texture->locationLabel(), QString::fromStdString(folderText)}};
         for (const Case& c : cut) {
             auto* label = qobject_cast<gui::ElidedLabel*>(c.label);
             QVERIFY2(label != nullptr, qPrintable(c.label->objectName()));
@@ -268,7 +269,7 @@ private slots:
                 QCOMPARE(toolTipAt(label, {5, 5}), c.whole);
             }
         }
-        auto* english = qobject_cast<gui::ElidedLabel*>(model->englishNameLabel);
+        auto* english = qobject_cast<gui::ElidedLabel*>(model->englishNameLabel());
         QVERIFY(english != nullptr);
         QVERIFY(english->showsWholeText());
         QCOMPARE(toolTipAt(english, {5, 5}), QString());
@@ -318,5 +319,4 @@ private slots:
 };
 
 QTEST_MAIN(LongNamesTest)
-#include "gui/widgets/datagrid.h"
 #include "longnames_test.moc"

@@ -5,7 +5,9 @@
 #include "gui/styles/hintstyle.h"
 #include "gui/system/shell.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/datagrid.h"
 #include "gui/widgets/textsapply.h"
+#include "gui/widgets/wrapradiobutton.h"
 #include "support/gui/programfixture.h"
 
 #include <QAbstractButton>
@@ -576,6 +578,4 @@ private slots:
 };
 
 QTEST_MAIN(MainWindowTest)
-#include "gui/widgets/datagrid.h"
-#include "gui/widgets/wrapradiobutton.h"
 #include "mainwindow_test.moc"

@@ -129,21 +129,22 @@ private slots:
         fixture.start();
         const Settings before = test::programState().settings;
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            QCOMPARE(w->languageSelector->currentIndex(), language);
-            QCOMPARE(w->catalogueSwitch->isChecked(), catalogue);
-            QCOMPARE(w->simpleExportButton->isChecked(), simple);
-            QCOMPARE(w->formattedExportButton->isChecked(), !simple);
+            QCOMPARE(w->languageSelector()->currentIndex(), language);
+            QCOMPARE(w->catalogueSwitch()->isChecked(), catalogue);
+            QCOMPARE(w->simpleExportButton()->isChecked(), simple);
+            QCOMPARE(w->formattedExportButton()->isChecked(), !simple);
             for (gui::SwitchButton* s :
-                 {w->rowColorsSwitch, w->screenColorsSwitch, w->linkColorSwitch, w->hintsSwitch,
-                  w->exitConfirmationSwitch}) {
+                 {w->rowColorsSwitch(), w->screenColorsSwitch(), w->linkColorSwitch(),
+                  w->hintsSwitch(), w->exitConfirmationSwitch()}) {
                 QVERIFY2(s->isChecked() == switchesOn, qPrintable(s->objectName()));
             }
             for (QWidget* c : std::initializer_list<QWidget*>{
-                     w->acceptButton, w->discardButton, w->resetColorsButton, w->rowColor1Picker,
-                     w->rowColor2Picker, w->textColor1Picker, w->textColor2Picker}) {
+                     w->acceptButton(), w->discardButton(), w->resetColorsButton(),
+                     w->rowColor1Picker(), w->rowColor2Picker(), w->textColor1Picker(),
+                     w->textColor2Picker()}) {
                 QVERIFY2(gui::showsHint(c) == hintSwitches, qPrintable(c->objectName()));
             }
-            QCOMPARE(w->themeSelector->currentIndex(), skin);
+            QCOMPARE(w->themeSelector()->currentIndex(), skin);
             QCOMPARE(w->windowTitle(), caption);
             test::clickButton(w, "BDiscard");
         });
@@ -191,12 +192,12 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            QCOMPARE(w->languageCaption->text(), languageLabel);
-            QCOMPARE(w->simpleExportButton->text(), simple);
-            QCOMPARE(w->catalogueCaption->text(), catalogue);
-            QCOMPARE(w->catalogueFolderLabel->text(), noPath);
-            QCOMPARE(w->textColor2Picker->toolTip(), pickerHint);
-            QCOMPARE(w->excelCaption->text(), QStringLiteral("(Excel)"));
+            QCOMPARE(w->languageCaption()->text(), languageLabel);
+            QCOMPARE(w->simpleExportButton()->text(), simple);
+            QCOMPARE(w->catalogueCaption()->text(), catalogue);
+            QCOMPARE(w->catalogueFolderLabel()->text(), noPath);
+            QCOMPARE(w->textColor2Picker()->toolTip(), pickerHint);
+            QCOMPARE(w->excelCaption()->text(), QStringLiteral("(Excel)"));
             test::clickButton(w, "BAccept");
         });
     }
@@ -211,7 +212,7 @@ private slots:
         QString mainWhileOpen;
         QString ownWhileOpen;
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            w->languageSelector->setCurrentIndex(1);
+            w->languageSelector()->setCurrentIndex(1);
             QCOMPARE(test::programState().settings.Language, std::string("GER"));
             mainWhileOpen = test::mainWindow()->tabWidget()->tabText(0);
             ownWhileOpen = w->windowTitle();
@@ -231,8 +232,8 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            w->languageSelector->setCurrentIndex(0);
-            w->hintsSwitch->setChecked(false);
+            w->languageSelector()->setCurrentIndex(0);
+            w->hintsSwitch()->setChecked(false);
             QTest::keyClick(w, Qt::Key_Escape);
         });
         QCOMPARE(test::programState().settings.Language, std::string("FRA"));
@@ -255,12 +256,13 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            const bool turnOn = !w->hintsSwitch->isChecked();
-            QTest::mouseClick(w->hintsSwitch, Qt::LeftButton);
+            const bool turnOn = !w->hintsSwitch()->isChecked();
+            QTest::mouseClick(w->hintsSwitch(), Qt::LeftButton);
             QCOMPARE(test::programState().settings.UseHints, turnOn ? 1 : 0);
             for (QWidget* c : std::initializer_list<QWidget*>{
-                     w->acceptButton, w->discardButton, w->resetColorsButton, w->rowColor1Picker,
-                     w->rowColor2Picker, w->textColor1Picker, w->textColor2Picker}) {
+                     w->acceptButton(), w->discardButton(), w->resetColorsButton(),
+                     w->rowColor1Picker(), w->rowColor2Picker(), w->textColor1Picker(),
+                     w->textColor2Picker()}) {
                 QVERIFY2(gui::showsHint(c) == turnOn, qPrintable(c->objectName()));
             }
             test::clickButton(w, "BDiscard");
@@ -289,12 +291,12 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            QCOMPARE(w->rowColor2Picker->color(), 0x123456u);
-            QTest::mouseClick(w->resetColorsButton, Qt::LeftButton);
-            QCOMPARE(w->rowColor1Picker->color(), 0xFFF1E6u);
-            QCOMPARE(w->rowColor2Picker->color(), 0xFFFFFFu);
-            QCOMPARE(w->textColor1Picker->color(), 0u);
-            QCOMPARE(w->textColor2Picker->color(), 0u);
+            QCOMPARE(w->rowColor2Picker()->color(), 0x123456u);
+            QTest::mouseClick(w->resetColorsButton(), Qt::LeftButton);
+            QCOMPARE(w->rowColor1Picker()->color(), 0xFFF1E6u);
+            QCOMPARE(w->rowColor2Picker()->color(), 0xFFFFFFu);
+            QCOMPARE(w->textColor1Picker()->color(), 0u);
+            QCOMPARE(w->textColor2Picker()->color(), 0u);
             QCOMPARE(test::programState().settings.RowColor1, std::string("clRed"));
             test::clickButton(w, button.toLatin1().constData());
         });
@@ -371,13 +373,13 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            w->languageSelector->setCurrentIndex(2);
-            QTest::mouseClick(w->catalogueSwitch, Qt::LeftButton);
-            QTest::mouseClick(w->simpleExportButton, Qt::LeftButton);
-            QTest::mouseClick(w->rowColorsSwitch, Qt::LeftButton);
-            QTest::mouseClick(w->linkColorCaption, Qt::LeftButton); // the caption toggles too
-            QTest::mouseClick(w->exitConfirmationSwitch, Qt::LeftButton);
-            QTest::mouseClick(w->screenColorsSwitch, Qt::LeftButton);
+            w->languageSelector()->setCurrentIndex(2);
+            QTest::mouseClick(w->catalogueSwitch(), Qt::LeftButton);
+            QTest::mouseClick(w->simpleExportButton(), Qt::LeftButton);
+            QTest::mouseClick(w->rowColorsSwitch(), Qt::LeftButton);
+            QTest::mouseClick(w->linkColorCaption(), Qt::LeftButton); // the caption toggles too
+            QTest::mouseClick(w->exitConfirmationSwitch(), Qt::LeftButton);
+            QTest::mouseClick(w->screenColorsSwitch(), Qt::LeftButton);
             test::clickButton(w, "BAccept");
         });
         QCOMPARE(test::programState().settings.Language, std::string("FRA"));
@@ -408,13 +410,13 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            QCOMPARE(w->catalogueSwitch->isEnabled(), present);
-            QCOMPARE(w->catalogueCaption->isEnabled(), present);
-            QCOMPARE(w->catalogueFolderLabel->isEnabled(), present);
-            QCOMPARE(w->catalogueFolderLabel->text(), shown);
+            QCOMPARE(w->catalogueSwitch()->isEnabled(), present);
+            QCOMPARE(w->catalogueCaption()->isEnabled(), present);
+            QCOMPARE(w->catalogueFolderLabel()->isEnabled(), present);
+            QCOMPARE(w->catalogueFolderLabel()->text(), shown);
             // A disabled switch does not move, by click or by its caption.
-            QTest::mouseClick(w->catalogueCaption, Qt::LeftButton);
-            QCOMPARE(w->catalogueSwitch->isChecked(), !present);
+            QTest::mouseClick(w->catalogueCaption(), Qt::LeftButton);
+            QCOMPARE(w->catalogueSwitch()->isChecked(), !present);
             test::clickButton(w, "BDiscard");
         });
     }
@@ -452,13 +454,13 @@ private slots:
         test::ProgramFixture fixture(setup);
         fixture.start();
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            QCOMPARE(w->spreadsheetVersionLabel->isVisibleTo(w), !shown.isEmpty());
+            QCOMPARE(w->spreadsheetVersionLabel()->isVisibleTo(w), !shown.isEmpty());
             if (!shown.isEmpty()) {
-                QCOMPARE(w->spreadsheetVersionLabel->text(), shown);
+                QCOMPARE(w->spreadsheetVersionLabel()->text(), shown);
                 // Another language keeps the year.
-                w->languageSelector->setCurrentIndex(language == "ENG" ? 1 : 0);
-                QVERIFY(w->spreadsheetVersionLabel->text().endsWith(shown.right(4)));
-                QVERIFY(w->spreadsheetVersionLabel->text() != shown);
+                w->languageSelector()->setCurrentIndex(language == "ENG" ? 1 : 0);
+                QVERIFY(w->spreadsheetVersionLabel()->text().endsWith(shown.right(4)));
+                QVERIFY(w->spreadsheetVersionLabel()->text() != shown);
             }
             test::clickButton(w, "BDiscard");
         });
@@ -469,7 +471,7 @@ private slots:
                                 "\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\16.0"
                                 "\\Excel]\r\n");
             openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-                QVERIFY(w->spreadsheetVersionLabel->isHidden());
+                QVERIFY(w->spreadsheetVersionLabel()->isHidden());
                 test::clickButton(w, "BDiscard");
             });
         }
@@ -497,7 +499,7 @@ private slots:
         fixture.start();
         EventCounter restyles(test::mainWindow(), QEvent::StyleChange);
         openPreferences(fixture, [&](gui::PreferencesWindow* w) {
-            w->themeSelector->setCurrentIndex(choice);
+            w->themeSelector()->setCurrentIndex(choice);
             QCOMPARE(test::runningProgram().style()->theme->activeTheme(),
                      QStringLiteral("Windows 10"));
             test::clickButton(w, button.toLatin1().constData());
@@ -542,10 +544,10 @@ private slots:
         openPreferences(
             fixture,
             [&](gui::PreferencesWindow* w) {
-                QTest::mouseClick(w->rowColor1Picker, Qt::LeftButton);  // a standard colour
-                QTest::mouseClick(w->rowColor2Picker, Qt::LeftButton);  // a system colour
-                QTest::mouseClick(w->textColor1Picker, Qt::LeftButton); // a mixed one
-                QTest::mouseClick(w->textColor2Picker, Qt::LeftButton); // cancelled
+                QTest::mouseClick(w->rowColor1Picker(), Qt::LeftButton);  // a standard colour
+                QTest::mouseClick(w->rowColor2Picker(), Qt::LeftButton);  // a system colour
+                QTest::mouseClick(w->textColor1Picker(), Qt::LeftButton); // a mixed one
+                QTest::mouseClick(w->textColor2Picker(), Qt::LeftButton); // cancelled
                 test::clickButton(w, "BAccept");
             },
             [&](QDialog* window) {
@@ -563,9 +565,9 @@ private slots:
                     break;
                 case 1: {
                     const auto items =
-                        choice->systemColorList->findItems("clBtnFace", Qt::MatchExactly);
+                        choice->systemColorList()->findItems("clBtnFace", Qt::MatchExactly);
                     QCOMPARE(items.size(), 1);
-                    choice->systemColorList->itemClicked(items.first());
+                    choice->systemColorList()->itemClicked(items.first());
                     break;
                 }
                 case 2:

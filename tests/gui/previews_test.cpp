@@ -120,8 +120,8 @@ private slots:
         setup->fixture().answer = [](QDialog* window) {
             auto* preferences = qobject_cast<gui::PreferencesWindow*>(window);
             QVERIFY(preferences != nullptr);
-            preferences->languageSelector->setCurrentIndex(1); // Deutsch
-            preferences->catalogueSwitch->setChecked(false);
+            preferences->languageSelector()->setCurrentIndex(1); // Deutsch
+            preferences->catalogueSwitch()->setChecked(false);
             test::clickButton(window, "BAccept");
         };
         QTest::mouseClick(test::mainWindow()->settingsButton(), Qt::LeftButton);
@@ -187,14 +187,14 @@ private slots:
         setup->fixture().answer = [&](QDialog* window) {
             auto* info = qobject_cast<gui::ModelInfoWindow*>(window);
             QVERIFY(info != nullptr);
-            seen << info->windowTitle() << info->fileNameLabel->text()
-                 << info->locationLabel->text() << info->englishNameLabel->text()
-                 << info->polishNameLabel->text() << info->authorLabel->text()
-                 << (info->iconPanel->isHidden() ? "no icon" : "icon")
-                 << (info->iconPicture->pixmap().toImage() == gui::modelIcon(23).toImage()
+            seen << info->windowTitle() << info->fileNameLabel()->text()
+                 << info->locationLabel()->text() << info->englishNameLabel()->text()
+                 << info->polishNameLabel()->text() << info->authorLabel()->text()
+                 << (info->iconPanel()->isHidden() ? "no icon" : "icon")
+                 << (info->iconPicture()->pixmap().toImage() == gui::modelIcon(23).toImage()
                          ? "23"
                          : "other")
-                 << QString::number(info->contentView->toPlainText().size());
+                 << QString::number(info->contentView()->toPlainText().size());
         };
         doubleClickRow(M, 0);
         doubleClickRow(M, 1);
@@ -303,15 +303,15 @@ private slots:
         setup.fixture().answer = [&](QDialog* window) {
             auto* info = qobject_cast<gui::TextureInfoWindow*>(window);
             QVERIFY(info != nullptr);
-            seen << info->windowTitle() << info->fileNameLabel->text()
-                 << (info->picturePanel->isHidden() ? "hidden" : "panel")
-                 << (info->texturePicture->pixmap().isNull()
+            seen << info->windowTitle() << info->fileNameLabel()->text()
+                 << (info->picturePanel()->isHidden() ? "hidden" : "panel")
+                 << (info->texturePicture()->pixmap().isNull()
                          ? "empty"
                          : QStringLiteral("%1 x %2")
-                               .arg(info->texturePicture->pixmap().width())
-                               .arg(info->texturePicture->pixmap().height()));
-            if (info->fileNameLabel->text() == QStringLiteral("Gut")) {
-                QTest::mouseDClick(info->texturePicture, Qt::LeftButton);
+                               .arg(info->texturePicture()->pixmap().width())
+                               .arg(info->texturePicture()->pixmap().height()));
+            if (info->fileNameLabel()->text() == QStringLiteral("Gut")) {
+                QTest::mouseDClick(info->texturePicture(), Qt::LeftButton);
             }
         };
         doubleClickRow(T, 0);
@@ -352,7 +352,7 @@ private slots:
         const QWindow* reportAbove = nullptr;
         setup.fixture().answer = [&](QDialog* window) {
             if (window == info) {
-                QTest::mouseDClick(info->texturePicture, Qt::LeftButton);
+                QTest::mouseDClick(info->texturePicture(), Qt::LeftButton);
             } else {
                 reportAbove = window->windowHandle()->transientParent();
             }

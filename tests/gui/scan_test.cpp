@@ -8,6 +8,7 @@
 #include "gui/mainwindow/querymodel.h"
 #include "gui/styles/hintstyle.h"
 #include "gui/widgets/controls.h"
+#include "gui/widgets/datagrid.h"
 #include "support/gui/browsefixture.h"
 #include "support/tables.h"
 
@@ -220,9 +221,9 @@ private slots:
         QCOMPARE(shownCaption, caption);
         QCOMPARE(shownRequest, request);
         auto* prompt = test::mainWindow()->rescanPrompt();
-        QCOMPARE(prompt->okButton->toolTip(), noHint);
-        QVERIFY(!gui::showsHint(prompt->okButton));
-        QVERIFY(!gui::showsHint(prompt->rescanButton));
+        QCOMPARE(prompt->okButton()->toolTip(), noHint);
+        QVERIFY(!gui::showsHint(prompt->okButton()));
+        QVERIFY(!gui::showsHint(prompt->rescanButton()));
         QCOMPARE(prompt->size(), QSize(356, 150));
     }
 

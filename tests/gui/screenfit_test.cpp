@@ -259,7 +259,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&choice));
         QVERIFY(insideScreen(&choice));
         QCOMPARE(choice.findChild<QWidget*>("FitPage")->size(), design);
-        QVERIFY(reachable(&choice, choice.cancelButton));
+        QVERIFY(reachable(&choice, choice.cancelButton()));
     }
 
     void theSplashWindowFits() {

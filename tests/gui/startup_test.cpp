@@ -397,7 +397,7 @@ private slots:
         test::mainWindow()->tabWidget()->setCurrentIndex(3);
         test::mainWindow()->show();
         QCOMPARE(test::mainWindow()->tabWidget()->currentIndex(), 0);
-        QCOMPARE(test::mainWindow()->preferencesWindow()->languageSelector->currentIndex(), item);
+        QCOMPARE(test::mainWindow()->preferencesWindow()->languageSelector()->currentIndex(), item);
         // Later showings change nothing.
         test::mainWindow()->tabWidget()->setCurrentIndex(2);
         test::mainWindow()->hide();
@@ -445,8 +445,8 @@ private slots:
         fixture.start();
         fixture.answer = [](QDialog* window) {
             auto* preferences = static_cast<gui::PreferencesWindow*>(window);
-            preferences->languageSelector->setCurrentIndex(2);
-            preferences->hintsSwitch->setChecked(false);
+            preferences->languageSelector()->setCurrentIndex(2);
+            preferences->hintsSwitch()->setChecked(false);
             test::clickButton(window, "BAccept");
         };
         QTest::mouseClick(test::mainWindow()->settingsButton(), Qt::LeftButton);

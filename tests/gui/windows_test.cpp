@@ -242,9 +242,9 @@ private slots:
         QPoint shownAt;
         fixture.answer = [&](QDialog* window) {
             shownAt = window->pos();
-            QCOMPARE(confirm->questionLabel->text(), question);
-            QVERIFY(!gui::showsHint(confirm->yesButton));
-            QVERIFY(!gui::showsHint(confirm->noButton));
+            QCOMPARE(confirm->questionLabel()->text(), question);
+            QVERIFY(!gui::showsHint(confirm->yesButton()));
+            QVERIFY(!gui::showsHint(confirm->noButton()));
             test::clickButton(window, "BNo");
         };
         test::mainWindow()->move(300, 10);
@@ -262,11 +262,11 @@ private slots:
         fixture.start();
         gui::ExitConfirmation* confirm = test::mainWindow()->exitConfirmation();
         confirm->show();
-        QTest::mouseClick(confirm->yesButton, Qt::LeftButton);
+        QTest::mouseClick(confirm->yesButton(), Qt::LeftButton);
         QCOMPARE(confirm->result(), int(QDialog::Accepted));
         QVERIFY(!confirm->isVisible());
         confirm->show();
-        QTest::mouseClick(confirm->noButton, Qt::LeftButton);
+        QTest::mouseClick(confirm->noButton(), Qt::LeftButton);
         QVERIFY(confirm->result() != QDialog::Accepted);
         QVERIFY(!confirm->isVisible());
     }
@@ -301,7 +301,7 @@ private slots:
         gui::PreferencesWindow* preferences = main->preferencesWindow();
         const int hints = test::programState().settings.UseHints;
         fixture.answer = [&](QDialog* shown) {
-            preferences->hintsSwitch->click();
+            preferences->hintsSwitch()->click();
             shown->windowHandle()->close();
         };
         gui::showModal(preferences);
@@ -458,8 +458,8 @@ private slots:
             int row;
         } lists[] = {{test::mainWindow()->tab(gui::KindModels).versionSelector, 1},
                      {test::mainWindow()->tab(gui::KindTextures).categorySelector, 2},
-                     {preferences->languageSelector, 1},
-                     {preferences->themeSelector, 1},
+                     {preferences->languageSelector(), 1},
+                     {preferences->themeSelector(), 1},
                      {fileTypes, 1}};
         for (const auto& l : lists) {
             const double ratio = highlightedRowContrast(l.selector, l.row);

@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
             ok &= QTest::qWaitForWindowExposed(preferences);
             ok &= test::grabWindowToFile(preferences, out + "/TForm3-" + suffix);
             {
-                gui::ColorChoiceDialog choice(preferences->rowColor1Picker,
-                                              preferences->rowColor1Picker->color(),
+                gui::ColorChoiceDialog choice(preferences->rowColor1Picker(),
+                                              preferences->rowColor1Picker()->color(),
                                               test::programState().settings.Language);
                 choice.show();
                 ok &= QTest::qWaitForWindowExposed(&choice);

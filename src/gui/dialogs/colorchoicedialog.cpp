@@ -48,7 +48,7 @@ ColorChoiceDialog::ColorChoiceDialog(QWidget* picker, platform::ColorValue curre
     const auto& named = platform::namedColors();
 
     int y = kMargin;
-    standardCaption =
+    standardCaption_ =
         makeLabel(this, "LStandard", QStringLiteral("Standard colors"), {kMargin, y}, 200);
     y += 18;
     for (int i = 0; i < kStandardCount; ++i) {
@@ -56,7 +56,7 @@ ColorChoiceDialog::ColorChoiceDialog(QWidget* picker, platform::ColorValue curre
         swatch(qs(c.name), c.value, {kMargin + (i % 8) * kStep, y + (i / 8) * kStep});
     }
     y += 2 * kStep + 6;
-    extendedCaption =
+    extendedCaption_ =
         makeLabel(this, "LExtended", QStringLiteral("Extended colors"), {kMargin, y}, 200);
     y += 18;
     for (int i = 0; i < kExtendedCount; ++i) {
@@ -64,43 +64,43 @@ ColorChoiceDialog::ColorChoiceDialog(QWidget* picker, platform::ColorValue curre
         swatch(qs(c.name), c.value, {kMargin + i * kStep, y});
     }
     y += kStep + 6;
-    customCaption = makeLabel(this, "LCustom", QStringLiteral("Custom colors"), {kMargin, y}, 200);
+    customCaption_ = makeLabel(this, "LCustom", QStringLiteral("Custom colors"), {kMargin, y}, 200);
     y += 18;
     for (int i = 0; i < QColorDialog::customCount(); ++i) {
         swatch(QStringLiteral("Custom%1").arg(i), programColor(QColorDialog::customColor(i)),
                {kMargin + (i % 8) * kStep, y + (i / 8) * kStep});
     }
     y += 2 * kStep + 4;
-    defineButton = new QPushButton(QStringLiteral("Define custom color..."), this);
-    defineButton->setObjectName("BDefine");
-    defineButton->setGeometry(kMargin, y, 8 * kStep - 4, 24);
-    connect(defineButton, &QPushButton::clicked, this, &ColorChoiceDialog::onDefineClicked);
+    defineButton_ = new QPushButton(QStringLiteral("Define custom color..."), this);
+    defineButton_->setObjectName("BDefine");
+    defineButton_->setGeometry(kMargin, y, 8 * kStep - 4, 24);
+    connect(defineButton_, &QPushButton::clicked, this, &ColorChoiceDialog::onDefineClicked);
 
     const int right = kMargin + 8 * kStep + 10;
-    systemCaption =
+    systemCaption_ =
         makeLabel(this, "LSystem", QStringLiteral("System colors"), {right, kMargin}, 200);
-    systemColorList = new QListWidget(this);
-    systemColorList->setObjectName("LBSystem");
-    systemColorList->setGeometry(right, kMargin + 18, 200, y + 24 - kMargin - 18);
+    systemColorList_ = new QListWidget(this);
+    systemColorList_->setObjectName("LBSystem");
+    systemColorList_->setGeometry(right, kMargin + 18, 200, y + 24 - kMargin - 18);
     for (const auto& c : named) {
         if (!isSystemColor(c.value)) {
             continue;
         }
-        auto* item = new QListWidgetItem(swatchIcon(c.value), qs(c.name), systemColorList);
+        auto* item = new QListWidgetItem(swatchIcon(c.value), qs(c.name), systemColorList_);
         item->setData(Qt::UserRole, static_cast<uint>(c.value));
         if (c.value == current_) {
-            systemColorList->setCurrentItem(item);
+            systemColorList_->setCurrentItem(item);
         }
     }
-    connect(systemColorList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    connect(systemColorList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         choose(static_cast<platform::ColorValue>(item->data(Qt::UserRole).toUInt()));
     });
 
     y += 24 + 8;
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName("BCancel");
-    cancelButton->setGeometry(right + 200 - 90, y, 90, 24);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName("BCancel");
+    cancelButton_->setGeometry(right + 200 - 90, y, 90, 24);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(right + 200 + kMargin, y + 24 + kMargin);
 
     applyLanguage();

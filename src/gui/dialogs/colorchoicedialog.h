@@ -30,13 +30,9 @@ public:
 
     void applyLanguage();
 
-    QLabel* standardCaption = nullptr;
-    QLabel* extendedCaption = nullptr;
-    QLabel* systemCaption = nullptr;
-    QLabel* customCaption = nullptr;
-    QListWidget* systemColorList = nullptr;
-    QPushButton* defineButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+    // The window's controls used from outside (each also found by its name).
+    QListWidget* systemColorList() const { return systemColorList_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 public slots:
     void choose(platform::ColorValue value);
@@ -50,6 +46,13 @@ private:
     platform::ColorValue current_;
     std::string language_;
     std::optional<platform::ColorValue> chosen_;
+    QLabel* standardCaption_ = nullptr;
+    QLabel* extendedCaption_ = nullptr;
+    QLabel* systemCaption_ = nullptr;
+    QLabel* customCaption_ = nullptr;
+    QListWidget* systemColorList_ = nullptr;
+    QPushButton* defineButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 } // namespace tallyvane::gui

@@ -19,10 +19,10 @@ public:
 
     void applyLanguage();
 
-    QLabel* questionPicture = nullptr;
-    QLabel* questionLabel = nullptr;
-    QPushButton* yesButton = nullptr;
-    QPushButton* noButton = nullptr;
+    // The window's controls used from outside (each also found by its name).
+    QLabel* questionLabel() const { return questionLabel_; }
+    QPushButton* yesButton() const { return yesButton_; }
+    QPushButton* noButton() const { return noButton_; }
 
 public slots:
     void onYesClicked();
@@ -33,6 +33,10 @@ protected:
 
 private:
     const Settings& settings_;
+    QLabel* questionPicture_ = nullptr;
+    QLabel* questionLabel_ = nullptr;
+    QPushButton* yesButton_ = nullptr;
+    QPushButton* noButton_ = nullptr;
 };
 
 } // namespace tallyvane::gui

@@ -13,17 +13,17 @@ namespace tallyvane::gui {
 ExportErrorNotice::ExportErrorNotice(const Settings& settings, QWidget* parent)
     : SecondaryWindow(parent, "TForm6", {489, 200}, QStringLiteral("Tallyvane")),
       settings_(settings) {
-    errorPicture = new QLabel(this);
-    errorPicture->setObjectName("Image1");
-    errorPicture->setGeometry(14, 12, 48, 48);
-    errorPicture->setPixmap(picture(QStringLiteral("error"), QSize(48, 48)));
-    messageLabel = new QLabel(this);
-    messageLabel->setObjectName("LText");
-    messageLabel->setGeometry(80, 20, 393, 101);
-    messageLabel->setAlignment(Qt::AlignCenter);
-    messageLabel->setWordWrap(true);
-    okButton = makeRoundButton(this, "BOk", "yes", {216, 132, 55, 55});
-    connect(okButton, &QPushButton::clicked, this, &ExportErrorNotice::onOkClicked);
+    errorPicture_ = new QLabel(this);
+    errorPicture_->setObjectName("Image1");
+    errorPicture_->setGeometry(14, 12, 48, 48);
+    errorPicture_->setPixmap(picture(QStringLiteral("error"), QSize(48, 48)));
+    messageLabel_ = new QLabel(this);
+    messageLabel_->setObjectName("LText");
+    messageLabel_->setGeometry(80, 20, 393, 101);
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    messageLabel_->setWordWrap(true);
+    okButton_ = makeRoundButton(this, "BOk", "yes", {216, 132, 55, 55});
+    connect(okButton_, &QPushButton::clicked, this, &ExportErrorNotice::onOkClicked);
 }
 
 void ExportErrorNotice::onShown() {

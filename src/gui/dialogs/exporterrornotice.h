@@ -18,10 +18,6 @@ class ExportErrorNotice : public SecondaryWindow {
 public:
     ExportErrorNotice(const Settings& settings, QWidget* parent);
 
-    QLabel* errorPicture = nullptr;
-    QLabel* messageLabel = nullptr;
-    QPushButton* okButton = nullptr;
-
 public slots:
     void onOkClicked();
 
@@ -30,6 +26,9 @@ protected:
 
 private:
     const Settings& settings_;
+    QLabel* errorPicture_ = nullptr;
+    QLabel* messageLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 } // namespace tallyvane::gui

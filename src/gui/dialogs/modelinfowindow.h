@@ -31,27 +31,22 @@ public:
     // read does the same and then throws an error naming it.
     void fill(std::string_view modelname, std::string_view directory);
 
-    QLabel* nameCaption = nullptr;
-    QLabel* fileNameLabel = nullptr;
-    QLabel* namesCaption = nullptr;
-    QLabel* germanFlag = nullptr;  // Germany
-    QLabel* englishFlag = nullptr; // the United Kingdom
-    QLabel* frenchFlag = nullptr;  // France
-    QLabel* polishFlag = nullptr;  // Poland
-    QLabel* germanNameLabel = nullptr;
-    QLabel* englishNameLabel = nullptr;
-    QLabel* frenchNameLabel = nullptr;
-    QLabel* polishNameLabel = nullptr;
-    QLabel* authorCaption = nullptr;
-    QLabel* authorLabel = nullptr;
-    QLabel* iconCaption = nullptr;
-    QFrame* iconPanel = nullptr;
-    QLabel* iconPicture = nullptr;
-    QLabel* locationCaption = nullptr;
-    QLabel* locationLabel = nullptr;
-    QLabel* contentCaption = nullptr;
-    QTextEdit* contentView = nullptr;
-    QPushButton* okButton = nullptr;
+    // The window's controls used from outside (each also found by its name).
+    QLabel* fileNameLabel() const { return fileNameLabel_; }
+    QLabel* germanFlag() const { return germanFlag_; }   // Germany
+    QLabel* englishFlag() const { return englishFlag_; } // the United Kingdom
+    QLabel* frenchFlag() const { return frenchFlag_; }   // France
+    QLabel* polishFlag() const { return polishFlag_; }   // Poland
+    QLabel* germanNameLabel() const { return germanNameLabel_; }
+    QLabel* englishNameLabel() const { return englishNameLabel_; }
+    QLabel* frenchNameLabel() const { return frenchNameLabel_; }
+    QLabel* polishNameLabel() const { return polishNameLabel_; }
+    QLabel* authorLabel() const { return authorLabel_; }
+    QFrame* iconPanel() const { return iconPanel_; }
+    QLabel* iconPicture() const { return iconPicture_; }
+    QLabel* locationLabel() const { return locationLabel_; }
+    QTextEdit* contentView() const { return contentView_; }
+    QPushButton* okButton() const { return okButton_; }
 
 public slots:
     void onOkClicked();
@@ -63,6 +58,27 @@ private:
     void clearInformation();
     const Settings& settings_;
     const MainWindow& main_;
+    QLabel* nameCaption_ = nullptr;
+    QLabel* fileNameLabel_ = nullptr;
+    QLabel* namesCaption_ = nullptr;
+    QLabel* germanFlag_ = nullptr;  // Germany
+    QLabel* englishFlag_ = nullptr; // the United Kingdom
+    QLabel* frenchFlag_ = nullptr;  // France
+    QLabel* polishFlag_ = nullptr;  // Poland
+    QLabel* germanNameLabel_ = nullptr;
+    QLabel* englishNameLabel_ = nullptr;
+    QLabel* frenchNameLabel_ = nullptr;
+    QLabel* polishNameLabel_ = nullptr;
+    QLabel* authorCaption_ = nullptr;
+    QLabel* authorLabel_ = nullptr;
+    QLabel* iconCaption_ = nullptr;
+    QFrame* iconPanel_ = nullptr;
+    QLabel* iconPicture_ = nullptr;
+    QLabel* locationCaption_ = nullptr;
+    QLabel* locationLabel_ = nullptr;
+    QLabel* contentCaption_ = nullptr;
+    QTextEdit* contentView_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 } // namespace tallyvane::gui

@@ -22,7 +22,7 @@ void OpenWaitWindow::applyLanguage() {
     const std::string& language = settings_.Language;
     applyTexts(this, "TForm7", language);
     const auto kind = main_.activeKind();
-    messageLabel->setText(kind ? qs(texts::openingText(language, *kind)) : QString());
+    messageLabel()->setText(kind ? qs(texts::openingText(language, *kind)) : QString());
 }
 
 } // namespace tallyvane::gui

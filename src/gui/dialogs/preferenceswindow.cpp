@@ -77,164 +77,164 @@ PreferencesWindow::PreferencesWindow(ProgramState& state, ThemeManager* theme, Q
     : SecondaryWindow(parent, "TForm3", {547, 483}, QStringLiteral("Tallyvane")), state_(state),
       theme_(theme) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    frame = new QGroupBox(this);
-    frame->setObjectName("GroupBox2");
-    frame->setGeometry(8, 8, 529, 401);
+    frame_ = new QGroupBox(this);
+    frame_->setObjectName("GroupBox2");
+    frame_->setGeometry(8, 8, 529, 401);
 
-    languageSelector = new QComboBox(frame);
-    languageSelector->setObjectName("CBLanguage");
-    languageSelector->setGeometry(16, 28, 160, 24);
-    languageSelector->setIconSize(QSize(16, 16));
-    languageSelector->addItem(glyph(QStringLiteral("flag_eng")), QStringLiteral("English"));
-    languageSelector->addItem(glyph(QStringLiteral("flag_ger")), QStringLiteral("Deutsch"));
-    languageSelector->addItem(glyph(QStringLiteral("flag_fra")), QStringLiteral("Français"));
-    languageCaption = makeLabel(frame, "LCBLanguage", QStringLiteral("Language"), {17, 12}, 160);
-    languageCaption->setBuddy(languageSelector);
+    languageSelector_ = new QComboBox(frame_);
+    languageSelector_->setObjectName("CBLanguage");
+    languageSelector_->setGeometry(16, 28, 160, 24);
+    languageSelector_->setIconSize(QSize(16, 16));
+    languageSelector_->addItem(glyph(QStringLiteral("flag_eng")), QStringLiteral("English"));
+    languageSelector_->addItem(glyph(QStringLiteral("flag_ger")), QStringLiteral("Deutsch"));
+    languageSelector_->addItem(glyph(QStringLiteral("flag_fra")), QStringLiteral("Français"));
+    languageCaption_ = makeLabel(frame_, "LCBLanguage", QStringLiteral("Language"), {17, 12}, 160);
+    languageCaption_->setBuddy(languageSelector_);
 
-    themeSelector = new QComboBox(frame);
-    themeSelector->setObjectName("CBSkin");
-    themeSelector->setGeometry(192, 28, 160, 24);
-    themeSelector->addItems(ThemeManager::themeNames());
-    themeSelector->setCurrentIndex(0);
-    themeCaption =
-        makeLabel(frame, "LCBSkin", QStringLiteral("Windows environment"), {193, 12}, 200);
-    themeCaption->setBuddy(themeSelector);
+    themeSelector_ = new QComboBox(frame_);
+    themeSelector_->setObjectName("CBSkin");
+    themeSelector_->setGeometry(192, 28, 160, 24);
+    themeSelector_->addItems(ThemeManager::themeNames());
+    themeSelector_->setCurrentIndex(0);
+    themeCaption_ =
+        makeLabel(frame_, "LCBSkin", QStringLiteral("Windows environment"), {193, 12}, 200);
+    themeCaption_->setBuddy(themeSelector_);
 
-    catalogueSwitch = makeSwitch(frame, "CBKatalog", {16, 72});
-    catalogueCaption =
-        makeLabel(frame, "LCBKatalog", QStringLiteral("Use KVZ-DeridaDurived images if available"),
+    catalogueSwitch_ = makeSwitch(frame_, "CBKatalog", {16, 72});
+    catalogueCaption_ =
+        makeLabel(frame_, "LCBKatalog", QStringLiteral("Use KVZ-DeridaDurived images if available"),
                   {64, 74}, 450);
-    catalogueFolderLabel =
-        makeLabel(frame, "LKatalog", QStringLiteral("Not available"), {64, 92}, 450);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{catalogueSwitch, catalogueCaption, catalogueFolderLabel}) {
+    catalogueFolderLabel_ =
+        makeLabel(frame_, "LKatalog", QStringLiteral("Not available"), {64, 92}, 450);
+    for (QWidget* w : std::initializer_list<QWidget*>{catalogueSwitch_, catalogueCaption_,
+                                                      catalogueFolderLabel_}) {
         w->setEnabled(false);
     }
 
-    screenColorsSwitch = makeSwitch(frame, "CBUseScreenColors", {16, 112});
-    screenColorsCaption =
-        makeLabel(frame, "LCBUseScreenColors", QStringLiteral("Use alternate row colors on screen"),
-                  {64, 114}, 450);
-    spreadsheetVersionLabel =
-        makeLabel(frame, "LExcelversion", QStringLiteral("Excel version"), {16, 148}, 450);
+    screenColorsSwitch_ = makeSwitch(frame_, "CBUseScreenColors", {16, 112});
+    screenColorsCaption_ =
+        makeLabel(frame_, "LCBUseScreenColors",
+                  QStringLiteral("Use alternate row colors on screen"), {64, 114}, 450);
+    spreadsheetVersionLabel_ =
+        makeLabel(frame_, "LExcelversion", QStringLiteral("Excel version"), {16, 148}, 450);
 
     buildExportPanel();
 
-    hintsSwitch = makeSwitch(frame, "CBHints", {16, 344});
-    hintsCaption = makeLabel(frame, "LCBHints", QStringLiteral("Use hints"), {64, 346}, 450);
-    exitConfirmationSwitch = makeSwitch(frame, "CBExit", {16, 368});
-    exitConfirmationCaption =
-        makeLabel(frame, "LCBExit", QStringLiteral("Confirm the program exit"), {64, 370}, 450);
+    hintsSwitch_ = makeSwitch(frame_, "CBHints", {16, 344});
+    hintsCaption_ = makeLabel(frame_, "LCBHints", QStringLiteral("Use hints"), {64, 346}, 450);
+    exitConfirmationSwitch_ = makeSwitch(frame_, "CBExit", {16, 368});
+    exitConfirmationCaption_ =
+        makeLabel(frame_, "LCBExit", QStringLiteral("Confirm the program exit"), {64, 370}, 450);
 
-    discardButton = makeRoundButton(this, "BDiscard", "no", {420, 419, 55, 55});
-    acceptButton = makeRoundButton(this, "BAccept", "yes", {484, 419, 55, 55});
+    discardButton_ = makeRoundButton(this, "BDiscard", "no", {420, 419, 55, 55});
+    acceptButton_ = makeRoundButton(this, "BAccept", "yes", {484, 419, 55, 55});
 
     // A switch's caption toggles it when clicked, as a check box's text does.
-    for (QLabel* caption : {catalogueCaption, screenColorsCaption, rowColorsCaption,
-                            linkColorCaption, hintsCaption, exitConfirmationCaption}) {
+    for (QLabel* caption : {catalogueCaption_, screenColorsCaption_, rowColorsCaption_,
+                            linkColorCaption_, hintsCaption_, exitConfirmationCaption_}) {
         caption->installEventFilter(this);
     }
 
-    connect(languageSelector, &QComboBox::currentIndexChanged, this,
+    connect(languageSelector_, &QComboBox::currentIndexChanged, this,
             &PreferencesWindow::onLanguageChosen);
-    connect(hintsSwitch, &QAbstractButton::toggled, this, &PreferencesWindow::onHintsToggled);
-    connect(screenColorsSwitch, &QAbstractButton::toggled, this,
+    connect(hintsSwitch_, &QAbstractButton::toggled, this, &PreferencesWindow::onHintsToggled);
+    connect(screenColorsSwitch_, &QAbstractButton::toggled, this,
             &PreferencesWindow::onHintsToggled);
-    connect(resetColorsButton, &QPushButton::clicked, this,
+    connect(resetColorsButton_, &QPushButton::clicked, this,
             &PreferencesWindow::onResetColorsClicked);
-    connect(acceptButton, &QPushButton::clicked, this, &PreferencesWindow::onAcceptClicked);
-    connect(discardButton, &QPushButton::clicked, this, &PreferencesWindow::onDiscardClicked);
+    connect(acceptButton_, &QPushButton::clicked, this, &PreferencesWindow::onAcceptClicked);
+    connect(discardButton_, &QPushButton::clicked, this, &PreferencesWindow::onDiscardClicked);
 }
 
 void PreferencesWindow::buildExportPanel() {
-    exportPanel = new QFrame(frame);
-    exportPanel->setObjectName("PExport");
-    exportPanel->setGeometry(8, 172, 513, 157);
-    exportPanel->setFrameShape(QFrame::NoFrame);
-    exportCaption = makeLabel(exportPanel, "LExport1", QStringLiteral("Export"), {8, 0}, 70);
-    excelCaption = makeLabel(exportPanel, "LExport2", QStringLiteral("(Excel)"), {16, 16}, 60);
-    formattedExportButton = makeRadioButton(
-        exportPanel, "RBExport1",
+    exportPanel_ = new QFrame(frame_);
+    exportPanel_->setObjectName("PExport");
+    exportPanel_->setGeometry(8, 172, 513, 157);
+    exportPanel_->setFrameShape(QFrame::NoFrame);
+    exportCaption_ = makeLabel(exportPanel_, "LExport1", QStringLiteral("Export"), {8, 0}, 70);
+    excelCaption_ = makeLabel(exportPanel_, "LExport2", QStringLiteral("(Excel)"), {16, 16}, 60);
+    formattedExportButton_ = makeRadioButton(
+        exportPanel_, "RBExport1",
         QStringLiteral("Use formatted layout for Excel export (Excel is installed)"),
         {80, 0, 430, 20});
-    formattedExportButton->setChecked(true);
-    rowColorsSwitch = makeSwitch(exportPanel, "CBUseColors", {96, 28});
-    rowColorsCaption = makeLabel(exportPanel, "LCBUsecolors", QStringLiteral("Use colors for rows"),
-                                 {144, 30}, 300);
+    formattedExportButton_->setChecked(true);
+    rowColorsSwitch_ = makeSwitch(exportPanel_, "CBUseColors", {96, 28});
+    rowColorsCaption_ = makeLabel(exportPanel_, "LCBUsecolors",
+                                  QStringLiteral("Use colors for rows"), {144, 30}, 300);
 
-    rowColor1Picker =
-        new ColorPicker(exportPanel, "CBRowcolor1", {264, 54, 30, 22}, state_.settings);
-    rowColor2Picker =
-        new ColorPicker(exportPanel, "CBRowcolor2", {264, 78, 30, 22}, state_.settings);
-    textColor1Picker =
-        new ColorPicker(exportPanel, "CBTxtcolor1", {408, 54, 30, 22}, state_.settings);
-    textColor2Picker =
-        new ColorPicker(exportPanel, "CBTxtcolor2", {408, 78, 30, 22}, state_.settings);
-    rowColor1Picker->setColor(*platform::parseColor(kDefaultRowColor1));
-    rowColor2Picker->setColor(*platform::parseColor(kDefaultRowColor2));
-    rowColor1Caption =
-        pickerLabel(exportPanel, "LRowcolor1", QStringLiteral("Row color 1"), 96, 258, 54);
-    rowColor2Caption =
-        pickerLabel(exportPanel, "LRowcolor2", QStringLiteral("Row color 2"), 96, 258, 78);
-    textColor1Caption =
-        pickerLabel(exportPanel, "LTxtcolor1", QStringLiteral("Text color 1"), 298, 402, 54);
-    textColor2Caption =
-        pickerLabel(exportPanel, "LTxtcolor2", QStringLiteral("Text color 2"), 298, 402, 78);
+    rowColor1Picker_ =
+        new ColorPicker(exportPanel_, "CBRowcolor1", {264, 54, 30, 22}, state_.settings);
+    rowColor2Picker_ =
+        new ColorPicker(exportPanel_, "CBRowcolor2", {264, 78, 30, 22}, state_.settings);
+    textColor1Picker_ =
+        new ColorPicker(exportPanel_, "CBTxtcolor1", {408, 54, 30, 22}, state_.settings);
+    textColor2Picker_ =
+        new ColorPicker(exportPanel_, "CBTxtcolor2", {408, 78, 30, 22}, state_.settings);
+    rowColor1Picker_->setColor(*platform::parseColor(kDefaultRowColor1));
+    rowColor2Picker_->setColor(*platform::parseColor(kDefaultRowColor2));
+    rowColor1Caption_ =
+        pickerLabel(exportPanel_, "LRowcolor1", QStringLiteral("Row color 1"), 96, 258, 54);
+    rowColor2Caption_ =
+        pickerLabel(exportPanel_, "LRowcolor2", QStringLiteral("Row color 2"), 96, 258, 78);
+    textColor1Caption_ =
+        pickerLabel(exportPanel_, "LTxtcolor1", QStringLiteral("Text color 1"), 298, 402, 54);
+    textColor2Caption_ =
+        pickerLabel(exportPanel_, "LTxtcolor2", QStringLiteral("Text color 2"), 298, 402, 78);
 
-    resetColorsButton =
-        makeRoundButton(exportPanel, "BResetcolor", "resetcolors", {452, 54, 55, 55});
-    linkColorSwitch = makeSwitch(exportPanel, "CBLinkcol", {168, 108});
-    // Two lines where the caption needs them (French), between the switch and simpleExportButton.
-    linkColorCaption =
-        makeLabel(exportPanel, "LCBLInkcol", QStringLiteral("Use also row color for image link"),
+    resetColorsButton_ =
+        makeRoundButton(exportPanel_, "BResetcolor", "resetcolors", {452, 54, 55, 55});
+    linkColorSwitch_ = makeSwitch(exportPanel_, "CBLinkcol", {168, 108});
+    // Two lines where the caption needs them (French), between the switch and simpleExportButton_.
+    linkColorCaption_ =
+        makeLabel(exportPanel_, "LCBLInkcol", QStringLiteral("Use also row color for image link"),
                   {216, 104}, 295);
-    linkColorCaption->setWordWrap(true);
-    linkColorCaption->setFixedHeight(30);
-    linkColorCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    simpleExportButton = makeRadioButton(
-        exportPanel, "RBExport2",
+    linkColorCaption_->setWordWrap(true);
+    linkColorCaption_->setFixedHeight(30);
+    linkColorCaption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    simpleExportButton_ = makeRadioButton(
+        exportPanel_, "RBExport2",
         QStringLiteral("Use simple layout for Excel export (Excel is not installed)"),
         {80, 136, 430, 20});
 }
 
 void PreferencesWindow::selectLanguage(std::string_view language) {
-    const QSignalBlocker block(languageSelector);
-    languageSelector->setCurrentIndex(language == "GER" ? 1 : language == "FRA" ? 2 : 0);
+    const QSignalBlocker block(languageSelector_);
+    languageSelector_->setCurrentIndex(language == "GER" ? 1 : language == "FRA" ? 2 : 0);
 }
 
 void PreferencesWindow::onShown() {
     const Settings& s = state_.settings;
     const std::array<QObject*, 9> quiet = {
-        languageSelector,      catalogueSwitch,    screenColorsSwitch,
-        formattedExportButton, simpleExportButton, rowColorsSwitch,
-        linkColorSwitch,       hintsSwitch,        exitConfirmationSwitch};
+        languageSelector_,      catalogueSwitch_,    screenColorsSwitch_,
+        formattedExportButton_, simpleExportButton_, rowColorsSwitch_,
+        linkColorSwitch_,       hintsSwitch_,        exitConfirmationSwitch_};
     std::vector<std::unique_ptr<QSignalBlocker>> blocks;
     for (QObject* control : quiet) {
         blocks.push_back(std::make_unique<QSignalBlocker>(control));
     }
     selectLanguage(s.Language);
-    catalogueSwitch->setChecked(s.UseCatalogue != 0);
-    (s.ExportSimple != 0 ? simpleExportButton : formattedExportButton)->setChecked(true);
-    rowColorsSwitch->setChecked(s.UseRowColors == 1);
-    screenColorsSwitch->setChecked(s.UseRowScreenColors == 1);
-    linkColorSwitch->setChecked(s.UseLinkColor == 1);
-    hintsSwitch->setChecked(s.UseHints == 1);
-    exitConfirmationSwitch->setChecked(s.CloseConfirmOn == 1);
+    catalogueSwitch_->setChecked(s.UseCatalogue != 0);
+    (s.ExportSimple != 0 ? simpleExportButton_ : formattedExportButton_)->setChecked(true);
+    rowColorsSwitch_->setChecked(s.UseRowColors == 1);
+    screenColorsSwitch_->setChecked(s.UseRowScreenColors == 1);
+    linkColorSwitch_->setChecked(s.UseLinkColor == 1);
+    hintsSwitch_->setChecked(s.UseHints == 1);
+    exitConfirmationSwitch_->setChecked(s.CloseConfirmOn == 1);
     takeSavedValues();
     // A value other than 0 and 1 shows the theme it gives: "Windows 10".
-    themeSelector->setCurrentIndex(s.SelectedWinVersion == 1 ? 1 : 0);
+    themeSelector_->setCurrentIndex(s.SelectedWinVersion == 1 ? 1 : 0);
     setHintSwitches(s.UseHints != 0);
     applyLanguage();
     const bool catalogue = state_.cataloguePresent;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{catalogueSwitch, catalogueCaption, catalogueFolderLabel}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{catalogueSwitch_, catalogueCaption_,
+                                                      catalogueFolderLabel_}) {
         w->setEnabled(catalogue);
     }
     showSpreadsheetVersion();
-    rowColor1Picker->setColor(colourOf(s.RowColor1, kDefaultRowColor1));
-    rowColor2Picker->setColor(colourOf(s.RowColor2, kDefaultRowColor2));
-    textColor1Picker->setColor(colourOf(s.TxtColor1, kDefaultTxtColor1));
-    textColor2Picker->setColor(colourOf(s.TxtColor2, kDefaultTxtColor2));
+    rowColor1Picker_->setColor(colourOf(s.RowColor1, kDefaultRowColor1));
+    rowColor2Picker_->setColor(colourOf(s.RowColor2, kDefaultRowColor2));
+    textColor1Picker_->setColor(colourOf(s.TxtColor1, kDefaultTxtColor1));
+    textColor2Picker_->setColor(colourOf(s.TxtColor2, kDefaultTxtColor2));
 }
 
 // The year goes after the label's text; versions without a year hide the label for the
@@ -242,10 +242,10 @@ void PreferencesWindow::onShown() {
 void PreferencesWindow::showSpreadsheetVersion() {
     const QString year = versionYear(probeSpreadsheetVersion(*state_.registry()));
     if (year.isEmpty()) {
-        spreadsheetVersionLabel->hide();
+        spreadsheetVersionLabel_->hide();
     }
-    excelYear_ = spreadsheetVersionLabel->isHidden() ? QString() : year;
-    spreadsheetVersionLabel->setText(
+    excelYear_ = spreadsheetVersionLabel_->isHidden() ? QString() : year;
+    spreadsheetVersionLabel_->setText(
         textOf("TForm3", state_.settings.Language, "LExcelversion", texts::What::Caption) +
         excelYear_);
 }
@@ -254,18 +254,18 @@ void PreferencesWindow::applyLanguage() {
     const std::string& language = state_.settings.Language;
     applyTexts(this, "TForm3", language);
     if (!state_.catalogueRoot.empty()) {
-        catalogueFolderLabel->setText(QStringLiteral("(") + qs(state_.catalogueRoot) +
-                                      QStringLiteral(")"));
+        catalogueFolderLabel_->setText(QStringLiteral("(") + qs(state_.catalogueRoot) +
+                                       QStringLiteral(")"));
     }
     // The year stays when the language changes while the window is open.
-    spreadsheetVersionLabel->setText(
+    spreadsheetVersionLabel_->setText(
         textOf("TForm3", language, "LExcelversion", texts::What::Caption) + excelYear_);
 }
 
 void PreferencesWindow::setHintSwitches(bool on) {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             acceptButton, discardButton, resetColorsButton, rowColor1Picker, rowColor2Picker,
-             textColor1Picker, textColor2Picker}) {
+             acceptButton_, discardButton_, resetColorsButton_, rowColor1Picker_, rowColor2Picker_,
+             textColor1Picker_, textColor2Picker_}) {
         setShowHint(control, on);
     }
 }
@@ -283,7 +283,7 @@ void PreferencesWindow::restoreSavedValues() {
 
 void PreferencesWindow::onLanguageChosen() {
     guarded([&] {
-        const int item = languageSelector->currentIndex();
+        const int item = languageSelector_->currentIndex();
         if (item < 0 || item >= static_cast<int>(kLanguageCodes.size())) {
             return;
         }
@@ -295,44 +295,44 @@ void PreferencesWindow::onLanguageChosen() {
 
 void PreferencesWindow::onHintsToggled() {
     guarded([&] {
-        state_.settings.UseHints = hintsSwitch->isChecked() ? 1 : 0;
+        state_.settings.UseHints = hintsSwitch_->isChecked() ? 1 : 0;
         setHintSwitches(state_.settings.UseHints != 0);
     });
 }
 
 void PreferencesWindow::onResetColorsClicked() {
     guarded([&] {
-        rowColor1Picker->setColor(*platform::parseColor(kDefaultRowColor1));
-        rowColor2Picker->setColor(*platform::parseColor(kDefaultRowColor2));
-        textColor1Picker->setColor(*platform::parseColor(kDefaultTxtColor1));
-        textColor2Picker->setColor(*platform::parseColor(kDefaultTxtColor2));
+        rowColor1Picker_->setColor(*platform::parseColor(kDefaultRowColor1));
+        rowColor2Picker_->setColor(*platform::parseColor(kDefaultRowColor2));
+        textColor1Picker_->setColor(*platform::parseColor(kDefaultTxtColor1));
+        textColor2Picker_->setColor(*platform::parseColor(kDefaultTxtColor2));
     });
 }
 
 void PreferencesWindow::onAcceptClicked() {
     guarded([&] {
         Settings& s = state_.settings;
-        const int item = languageSelector->currentIndex();
+        const int item = languageSelector_->currentIndex();
         if (item >= 0 && item < static_cast<int>(kLanguageCodes.size())) {
             s.Language = kLanguageCodes.at(static_cast<std::size_t>(item));
         }
-        s.UseCatalogue = catalogueSwitch->isChecked() ? 1 : 0;
-        s.ExportSimple = formattedExportButton->isChecked() ? 0 : 1;
-        s.UseHints = hintsSwitch->isChecked() ? 1 : 0;
-        s.CloseConfirmOn = exitConfirmationSwitch->isChecked() ? 1 : 0;
-        s.UseRowColors = rowColorsSwitch->isChecked() ? 1 : 0;
-        s.UseRowScreenColors = screenColorsSwitch->isChecked() ? 1 : 0;
-        s.UseLinkColor = linkColorSwitch->isChecked() ? 1 : 0;
+        s.UseCatalogue = catalogueSwitch_->isChecked() ? 1 : 0;
+        s.ExportSimple = formattedExportButton_->isChecked() ? 0 : 1;
+        s.UseHints = hintsSwitch_->isChecked() ? 1 : 0;
+        s.CloseConfirmOn = exitConfirmationSwitch_->isChecked() ? 1 : 0;
+        s.UseRowColors = rowColorsSwitch_->isChecked() ? 1 : 0;
+        s.UseRowScreenColors = screenColorsSwitch_->isChecked() ? 1 : 0;
+        s.UseLinkColor = linkColorSwitch_->isChecked() ? 1 : 0;
 
-        s.SelectedWinVersion = themeSelector->currentIndex() == 1 ? 1 : 0;
+        s.SelectedWinVersion = themeSelector_->currentIndex() == 1 ? 1 : 0;
         if (s.SelectedWinVersion != saved_.SelectedWinVersion && theme_ != nullptr) {
             theme_->setActiveTheme(ThemeManager::themeForSetting(s.SelectedWinVersion));
         }
 
-        s.RowColor1 = platform::colorToText(rowColor1Picker->color());
-        s.RowColor2 = platform::colorToText(rowColor2Picker->color());
-        s.TxtColor1 = platform::colorToText(textColor1Picker->color());
-        s.TxtColor2 = platform::colorToText(textColor2Picker->color());
+        s.RowColor1 = platform::colorToText(rowColor1Picker_->color());
+        s.RowColor2 = platform::colorToText(rowColor2Picker_->color());
+        s.TxtColor1 = platform::colorToText(textColor1Picker_->color());
+        s.TxtColor2 = platform::colorToText(textColor2Picker_->color());
 
         // Changed on-screen row colours show at once.
         emit rowColorsChanged();
@@ -355,12 +355,12 @@ void PreferencesWindow::reject() {
 bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const std::array<std::pair<QLabel*, SwitchButton*>, 6> captions = {{
-            {catalogueCaption, catalogueSwitch},
-            {screenColorsCaption, screenColorsSwitch},
-            {rowColorsCaption, rowColorsSwitch},
-            {linkColorCaption, linkColorSwitch},
-            {hintsCaption, hintsSwitch},
-            {exitConfirmationCaption, exitConfirmationSwitch},
+            {catalogueCaption_, catalogueSwitch_},
+            {screenColorsCaption_, screenColorsSwitch_},
+            {rowColorsCaption_, rowColorsSwitch_},
+            {linkColorCaption_, linkColorSwitch_},
+            {hintsCaption_, hintsSwitch_},
+            {exitConfirmationCaption_, exitConfirmationSwitch_},
         }};
         for (const auto& [caption, control] : captions) {
             if (watched == caption && control->isEnabled() &&

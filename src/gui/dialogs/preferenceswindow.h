@@ -42,41 +42,30 @@ public:
     // Sets the window's texts for the current Language.
     void applyLanguage();
 
-    QGroupBox* frame = nullptr;
-    QComboBox* languageSelector = nullptr;
-    QLabel* languageCaption = nullptr;
-    QComboBox* themeSelector = nullptr;
-    QLabel* themeCaption = nullptr;
-    SwitchButton* catalogueSwitch = nullptr;
-    QLabel* catalogueCaption = nullptr;
-    QLabel* catalogueFolderLabel = nullptr;
-    SwitchButton* screenColorsSwitch = nullptr;
-    QLabel* screenColorsCaption = nullptr;
-    QLabel* spreadsheetVersionLabel = nullptr;
-    QFrame* exportPanel = nullptr;
-    QLabel* exportCaption = nullptr;
-    QLabel* excelCaption = nullptr;
-    QRadioButton* formattedExportButton = nullptr;
-    SwitchButton* rowColorsSwitch = nullptr;
-    QLabel* rowColorsCaption = nullptr;
-    ColorPicker* rowColor1Picker = nullptr;
-    ColorPicker* rowColor2Picker = nullptr;
-    ColorPicker* textColor1Picker = nullptr;
-    ColorPicker* textColor2Picker = nullptr;
-    QLabel* rowColor1Caption = nullptr;
-    QLabel* rowColor2Caption = nullptr;
-    QLabel* textColor1Caption = nullptr;
-    QLabel* textColor2Caption = nullptr;
-    QPushButton* resetColorsButton = nullptr;
-    SwitchButton* linkColorSwitch = nullptr;
-    QLabel* linkColorCaption = nullptr;
-    QRadioButton* simpleExportButton = nullptr;
-    SwitchButton* hintsSwitch = nullptr;
-    QLabel* hintsCaption = nullptr;
-    SwitchButton* exitConfirmationSwitch = nullptr;
-    QLabel* exitConfirmationCaption = nullptr;
-    QPushButton* discardButton = nullptr;
-    QPushButton* acceptButton = nullptr;
+    // The window's controls used from outside (each also found by its name).
+    QComboBox* languageSelector() const { return languageSelector_; }
+    QLabel* languageCaption() const { return languageCaption_; }
+    QComboBox* themeSelector() const { return themeSelector_; }
+    SwitchButton* catalogueSwitch() const { return catalogueSwitch_; }
+    QLabel* catalogueCaption() const { return catalogueCaption_; }
+    QLabel* catalogueFolderLabel() const { return catalogueFolderLabel_; }
+    SwitchButton* screenColorsSwitch() const { return screenColorsSwitch_; }
+    QLabel* spreadsheetVersionLabel() const { return spreadsheetVersionLabel_; }
+    QLabel* excelCaption() const { return excelCaption_; }
+    QRadioButton* formattedExportButton() const { return formattedExportButton_; }
+    SwitchButton* rowColorsSwitch() const { return rowColorsSwitch_; }
+    ColorPicker* rowColor1Picker() const { return rowColor1Picker_; }
+    ColorPicker* rowColor2Picker() const { return rowColor2Picker_; }
+    ColorPicker* textColor1Picker() const { return textColor1Picker_; }
+    ColorPicker* textColor2Picker() const { return textColor2Picker_; }
+    QPushButton* resetColorsButton() const { return resetColorsButton_; }
+    SwitchButton* linkColorSwitch() const { return linkColorSwitch_; }
+    QLabel* linkColorCaption() const { return linkColorCaption_; }
+    QRadioButton* simpleExportButton() const { return simpleExportButton_; }
+    SwitchButton* hintsSwitch() const { return hintsSwitch_; }
+    SwitchButton* exitConfirmationSwitch() const { return exitConfirmationSwitch_; }
+    QPushButton* discardButton() const { return discardButton_; }
+    QPushButton* acceptButton() const { return acceptButton_; }
 
 signals:
     // The language changed while the window is open: the main window takes it at once.
@@ -110,6 +99,41 @@ private:
     Settings saved_;
     // The year after the version label's text; empty while the label shows no year.
     QString excelYear_;
+    QGroupBox* frame_ = nullptr;
+    QComboBox* languageSelector_ = nullptr;
+    QLabel* languageCaption_ = nullptr;
+    QComboBox* themeSelector_ = nullptr;
+    QLabel* themeCaption_ = nullptr;
+    SwitchButton* catalogueSwitch_ = nullptr;
+    QLabel* catalogueCaption_ = nullptr;
+    QLabel* catalogueFolderLabel_ = nullptr;
+    SwitchButton* screenColorsSwitch_ = nullptr;
+    QLabel* screenColorsCaption_ = nullptr;
+    QLabel* spreadsheetVersionLabel_ = nullptr;
+    QFrame* exportPanel_ = nullptr;
+    QLabel* exportCaption_ = nullptr;
+    QLabel* excelCaption_ = nullptr;
+    QRadioButton* formattedExportButton_ = nullptr;
+    SwitchButton* rowColorsSwitch_ = nullptr;
+    QLabel* rowColorsCaption_ = nullptr;
+    ColorPicker* rowColor1Picker_ = nullptr;
+    ColorPicker* rowColor2Picker_ = nullptr;
+    ColorPicker* textColor1Picker_ = nullptr;
+    ColorPicker* textColor2Picker_ = nullptr;
+    QLabel* rowColor1Caption_ = nullptr;
+    QLabel* rowColor2Caption_ = nullptr;
+    QLabel* textColor1Caption_ = nullptr;
+    QLabel* textColor2Caption_ = nullptr;
+    QPushButton* resetColorsButton_ = nullptr;
+    SwitchButton* linkColorSwitch_ = nullptr;
+    QLabel* linkColorCaption_ = nullptr;
+    QRadioButton* simpleExportButton_ = nullptr;
+    SwitchButton* hintsSwitch_ = nullptr;
+    QLabel* hintsCaption_ = nullptr;
+    SwitchButton* exitConfirmationSwitch_ = nullptr;
+    QLabel* exitConfirmationCaption_ = nullptr;
+    QPushButton* discardButton_ = nullptr;
+    QPushButton* acceptButton_ = nullptr;
 };
 
 } // namespace tallyvane::gui

@@ -21,19 +21,19 @@ ProgressWindow::ProgressWindow(QWidget* mainWindow)
     setObjectName("ProgressDialog");
     setModal(false);
     setFixedSize(360, 96);
-    messageLabel = new QLabel(this);
-    messageLabel->setObjectName("LText");
-    messageLabel->setGeometry(12, 12, 336, 20);
-    progressBar = new QProgressBar(this);
-    progressBar->setObjectName("Bar");
-    progressBar->setGeometry(12, 40, 336, 18);
-    progressBar->setRange(0, 100);
-    progressBar->setValue(0);
-    progressBar->setTextVisible(false);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName("BCancel");
-    cancelButton->setGeometry(274, 64, 74, 24);
-    cancelButton->hide();
+    messageLabel_ = new QLabel(this);
+    messageLabel_->setObjectName("LText");
+    messageLabel_->setGeometry(12, 12, 336, 20);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName("Bar");
+    progressBar_->setGeometry(12, 40, 336, 18);
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName("BCancel");
+    cancelButton_->setGeometry(274, 64, 74, 24);
+    cancelButton_->hide();
 }
 
 ProgressWindow::~ProgressWindow() {
@@ -41,15 +41,15 @@ ProgressWindow::~ProgressWindow() {
 }
 
 void ProgressWindow::setMaximum(int maximum) {
-    progressBar->setMaximum(std::max(maximum, 0));
+    progressBar_->setMaximum(std::max(maximum, 0));
 }
 
 void ProgressWindow::setPosition(int position) {
-    const int shown = std::clamp(position, progressBar->minimum(), progressBar->maximum());
-    if (shown == progressBar->value()) {
+    const int shown = std::clamp(position, progressBar_->minimum(), progressBar_->maximum());
+    if (shown == progressBar_->value()) {
         return;
     }
-    progressBar->setValue(shown);
+    progressBar_->setValue(shown);
     report();
 }
 
@@ -58,7 +58,7 @@ void ProgressWindow::setCaption(const QString& caption) {
 }
 
 void ProgressWindow::setText(const QString& text) {
-    messageLabel->setText(text);
+    messageLabel_->setText(text);
 }
 
 void ProgressWindow::showProgress() {
@@ -87,8 +87,8 @@ void ProgressWindow::closeProgress() {
 
 void ProgressWindow::report() {
     if (observer()) {
-        observer()({windowTitle(), messageLabel->text(), progressBar->value(),
-                    progressBar->maximum(), isVisible()});
+        observer()({windowTitle(), messageLabel_->text(), progressBar_->value(),
+                    progressBar_->maximum(), isVisible()});
     }
 }
 

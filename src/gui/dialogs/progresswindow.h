@@ -34,13 +34,12 @@ public:
     // Hides the window; once closed it stays closed.
     void closeProgress();
 
-    QLabel* messageLabel = nullptr;
-    QProgressBar* progressBar = nullptr;
-    QPushButton* cancelButton = nullptr;
-
 private:
     void report();
     bool closed_ = false;
+    QLabel* messageLabel_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 namespace testing {

@@ -16,22 +16,22 @@ RescanPrompt::RescanPrompt(const Settings& settings, MainWindow& main)
     : SecondaryWindow(&main, "TForm4", {356, 150}, QStringLiteral("Rescan needed")),
       settings_(settings), main_(main) {
     setWithoutBorderIcons();
-    messageLabel = makeLabel(this, "LText", QStringLiteral("Text"), {10, 14}, 337);
-    messageLabel->resize(337, 53);
-    messageLabel->setAlignment(Qt::AlignCenter);
-    messageLabel->setWordWrap(true);
-    okButton = makeRoundButton(this, "BOk", "yes", {110, 80, 55, 55});
-    okButton->setToolTip(QStringLiteral("Ok but no rescan"));
-    rescanButton = makeRoundButton(this, "BOkrescan", "scan", {191, 80, 55, 55});
-    rescanButton->setToolTip(QStringLiteral("Ok and rescan"));
-    connect(okButton, &QPushButton::clicked, this, &RescanPrompt::onOkClicked);
-    connect(rescanButton, &QPushButton::clicked, this, &RescanPrompt::onOkRescanClicked);
+    messageLabel_ = makeLabel(this, "LText", QStringLiteral("Text"), {10, 14}, 337);
+    messageLabel_->resize(337, 53);
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    messageLabel_->setWordWrap(true);
+    okButton_ = makeRoundButton(this, "BOk", "yes", {110, 80, 55, 55});
+    okButton_->setToolTip(QStringLiteral("Ok but no rescan"));
+    rescanButton_ = makeRoundButton(this, "BOkrescan", "scan", {191, 80, 55, 55});
+    rescanButton_->setToolTip(QStringLiteral("Ok and rescan"));
+    connect(okButton_, &QPushButton::clicked, this, &RescanPrompt::onOkClicked);
+    connect(rescanButton_, &QPushButton::clicked, this, &RescanPrompt::onOkRescanClicked);
 }
 
 void RescanPrompt::onShown() {
     const bool hints = settings_.UseHints != 0;
-    setShowHint(okButton, hints);
-    setShowHint(rescanButton, hints);
+    setShowHint(okButton_, hints);
+    setShowHint(rescanButton_, hints);
     applyLanguage();
 }
 
@@ -39,7 +39,7 @@ void RescanPrompt::applyLanguage() {
     const std::string& language = settings_.Language;
     applyTexts(this, "TForm4", language);
     const auto kind = main_.activeKind();
-    messageLabel->setText(kind ? qs(texts::rescanRequest(language, *kind)) : QString());
+    messageLabel_->setText(kind ? qs(texts::rescanRequest(language, *kind)) : QString());
 }
 
 void RescanPrompt::answer(bool rescan) {

@@ -33,9 +33,9 @@ public:
     // Caption, request (by the main window's active tab) and hints for the language.
     void applyLanguage();
 
-    QLabel* messageLabel = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* rescanButton = nullptr;
+    // The window's controls used from outside (each also found by its name).
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* rescanButton() const { return rescanButton_; }
 
 public slots:
     void onOkClicked();
@@ -54,6 +54,9 @@ private:
     const Settings& settings_;
     const MainWindow& main_;
     Answer answer_;
+    QLabel* messageLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* rescanButton_ = nullptr;
 };
 
 } // namespace tallyvane::gui

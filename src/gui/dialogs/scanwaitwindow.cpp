@@ -27,7 +27,7 @@ void ScanWaitWindow::applyLanguage() {
         return;
     }
     const std::string version = main_.tab(*kind).versionSelector->currentText().toStdString();
-    messageLabel->setText(QString::fromStdString(texts::scanningText(language, *kind, version)));
+    messageLabel()->setText(QString::fromStdString(texts::scanningText(language, *kind, version)));
 }
 
 } // namespace tallyvane::gui

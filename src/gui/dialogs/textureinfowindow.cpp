@@ -23,29 +23,29 @@ TextureInfoWindow::TextureInfoWindow(const Settings& settings, PictureDisplay* p
                                      MainWindow& main)
     : SecondaryWindow(&main, "TForm5T", {505, 500}, QStringLiteral("Tallyvane")),
       settings_(settings), pictures_(pictures), main_(main) {
-    nameCaption = makeLabel(this, "LModelname", QStringLiteral("Texture name"), {16, 8}, 92);
-    fileNameLabel = makeValueLabel(this, "L3dm", {112, 8}, 377);
-    locationCaption = makeLabel(this, "LLocation", QStringLiteral("Location"), {16, 32}, 92);
-    locationLabel = makeValueLabel(this, "LDIR", {112, 32}, 377);
-    contentCaption = makeLabel(this, "LContent", QStringLiteral("Image"), {16, 54}, 200);
-    picturePanel = new QFrame(this);
-    picturePanel->setObjectName("PImage");
-    picturePanel->setGeometry(15, 75, 418, 418);
-    setStyleRole(picturePanel, "picturePanel");
-    texturePicture = new QLabel(picturePanel);
-    texturePicture->setObjectName("IModel");
-    texturePicture->setGeometry(3, 3, 412, 412);
-    texturePicture->setAlignment(Qt::AlignCenter);
-    texturePicture->setCursor(Qt::PointingHandCursor);
-    texturePicture->installEventFilter(this);
-    okButton = makeRoundButton(this, "BOk", "yes", {443, 436, 55, 55});
-    okButton->setToolTip(QStringLiteral("Close"));
-    connect(okButton, &QPushButton::clicked, this, &TextureInfoWindow::onOkClicked);
+    nameCaption_ = makeLabel(this, "LModelname", QStringLiteral("Texture name"), {16, 8}, 92);
+    fileNameLabel_ = makeValueLabel(this, "L3dm", {112, 8}, 377);
+    locationCaption_ = makeLabel(this, "LLocation", QStringLiteral("Location"), {16, 32}, 92);
+    locationLabel_ = makeValueLabel(this, "LDIR", {112, 32}, 377);
+    contentCaption_ = makeLabel(this, "LContent", QStringLiteral("Image"), {16, 54}, 200);
+    picturePanel_ = new QFrame(this);
+    picturePanel_->setObjectName("PImage");
+    picturePanel_->setGeometry(15, 75, 418, 418);
+    setStyleRole(picturePanel_, "picturePanel");
+    texturePicture_ = new QLabel(picturePanel_);
+    texturePicture_->setObjectName("IModel");
+    texturePicture_->setGeometry(3, 3, 412, 412);
+    texturePicture_->setAlignment(Qt::AlignCenter);
+    texturePicture_->setCursor(Qt::PointingHandCursor);
+    texturePicture_->installEventFilter(this);
+    okButton_ = makeRoundButton(this, "BOk", "yes", {443, 436, 55, 55});
+    okButton_->setToolTip(QStringLiteral("Close"));
+    connect(okButton_, &QPushButton::clicked, this, &TextureInfoWindow::onOkClicked);
 }
 
 void TextureInfoWindow::onShown() {
     guarded([&] {
-        setShowHint(okButton, settings_.UseHints != 0);
+        setShowHint(okButton_, settings_.UseHints != 0);
         applyLanguage();
         const CurrentRow row = main_.currentRow(KindTextures);
         fill(row.modelname, row.directory, main_.textureFileOf(row));
@@ -58,17 +58,17 @@ void TextureInfoWindow::applyLanguage() {
 
 void TextureInfoWindow::fill(std::string_view modelname, std::string_view directory,
                              const std::filesystem::path& textureFile) {
-    fileNameLabel->setText(qs(modelStem(modelname)));
-    locationLabel->setText(qs(directory));
+    fileNameLabel_->setText(qs(modelStem(modelname)));
+    locationLabel_->setText(qs(directory));
     textureFile_ = textureFile;
-    texturePicture->clear();
+    texturePicture_->clear();
     if (modelname.empty() || !platform::fileExists(textureFile)) {
-        picturePanel->hide();
+        picturePanel_->hide();
         return;
     }
-    picturePanel->show();
+    picturePanel_->show();
     if (pictures_ != nullptr) {
-        pictures_->show(texturePicture, textureFile);
+        pictures_->show(texturePicture_, textureFile);
     }
 }
 
@@ -82,7 +82,7 @@ void TextureInfoWindow::onPictureDoubleClicked() {
 }
 
 bool TextureInfoWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == texturePicture && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == texturePicture_ && event->type() == QEvent::MouseButtonDblClick) {
         onPictureDoubleClicked();
         return true;
     }

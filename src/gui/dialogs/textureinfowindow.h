@@ -32,14 +32,11 @@ public:
     void fill(std::string_view modelname, std::string_view directory,
               const std::filesystem::path& textureFile);
 
-    QLabel* nameCaption = nullptr;
-    QLabel* fileNameLabel = nullptr;
-    QLabel* locationCaption = nullptr;
-    QLabel* locationLabel = nullptr;
-    QLabel* contentCaption = nullptr;
-    QFrame* picturePanel = nullptr;
-    QLabel* texturePicture = nullptr;
-    QPushButton* okButton = nullptr;
+    // The window's controls used from outside (each also found by its name).
+    QLabel* fileNameLabel() const { return fileNameLabel_; }
+    QLabel* locationLabel() const { return locationLabel_; }
+    QFrame* picturePanel() const { return picturePanel_; }
+    QLabel* texturePicture() const { return texturePicture_; }
 
 public slots:
     void onOkClicked();
@@ -55,6 +52,14 @@ private:
     const Settings& settings_;
     PictureDisplay* pictures_;
     MainWindow& main_;
+    QLabel* nameCaption_ = nullptr;
+    QLabel* fileNameLabel_ = nullptr;
+    QLabel* locationCaption_ = nullptr;
+    QLabel* locationLabel_ = nullptr;
+    QLabel* contentCaption_ = nullptr;
+    QFrame* picturePanel_ = nullptr;
+    QLabel* texturePicture_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 } // namespace tallyvane::gui

@@ -14,12 +14,12 @@ WaitWindow::WaitWindow(QWidget* parent, const QString& name, QSize clientSize, Q
     : SecondaryWindow(parent, name, clientSize, QStringLiteral("Please wait...")) {
     setModal(false);
     setWithoutBorderIcons();
-    hourglassPicture = new QLabel(this);
-    hourglassPicture->setObjectName("Image");
-    hourglassPicture->setGeometry(QRect(picture, QSize(48, 48)));
-    hourglassPicture->setPixmap(gui::picture(QStringLiteral("hourglass"), QSize(48, 48)));
-    messageLabel = makeLabel(this, "LText", QStringLiteral("Text"), textAt, textWidth);
-    messageLabel->setAlignment(Qt::AlignCenter);
+    hourglassPicture_ = new QLabel(this);
+    hourglassPicture_->setObjectName("Image");
+    hourglassPicture_->setGeometry(QRect(picture, QSize(48, 48)));
+    hourglassPicture_->setPixmap(gui::picture(QStringLiteral("hourglass"), QSize(48, 48)));
+    messageLabel_ = makeLabel(this, "LText", QStringLiteral("Text"), textAt, textWidth);
+    messageLabel_->setAlignment(Qt::AlignCenter);
 }
 
 void WaitWindow::showOver(QWidget* owner) {

@@ -24,8 +24,8 @@ public:
     // as always.
     void showOver(QWidget* owner);
 
-    QLabel* hourglassPicture = nullptr;
-    QLabel* messageLabel = nullptr;
+    // The window's controls used from outside (each also found by its name).
+    QLabel* messageLabel() const { return messageLabel_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,6 +33,8 @@ protected:
 
 private:
     QPointer<QWidget> owner_;
+    QLabel* hourglassPicture_ = nullptr;
+    QLabel* messageLabel_ = nullptr;
 };
 
 } // namespace tallyvane::gui

@@ -121,7 +121,7 @@ void InventoryPage::onSortChosen() {
         HideWhenDone hideWait(wait);
         if (wait != nullptr) {
             wait->show();
-            wait->messageLabel->setText(qs(texts::sortingText(state_.settings.Language)));
+            wait->messageLabel()->setText(qs(texts::sortingText(state_.settings.Language)));
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         rerunFilter();

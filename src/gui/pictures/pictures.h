@@ -1,8 +1,6 @@
 // The program's pictures: drawn from the SVG files in gui/resources/pictures.
 #pragma once
 
-#include "core/inventory/kinds.h"
-
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
