@@ -492,5 +492,4 @@ private slots:
 };
 
 QTEST_MAIN(ScanTest)
-#include "gui/widgets/datagrid.h"
 #include "scan_test.moc"
