@@ -268,6 +268,9 @@ timing "silent uninstall"
 page_titles=()
 page() { # name
   local id
+  # The setup program's pages share one window and the question boxes come while it
+  # works, so neither a new window nor the program's idleness tells that a page is
+  # drawn: a fixed pause does.
   sleep 1.5
   id=$(xdotool getactivewindow)
   page_titles+=("$1: $(xdotool getwindowname "$id" | sed 's/ *$//')")
@@ -275,6 +278,7 @@ page() { # name
 }
 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 wine "$setup" /ALLUSERS >"$work/setup-de.log" 2>&1 &
 setup_pid=$!
+program_pid=$setup_pid
 timeout 60 xdotool search --sync --onlyvisible --name "^Tallyvane $version\$" >/dev/null ||
   { echo "test-windows-setup: the setup program's window did not appear" >&2; exit 1; }
 for name in 1-language 2-welcome 3-licence 4-users 5-folder 6-components; do
@@ -335,10 +339,11 @@ sleep 0.3
 import -window root "$shots/de-u3-removing.png"
 check "for everyone: uninstalled through its pages" yes \
   "$(wait_uninstalled HKLM && echo yes || echo no)"
-sleep 1
 check "German uninstall pages" "u1-confirm: Deinstallation von Tallyvane $version
 u2-settings-question: Deinstallation von Tallyvane $version" "$(printf '%s\n' "${page_titles[@]}")"
 exists() { [ -e "$1" ] && echo yes || echo no; }
+# The entry goes before the last files: the check waits (at most 30 s) for the folder to go.
+wait_until 30 "the uninstaller to remove the program folder" eval '[ ! -e "$all_dir" ]'
 check "for everyone: nothing left, the settings removed as asked" "no no no no" \
   "$(exists "$all_dir") $(exists "$common_start/Tallyvane.lnk") $(
     exists "$profile/AppData/Roaming/tallyvane") $(exists "$profile/AppData/Local/Tallyvane")"
