@@ -4,5 +4,6 @@
 # Usage: scripts/checks/format.sh        (clang-format -i on the same files mends them)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+scripts/install-deps.sh # clang-format among the build's packages
 git ls-files -z -- '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
 echo "format: every source as .clang-format lays it out"
