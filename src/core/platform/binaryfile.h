@@ -71,7 +71,8 @@ private:
     // Opens path for writing (the system's half): kNoHandle on failure, with the
     // system's reason not yet taken, so fail() can read it next.
     static Handle openForWriting(const std::filesystem::path& path, Creation creation);
-    // Takes handle as the open, empty file; records the failure when it is kNoHandle.
+    // Takes handle as the open file (written from its start); records the failure when it
+    // is kNoHandle.
     bool adopt(Handle handle);
     void fail();
 };

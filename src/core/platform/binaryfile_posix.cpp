@@ -21,13 +21,7 @@ BinaryFile::Handle BinaryFile::openForWriting(const std::filesystem::path& path,
 bool BinaryFile::openForReading(const std::filesystem::path& path) {
     close();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        fail();
-        return false;
-    }
-    handle_ = fd;
-    size_ = 0;
-    return true;
+    return adopt(fd < 0 ? kNoHandle : fd);
 }
 
 bool BinaryFile::syncToDisk() {

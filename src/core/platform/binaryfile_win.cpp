@@ -45,13 +45,7 @@ bool BinaryFile::openForReading(const std::filesystem::path& path) {
     HANDLE h = CreateFileW(apiPath(pathToUtf8(path)).c_str(), GENERIC_READ,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        fail();
-        return false;
-    }
-    handle_ = reinterpret_cast<std::intptr_t>(h);
-    size_ = 0;
-    return true;
+    return adopt(h == INVALID_HANDLE_VALUE ? kNoHandle : reinterpret_cast<Handle>(h));
 }
 
 bool BinaryFile::syncToDisk() {
