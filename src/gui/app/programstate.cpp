@@ -1,7 +1,5 @@
 #include "gui/app/programstate.h"
 
-#include "core/program/discovery.h"
-
 namespace tallyvane::gui {
 
 namespace {

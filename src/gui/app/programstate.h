@@ -5,6 +5,7 @@
 
 #include "core/inventory/kinds.h"
 #include "core/platform/registry.h"
+#include "core/program/discovery.h"
 #include "core/program/settings.h"
 
 #include <QString>
@@ -49,7 +50,8 @@ struct ProgramState {
 
     // Per simulator version (11 ... 17): its installation directory, as discovery found
     // it; empty for a version not installed. See installationDirectory().
-    std::array<std::string, 7> installationDirectories{};
+    std::array<std::string, kLastSimulatorVersion - kFirstSimulatorVersion + 1>
+        installationDirectories{};
 
     // Per kind: the base directory the tab's scans walk, the installation directory of
     // the version last chosen on the tab; empty before the first choice.
