@@ -118,6 +118,14 @@ sleeping() {
 wait_idle() { wait_until 60 "the program to handle its input" sleeping; }
 window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+# A window other than the main window is active (a question the program asks): its id
+# into $confirmation.
+confirmation_active() {
+  confirmation=$(xdotool getactivewindow 2>/dev/null) && [ -n "$confirmation" ] &&
+    [ "$confirmation" != "$main_window" ]
+}
+# A Linux path as Wine's Windows programs name it.
+winpath() { winepath -w "$1" 2>/dev/null; }
 
 # x_session FIRST SCREEN: a virtual X server on a free display from :FIRST on (the
 # screen WIDTHxHEIGHTxDEPTH) with openbox as its window manager; sets DISPLAY and the

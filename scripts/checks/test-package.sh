@@ -166,7 +166,6 @@ if [ "$(id -u)" -eq 0 ]; then run_as=(runuser -u "$user" --); else run_as=(sudo 
   TALLYVANE_REGISTRY="$root/build/release/demo/registry.reg" \
   /usr/bin/tallyvane >"$work/program.log" 2>&1 &
 program_pid=$!
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 main_window=
 find_main_window() { # the splash window has the same caption but is small
   local id width

@@ -76,7 +76,6 @@ windows_dir=$work/windows/Tallyvane
 mkdir -p "$work/windows"
 unzip -q "$zip" -d "$work/windows/unpacked"
 mv "$work/windows/unpacked"/* "$windows_dir"
-winpath() { winepath -w "$1" 2>/dev/null; }
 register_demo "$demo"
 wine reg add 'HKCU\Software\Microsoft\Office\16.0\Excel' /f >/dev/null
 
@@ -159,7 +158,6 @@ wait_window() { # caption (a regular expression) -> window id
   fi
   echo "$id"
 }
-window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 wait_file() { # file
   wait_until 30 "$1 to be written" test -s "$1"
 }
@@ -255,11 +253,6 @@ drive() { # system
 # End program, confirmed: the confirmation window (without a caption) is the one that
 # has the focus then.
 confirmation=
-confirmation_active() {
-  confirmation=$(xdotool getactivewindow 2>/dev/null) && [ -n "$confirmation" ] &&
-    [ "$confirmation" != "$main_window" ]
-}
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 confirm_end() {
   wait_until 30 "the exit confirmation" confirmation_active
   shot exit-confirmation

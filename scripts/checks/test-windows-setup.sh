@@ -86,7 +86,6 @@ uninst='Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallyvane'
 user_dir=$profile/AppData/Local/Programs/Tallyvane
 user_dir_win="C:\\users\\$user\\AppData\\Local\\Programs\\Tallyvane"
 start_menu=$profile/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
-winpath() { winepath -w "$1" 2>/dev/null; }
 
 # The value of a registry value as reg prints it ("" when there is none).
 reg_value() { # key name
@@ -179,10 +178,6 @@ click_at() { # window "x y" in client coordinates
 }
 # The confirmation window (without a caption) is the one that has the focus then.
 confirmation=
-confirmation_active() {
-  confirmation=$(xdotool getactivewindow 2>/dev/null) && [ -n "$confirmation" ] &&
-    [ "$confirmation" != "$main_window" ]
-}
 end_program() { # End program, confirmed
   click_at "$main_window" "$(spot main BClose)"
   wait_until 30 "the exit confirmation" confirmation_active

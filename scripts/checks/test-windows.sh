@@ -158,7 +158,6 @@ mkdir -p "$sim12/Resourcen" "$katalog/ImgGross/Gebäude"
 : >"$katalog/ImgGross/Zeta.jpg"
 : >"$katalog/ImgGross/Gebäude/Käse.jpg"
 
-winpath() { winepath -w "$1" 2>/dev/null; }
 win15=$(winpath "$sim15")
 win12=$(winpath "$sim12")
 winkat=$(winpath "$katalog")
